@@ -1,0 +1,158 @@
+#include "gfx/canvas.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace gfx {
+
+namespace {
+
+using i64 = std::int64_t;
+__extension__ using i128 = __int128;  // exact products of 33-bit terms
+
+// round(i * d / n), halves away from zero; i <= n, n > 0.
+i64 LineOffset(i64 i, i64 d, i64 n) {
+  const i128 mag = (static_cast<i128>(2) * i * (d < 0 ? -d : d) + n) / (2 * n);
+  return d < 0 ? -static_cast<i64>(mag) : static_cast<i64>(mag);
+}
+
+int ClampInt(i64 v) {
+  return static_cast<int>(std::clamp<i64>(v, INT32_MIN / 2, INT32_MAX / 2));
+}
+
+// Columns cut from one side of a w x h rounded corner at row k from the edge.
+int CornerInset(int k, int w, int h) {
+  if (w <= 0 || h <= 0 || 2 * k + 1 >= h) return 0;
+  const i64 b = h - (2 * k + 1);
+  const i64 W = w, H = h;
+  int j = 0;
+  for (; 2 * j + 1 < w; ++j) {
+    const i64 a = w - 2 * j - 1;
+    if (a * a * H * H + b * b * W * W <= W * W * H * H) break;
+  }
+  return j;
+}
+
+}  // namespace
+
+void TCanvas::Bind(Surface& surface, TPoint origin, TRect clip) {
+  surface_ = &surface;
+  origin_ = origin;
+  SetClip(clip);
+}
+
+void TCanvas::SetClip(TRect clip) {
+  clip_ = surface_ ? clip.Intersect(surface_->Bounds()) : TRect{};
+}
+
+TColor TCanvas::Pixels(int x, int y) const {
+  const TPoint s{x + origin_.x, y + origin_.y};
+  if (!surface_ || !clip_.Contains(s)) return clBlack;
+  return surface_->PixelAt(s.x, s.y);
+}
+
+void TCanvas::FillSpan(int y, int x0, int x1, std::uint32_t px) {
+  std::fill(surface_->Scanline(y) + x0, surface_->Scanline(y) + x1, px);
+}
+
+void TCanvas::PlotThin(int sx, int sy, std::uint32_t px) {
+  if (clip_.Contains({sx, sy})) surface_->Scanline(sy)[sx] = px;
+}
+
+void TCanvas::Stamp(int sx, int sy, const PenDisc& disc, std::uint32_t px) {
+  const int y0 = std::max(sy + disc.top, clip_.Top);
+  const int y1 = std::min(sy + disc.top + disc.rows, clip_.Bottom);
+  for (int y = y0; y < y1; ++y) {
+    const int r = y - (sy + disc.top);
+    const int a = std::max(sx + disc.left[r], clip_.Left);
+    const int b = std::min(sx + disc.right[r] + 1, clip_.Right);
+    if (a < b) FillSpan(y, a, b, px);
+  }
+}
+
+void TCanvas::LineTo(int x, int y) {
+  const TPoint from = pos_;
+  pos_ = {x, y};
+  if (!surface_ || clip_.Empty()) return;
+
+  const i64 x0 = i64{from.x} + origin_.x, y0 = i64{from.y} + origin_.y;
+  const i64 dx = i64{x} - from.x, dy = i64{y} - from.y;
+  const i64 n = std::max(std::llabs(dx), std::llabs(dy));
+  if (n == 0) return;
+
+  const int w = std::clamp(Pen.Width, 1, kMaxPenWidth);
+  const std::uint32_t px = ToPixel(surface_->Colors().Resolve(Pen.Color));
+  const i64 last = w == 1 ? n - 1 : n;
+
+  // Only steps whose major coordinate lies within the clip grown by the pen's
+  // reach can touch a pixel, so far-away segments cost nothing.
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const i64 s0 = xMajor ? x0 : y0;
+  const i64 dir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const i64 lo = (xMajor ? clip_.Left : clip_.Top) - w;
+  const i64 hi = (xMajor ? clip_.Right : clip_.Bottom) + w;
+  i64 first = dir > 0 ? lo - s0 : s0 - hi;
+  i64 stop = dir > 0 ? hi - s0 : s0 - lo;
+  first = std::max<i64>(first, 0);
+  stop = std::min(stop, last);
+
+  const PenDisc disc = PenDisc::For(w);
+  for (i64 i = first; i <= stop; ++i) {
+    const int sx = ClampInt(x0 + LineOffset(i, dx, n));
+    const int sy = ClampInt(y0 + LineOffset(i, dy, n));
+    if (w == 1)
+      PlotThin(sx, sy, px);
+    else
+      Stamp(sx, sy, disc, px);
+  }
+
+  const TRect span = RectSpanning({ClampInt(x0), ClampInt(y0)},
+                                  {ClampInt(x0 + dx), ClampInt(y0 + dy)});
+  surface_->MarkDirty(TRect{span.Left + disc.top, span.Top + disc.top,
+                            span.Right + (w - 1) / 2, span.Bottom + (w - 1) / 2}
+                          .Intersect(clip_));
+}
+
+void TCanvas::FillRect(const TRect& r) {
+  if (!surface_ || Brush.Style == bsClear) return;
+  const TRect area = r.Offset(origin_.x, origin_.y).Intersect(clip_);
+  if (area.Empty()) return;
+  const std::uint32_t px = ToPixel(surface_->Colors().Resolve(Brush.Color));
+  for (int y = area.Top; y < area.Bottom; ++y) FillSpan(y, area.Left, area.Right, px);
+  surface_->MarkDirty(area);
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
+  if (!surface_) return;
+  const TRect outer = TRect{x1, y1, x2, y2}.Offset(origin_.x, origin_.y);
+  const TRect area = outer.Intersect(clip_);
+  if (area.Empty()) return;
+  w = std::clamp(w, 0, outer.Width());
+  h = std::clamp(h, 0, outer.Height());
+  const int p = std::max(Pen.Width, 1);
+  const std::uint32_t pen = ToPixel(surface_->Colors().Resolve(Pen.Color));
+  const std::uint32_t brush = ToPixel(surface_->Colors().Resolve(Brush.Color));
+  const TRect inner{outer.Left + p, outer.Top + p, outer.Right - p, outer.Bottom - p};
+  const int iw = std::max(w - 2 * p, 0), ih = std::max(h - 2 * p, 0);
+
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    const int ko = std::min(y - outer.Top, outer.Bottom - 1 - y);
+    const int co = CornerInset(ko, w, h);
+    const int a = std::max(outer.Left + co, area.Left);
+    const int b = std::min(outer.Right - co, area.Right);
+    if (a >= b) continue;
+    int ia = b, ib = b;  // inner span [ia, ib), empty on outline rows
+    if (y >= inner.Top && y < inner.Bottom && inner.Width() > 0) {
+      const int ci = CornerInset(std::min(y - inner.Top, inner.Bottom - 1 - y), iw, ih);
+      ia = std::clamp(inner.Left + ci, a, b);
+      ib = std::clamp(inner.Right - ci, ia, b);
+    }
+    FillSpan(y, a, ia, pen);
+    if (Brush.Style == bsSolid) FillSpan(y, ia, ib, brush);
+    FillSpan(y, ib, b, pen);
+  }
+  surface_->MarkDirty(area);
+}
+
+}  // namespace gfx

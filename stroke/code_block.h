@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace stroke {
+
+// A code block's byte layout: word 0 is the count of codes; code i sits in
+// word 1 + i / 4, bits 4 * (i % 4) .. +3, so the lowest nibble holds the first
+// of four codes. Words are little-endian 16-bit values.
+namespace code_block {
+
+inline constexpr std::size_t kCodeBlockBytes = 2502;  // count word + 1250 code words
+inline constexpr int kMaxCodes = 4999;
+
+inline std::uint16_t Word(const std::uint8_t* b, std::size_t w) {
+  return static_cast<std::uint16_t>(b[2 * w] | (b[2 * w + 1] << 8));
+}
+inline void SetWord(std::uint8_t* b, std::size_t w, std::uint16_t v) {
+  b[2 * w] = static_cast<std::uint8_t>(v);
+  b[2 * w + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+inline int Count(const std::uint8_t* b) { return Word(b, 0); }
+inline void SetCount(std::uint8_t* b, int n) { SetWord(b, 0, static_cast<std::uint16_t>(n)); }
+
+inline int Code(const std::uint8_t* b, int i) {
+  return (b[2 + 2 * (i / 4) + (i % 4) / 2] >> (4 * (i % 2))) & 0xF;
+}
+// Clears code i's nibble and writes c there; the word's other nibbles stay.
+inline void SetCode(std::uint8_t* b, int i, int c) {
+  std::uint8_t& byte = b[2 + 2 * (i / 4) + (i % 4) / 2];
+  const int shift = 4 * (i % 2);
+  byte = static_cast<std::uint8_t>((byte & ~(0xF << shift)) | ((c & 0xF) << shift));
+}
+
+// Bytes of a finished block holding n codes: the count word plus ceil(n / 4) words.
+inline constexpr std::size_t FinishedBytes(int n) { return 2 + 2 * static_cast<std::size_t>((n + 3) / 4); }
+
+}  // namespace code_block
+}  // namespace stroke
