@@ -1,0 +1,115 @@
+#include "toolkit/form.h"
+
+#include "toolkit/bit_btn.h"
+#include "toolkit/graphic_control.h"
+#include "toolkit/host.h"
+
+namespace tk {
+
+TForm::TForm(int clientWidth, int clientHeight)
+    : surface_(clientWidth, clientHeight, gfx::clWhite),
+      canvas_(surface_, {0, 0}, surface_.Bounds()),
+      router_([this](TPoint p) { return ControlAt(p); }) {
+  router_.OnHoverChanged = [this](TGraphicControl* c) { ShowCursorOf(c); };
+  invalid_ = surface_.Bounds();
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetColor(TColor c) {
+  if (c == color_) return;
+  color_ = c;
+  Invalidate();
+}
+
+void TForm::Adopt(std::unique_ptr<TControl> c) {
+  c->parent_ = this;
+  c->ParentChanged();
+  controls_.push_back(std::move(c));
+  controls_.back()->Invalidate();
+}
+
+TGraphicControl* TForm::ControlAt(TPoint p) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    auto* g = dynamic_cast<TGraphicControl*>(it->get());
+    if (g && g->Visible() && g->Enabled() && g->BoundsRect().Contains(p)) return g;
+  }
+  return nullptr;
+}
+
+void TForm::DoCreate() {
+  Guard([&] {
+    if (OnCreate) OnCreate(this);
+  });
+}
+
+void TForm::DoDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  Guard([&] {
+    if (OnDestroy) OnDestroy(this);
+  });
+}
+
+void TForm::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
+  Guard([&] { router_.Down(b, s, {x, y}); });
+}
+void TForm::MouseMove(TShiftState s, int x, int y) {
+  Guard([&] { router_.Move(s, {x, y}); });
+}
+void TForm::MouseUp(TMouseButton b, TShiftState s, int x, int y) {
+  Guard([&] { router_.Up(b, s, {x, y}); });
+}
+void TForm::MouseLeave() {
+  Guard([&] { router_.Leave(); });
+}
+void TForm::Click(TBitBtn& button) {
+  Guard([&] { button.Click(); });
+}
+
+void TForm::PaintCycle(TRect area) {
+  area = area.Intersect(surface_.Bounds());
+  if (area.Empty()) return;
+  canvas_.SetClip(area);
+  canvas_.Brush = {color_, gfx::bsSolid};
+  canvas_.FillRect(area);
+  Guard([&] {
+    if (OnPaint) OnPaint(this);
+  });
+  canvas_.SetClip(surface_.Bounds());
+  for (const auto& c : controls_) {
+    auto* g = dynamic_cast<TGraphicControl*>(c.get());
+    if (!g || !g->Visible() || g->BoundsRect().Intersect(area).Empty()) continue;
+    g->ClipTo(area);
+    Guard([&] { g->Paint(); });
+    g->ClipTo(surface_.Bounds());
+  }
+}
+
+void TForm::Invalidate(TRect area) {
+  area = area.Intersect(surface_.Bounds());
+  if (area.Empty()) return;
+  invalid_ = invalid_.Unite(area);
+  if (host_) host_->Invalidated(*this, area);
+}
+
+TRect TForm::TakeInvalid() {
+  const TRect r = invalid_;
+  invalid_ = {};
+  return r;
+}
+
+void TForm::ShowMessage(const std::string& text) {
+  router_.CancelCapture();
+  if (host_) host_->ShowMessage(text);
+}
+
+void TForm::CursorChanged(TControl* c) {
+  if (c == router_.Hover()) ShowCursorOf(router_.Hover());
+}
+
+void TForm::ShowCursorOf(TGraphicControl* c) {
+  if (host_) host_->CursorChanged(*this, c ? c->Cursor() : crArrow);
+}
+
+}  // namespace tk

@@ -1,0 +1,122 @@
+#pragma once
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gfx/canvas.h"
+#include "gfx/surface.h"
+#include "toolkit/component.h"
+#include "toolkit/control.h"
+#include "toolkit/mouse_router.h"
+#include "toolkit/types.h"
+
+namespace tk {
+
+class Host;
+class TBitBtn;
+class TGraphicControl;
+
+enum TFormBorderStyle { bsSizeable, bsSingle };
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
+// A window: a container of controls over one pixel surface, and the router of
+// input and paints to them. Entry points called by the host are guarded: an
+// exception escaping a handler goes to the default error handler (a message
+// box with its text) and the program carries on.
+class TForm : public TComponent {
+ public:
+  TForm(int clientWidth, int clientHeight);
+  ~TForm() override;
+
+  // --- stored properties
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c) { caption_ = std::move(c); }
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  void SetPosition(int left, int top) { left_ = left, top_ = top; }
+  int ClientWidth() const { return surface_.Width(); }
+  int ClientHeight() const { return surface_.Height(); }
+  TFormBorderStyle BorderStyle() const { return border_style_; }
+  void SetBorderStyle(TFormBorderStyle s) { border_style_ = s; }
+  unsigned BorderIcons() const { return border_icons_; }
+  void SetBorderIcons(unsigned icons) { border_icons_ = icons; }
+  TColor Color() const { return color_; }
+  void SetColor(TColor c);
+  TFont& Font() { return font_; }
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  TNotifyEvent OnPaint;
+
+  // --- contents
+  gfx::Surface& Surface() { return surface_; }
+  gfx::TCanvas& Canvas() { return canvas_; }
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+
+  // Creates a control on this form; it paints and takes input in creation order.
+  template <class T>
+  T& Add(std::string name) {
+    auto c = std::make_unique<T>();
+    T& ref = *c;
+    ref.SetName(std::move(name));
+    Adopt(std::move(c));
+    return ref;
+  }
+
+  // --- host side
+  void AttachHost(Host* host) { host_ = host; }
+  void DoCreate();   // runs OnCreate
+  void DoDestroy();  // runs OnDestroy once
+
+  void MouseDown(TMouseButton b, TShiftState s, int x, int y);  // form client pixels
+  void MouseMove(TShiftState s, int x, int y);
+  void MouseUp(TMouseButton b, TShiftState s, int x, int y);
+  void MouseLeave();
+  void Click(TBitBtn& button);
+  const MouseRouter& Router() const { return router_; }
+
+  // Erases `area` in the form colour, runs OnPaint, then paints every visible
+  // graphic control in creation order, each clipped to its bounds and `area`.
+  void PaintCycle(TRect area);
+  void Invalidate(TRect area);                   // form pixels; a paint cycle follows
+  void Invalidate() { Invalidate(surface_.Bounds()); }
+  TRect TakeInvalid();                           // what awaits a paint cycle, now cleared
+  void PaintPending() { PaintCycle(TakeInvalid()); }
+
+  // Modal box; first takes the mouse away from the control that had it.
+  void ShowMessage(const std::string& text);
+  void HandleException(const std::exception& e) { ShowMessage(e.what()); }
+
+  void CursorChanged(TControl* c);  // c's Cursor changed
+
+ private:
+  template <class F>
+  void Guard(F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      HandleException(e);
+    }
+  }
+  void Adopt(std::unique_ptr<TControl> c);
+  TGraphicControl* ControlAt(TPoint p) const;
+  void ShowCursorOf(TGraphicControl* c);
+
+  Host* host_ = nullptr;
+  gfx::Surface surface_;
+  gfx::TCanvas canvas_;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  MouseRouter router_;
+  TRect invalid_;
+  bool destroyed_ = false;
+
+  std::string caption_;
+  int left_ = 0, top_ = 0;
+  TFormBorderStyle border_style_ = bsSizeable;
+  unsigned border_icons_ = biSystemMenu | biMinimize | biMaximize;
+  TColor color_ = gfx::clBtnFace;
+  TFont font_;
+};
+
+}  // namespace tk

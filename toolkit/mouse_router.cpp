@@ -1,0 +1,55 @@
+#include "toolkit/mouse_router.h"
+
+#include "toolkit/graphic_control.h"
+
+namespace tk {
+
+namespace {
+TPoint Local(const TGraphicControl& c, TPoint p) { return {p.x - c.Left(), p.y - c.Top()}; }
+}  // namespace
+
+void MouseRouter::Down(TMouseButton b, TShiftState s, TPoint p) {
+  Track(hit_(p));
+  TGraphicControl* t = Target(p);
+  if (t == nullptr) return;
+  if (b == mbLeft) capture_ = t;
+  const TPoint l = Local(*t, p);
+  t->MouseDown(b, s, l.x, l.y);
+}
+
+void MouseRouter::Move(TShiftState s, TPoint p) {
+  Track(hit_(p));
+  if (TGraphicControl* t = Target(p)) {
+    const TPoint l = Local(*t, p);
+    t->MouseMove(s, l.x, l.y);
+  }
+}
+
+void MouseRouter::Up(TMouseButton b, TShiftState s, TPoint p) {
+  TGraphicControl* t = Target(p);
+  if (b == mbLeft) capture_ = nullptr;
+  if (t != nullptr) {
+    const TPoint l = Local(*t, p);
+    t->MouseUp(b, s, l.x, l.y);
+  }
+}
+
+void MouseRouter::Leave() { Track(nullptr); }
+
+void MouseRouter::CancelCapture() { capture_ = nullptr; }
+
+void MouseRouter::Forget(const TGraphicControl* c) {
+  if (capture_ == c) capture_ = nullptr;
+  if (hover_ == c) hover_ = nullptr;
+}
+
+void MouseRouter::Track(TGraphicControl* under) {
+  if (under == hover_) return;
+  TGraphicControl* left = hover_;
+  hover_ = under;
+  if (left) left->MouseLeave();
+  if (under) under->MouseEnter();
+  if (OnHoverChanged) OnHoverChanged(under);
+}
+
+}  // namespace tk

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+
+#include "toolkit/types.h"
+
+namespace tk {
+
+class TGraphicControl;
+
+// Routes form-level mouse input to graphic controls.
+//
+//   pointer / buttons                     | target of the event          | capture after
+//   left press (or double click) on C     | C                            | C
+//   any event while C captures            | C, even outside its bounds   | C until left up
+//   right or middle press on C, no capture| C                            | none
+//   move or release without capture       | control under the pointer    | none
+//   CancelCapture (a modal box)           | nothing; the release is lost | none
+//
+// Enter and leave follow the control under the pointer, capture or not.
+class MouseRouter {
+ public:
+  using HitTest = std::function<TGraphicControl*(TPoint)>;
+  explicit MouseRouter(HitTest hit) : hit_(std::move(hit)) {}
+
+  void Down(TMouseButton b, TShiftState s, TPoint p);
+  void Move(TShiftState s, TPoint p);
+  void Up(TMouseButton b, TShiftState s, TPoint p);
+  void Leave();          // the pointer left the form
+  void CancelCapture();  // no release reaches the control that had the mouse
+  void Forget(const TGraphicControl* c);  // c is going away
+
+  TGraphicControl* Capture() const { return capture_; }
+  TGraphicControl* Hover() const { return hover_; }
+  std::function<void(TGraphicControl*)> OnHoverChanged;
+
+ private:
+  TGraphicControl* Target(TPoint p) const { return capture_ ? capture_ : hit_(p); }
+  void Track(TGraphicControl* under);
+
+  HitTest hit_;
+  TGraphicControl* capture_ = nullptr;
+  TGraphicControl* hover_ = nullptr;
+};
+
+}  // namespace tk

@@ -1,0 +1,63 @@
+#include "window/drawing_board.h"
+
+#include "stroke/segment_encoder.h"
+
+namespace window {
+
+DrawingBoard::DrawingBoard(tk::TPaintBox& box, MessageFn showMessage,
+                           stroke::BlockAllocator& allocator)
+    : box_(box), show_message_(std::move(showMessage)), store_(allocator) {}
+
+void DrawingBoard::MouseDown(int X, int Y) {
+  if (!store_.NewStroke()) {
+    show_message_("no buffer space");
+    return;
+  }
+  drawing_ = true;
+  prev_point_ = {X, Y};
+  store_.Header(store_.StrokeCount()) = {pen_color_, pen_width_, X, Y};
+  box_.Canvas().Pen = {pen_color_, pen_width_};
+}
+
+void DrawingBoard::MouseMove(int X, int Y) {
+  if (X < 0 || Y < 0 || X >= box_.Width() || Y >= box_.Height() || !drawing_) return;
+  if (TPoint{X, Y} == prev_point_) return;
+  next_point_ = {X, Y};
+  gfx::TCanvas& c = box_.Canvas();
+  c.MoveTo(prev_point_.x, prev_point_.y);
+  c.LineTo(next_point_.x, next_point_.y);
+  if (stroke::EncodeSegment(prev_point_, next_point_, store_)) {
+    prev_point_ = next_point_;
+  } else {
+    drawing_ = false;  // before the box, so nothing it lets through can extend the stroke
+    show_message_("buffer full");
+  }
+}
+
+void DrawingBoard::MouseUp() {
+  drawing_ = false;
+  store_.FinishStroke();
+}
+
+void DrawingBoard::Backspace() {
+  if (store_.StrokeCount() == 0) return;
+  // Only the newest stroke can be recording; once it is gone no move may
+  // append to what is left.
+  drawing_ = false;
+  store_.RemoveLast();
+  RepaintBoard();
+}
+
+void DrawingBoard::ClearBoard() {
+  gfx::TCanvas& c = box_.Canvas();
+  c.Brush = {BoardColor, gfx::bsSolid};
+  c.FillRect({0, 0, box_.Width(), box_.Height()});
+}
+
+void DrawingBoard::RepaintBoard() {
+  ClearBoard();
+  for (int slot = 1; slot <= stroke::MaxStrokes; ++slot)
+    if (store_.HasBlock(slot)) store_.DrawStroke(slot, box_.Canvas());
+}
+
+}  // namespace window

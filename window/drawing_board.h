@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "gfx/canvas.h"
+#include "stroke/stroke_store.h"
+#include "toolkit/paint_box.h"
+
+namespace window {
+
+using gfx::TColor;
+using gfx::TPoint;
+
+inline constexpr TColor BoardColor = 0xE0FFFF;  // pale yellow
+
+// The board's behaviour: records mouse drags on the paint box as strokes,
+// draws them live, and repaints by replaying the record. Owns the current pen
+// and the stroke store. Coordinates are the paint box's client pixels.
+class DrawingBoard {
+ public:
+  using MessageFn = std::function<void(const std::string&)>;
+  DrawingBoard(tk::TPaintBox& box, MessageFn showMessage,
+               stroke::BlockAllocator& allocator = stroke::HeapAllocator::Instance());
+
+  void MouseDown(int X, int Y);  // any button: begins a stroke here
+  void MouseMove(int X, int Y);  // extends the stroke when recording and inside
+  void MouseUp();                // ends recording and finishes the newest stroke
+  void Backspace();              // removes the newest stroke, ending its recording
+  void ClearBoard();
+  void RepaintBoard();
+
+  TColor PenColor() const { return pen_color_; }
+  void SetPenColor(TColor c) { pen_color_ = c; }
+  int PenWidth() const { return pen_width_; }
+  void SetPenWidth(int w) { pen_width_ = static_cast<std::uint8_t>(w); }
+  bool Drawing() const { return drawing_; }
+  TPoint PrevPoint() const { return prev_point_; }
+  TPoint NextPoint() const { return next_point_; }
+
+  stroke::StrokeStore& Store() { return store_; }
+  const stroke::StrokeStore& Store() const { return store_; }
+
+ private:
+  tk::TPaintBox& box_;
+  MessageFn show_message_;
+  stroke::StrokeStore store_;
+  TColor pen_color_ = gfx::clBlack;
+  std::uint8_t pen_width_ = 2;
+  bool drawing_ = false;
+  TPoint prev_point_;
+  TPoint next_point_;
+};
+
+}  // namespace window

@@ -1,0 +1,75 @@
+// The main window as stored: its own properties, then each control with its
+// properties in stored order.
+#include "window/unit1.h"
+
+namespace window {
+
+namespace {
+tk::TFont ButtonFont(gfx::TColor color) {
+  return {"Arial", -13, color, tk::fsBold, tk::ANSI_CHARSET};
+}
+}  // namespace
+
+TForm1::TForm1(stroke::BlockAllocator& allocator) : TForm(828, 617), allocator_(allocator) {
+  SetName("Form1");
+  SetPosition(278, 125);
+  SetBorderIcons(tk::biSystemMenu | tk::biMinimize);
+  SetBorderStyle(tk::bsSingle);
+  SetCaption("freehand drawing");
+  SetColor(gfx::clBtnFace);
+  Font() = {"MS Sans Serif", -11, gfx::clWindowText, 0, tk::DEFAULT_CHARSET};
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnDestroy = [this](TObject* s) { FormDestroy(s); };
+  OnPaint = [this](TObject* s) { FormPaint(s); };
+  CreateControls();
+}
+
+void TForm1::CreateControls() {
+  PaintBox1 = &Add<tk::TPaintBox>("PaintBox1");
+  PaintBox1->SetBounds(16, 104, 800, 500);
+  PaintBox1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    PaintBox1MouseDown(s, b, sh, x, y);
+  };
+  PaintBox1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
+    PaintBox1MouseMove(s, sh, x, y);
+  };
+  PaintBox1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    PaintBox1MouseUp(s, b, sh, x, y);
+  };
+  PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
+  board_ = std::make_unique<DrawingBoard>(
+      *PaintBox1, [this](const std::string& text) { ShowMessage(text); }, allocator_);
+
+  Label1 = &Add<tk::TLabel>("Label1");
+  Label1->SetBounds(400, 8, 44, 13);
+  Label1->SetCaption("pencolor ");
+
+  Label2 = &Add<tk::TLabel>("Label2");
+  Label2->SetBounds(136, 16, 46, 13);
+  Label2->SetCaption("pen width");
+
+  const struct {
+    tk::TBitBtn** field;
+    const char* name;
+    int top;
+    const char* caption;
+    gfx::TColor color;
+    void (TForm1::*click)(TObject*);
+  } buttons[] = {
+      {&BitBtn1, "BitBtn1", 8, "clear", gfx::clRed, &TForm1::BitBtn1Click},
+      {&BitBtn2, "BitBtn2", 40, "backspace", gfx::clWindowText, &TForm1::BitBtn2Click},
+      {&BitBtn3, "BitBtn3", 72, "repaint", gfx::clGreen, &TForm1::BitBtn3Click},
+  };
+  int tabOrder = 0;
+  for (const auto& b : buttons) {
+    tk::TBitBtn& btn = Add<tk::TBitBtn>(b.name);
+    btn.SetBounds(24, b.top, 81, 25);
+    btn.SetCaption(b.caption);
+    btn.SetFont(ButtonFont(b.color));
+    btn.SetTabOrder(tabOrder++);
+    btn.OnClick = [this, click = b.click](TObject* s) { (this->*click)(s); };
+    *b.field = &btn;
+  }
+}
+
+}  // namespace window

@@ -1,0 +1,52 @@
+#pragma once
+#include "stroke/block_allocator.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/paint_box.h"
+#include "window/drawing_board.h"
+
+namespace window {
+
+using tk::TMouseButton;
+using tk::TObject;
+using tk::TShiftState;
+
+// The main window: its stored controls and the handlers wired to them. The
+// board's behaviour lives in DrawingBoard; the handlers only route to it.
+class TForm1 : public tk::TForm {
+ public:
+  explicit TForm1(stroke::BlockAllocator& allocator = stroke::HeapAllocator::Instance());
+
+  tk::TPaintBox* PaintBox1 = nullptr;
+  tk::TLabel* Label1 = nullptr;
+  tk::TLabel* Label2 = nullptr;
+  tk::TBitBtn* BitBtn1 = nullptr;
+  tk::TBitBtn* BitBtn2 = nullptr;
+  tk::TBitBtn* BitBtn3 = nullptr;
+
+  void FormCreate(TObject* Sender);
+  void FormDestroy(TObject* Sender);
+  void FormPaint(TObject* Sender);
+
+  void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void PaintBox1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void PaintBox1Paint(TObject* Sender);
+  void BitBtn1Click(TObject* Sender);  // "clear"
+  void BitBtn2Click(TObject* Sender);  // "backspace"
+  void BitBtn3Click(TObject* Sender);  // "repaint"
+
+  void ClearBoard() { board_->ClearBoard(); }
+  void RepaintBoard() { board_->RepaintBoard(); }
+
+  DrawingBoard& Board() { return *board_; }
+  const stroke::StrokeStore& Strokes() const { return board_->Store(); }
+
+ private:
+  void CreateControls();
+  std::unique_ptr<DrawingBoard> board_;
+  stroke::BlockAllocator& allocator_;
+};
+
+}  // namespace window
