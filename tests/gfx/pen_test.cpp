@@ -43,9 +43,8 @@ TEST_P(Disc, CoversThePixelsOfTheRoundPenRule) {
   EXPECT_EQ(art, c.art);
 }
 
-TEST_P(Disc, IsWhatAZeroLengthWideSegmentWouldStampOnTheCanvas) {
-  // A one-step line stamps the disc at both ends; the union of two shifted
-  // discs must equal the disc art overlaid on itself one column to the right.
+TEST_P(Disc, OneStepLineStampsItAtBothEnds) {
+  // The expected pixels are the disc art overlaid on itself one column right.
   const DiscCase& c = GetParam();
   const int size = static_cast<int>(c.art.size());
   gfx::Surface s(size + 5, size + 4, fixture::kPaper);
@@ -62,7 +61,8 @@ TEST_P(Disc, IsWhatAZeroLengthWideSegmentWouldStampOnTheCanvas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, Disc, ::testing::ValuesIn(kDiscs), [](const auto& info) {
-  return "w" + std::to_string(info.index) + (info.param.width < 0 ? "neg" : "");
+  const int w = info.param.width;
+  return (w < 0 ? "minus" : "width") + std::to_string(w < 0 ? -w : w);
 });
 
 struct WideCase {
