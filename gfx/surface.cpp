@@ -14,6 +14,9 @@ std::size_t CheckedArea(int width, int height) {
 }  // namespace
 
 Surface::Surface(int width, int height, TColor fill)
-    : width_(width), height_(height), pixels_(CheckedArea(width, height), ToPixel(fill)) {}
+    : width_(width),
+      height_(height),
+      // colors_ is built after pixels_, so resolve through a default table.
+      pixels_(CheckedArea(width, height), ToPixel(SystemColors{}.Resolve(fill))) {}
 
 }  // namespace gfx

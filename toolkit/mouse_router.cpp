@@ -26,6 +26,7 @@ void MouseRouter::Move(TShiftState s, TPoint p) {
 }
 
 void MouseRouter::Up(TMouseButton b, TShiftState s, TPoint p) {
+  Track(hit_(p));
   TGraphicControl* t = Target(p);
   if (b == mbLeft) capture_ = nullptr;
   if (t != nullptr) {
