@@ -8,12 +8,12 @@
 #include "gfx/canvas.h"
 #include "store_helpers.h"
 #include "stroke/stroke_store.h"
-#include "test_allocator.h"
+#include "tests/support/test_allocator.h"
 
 namespace {
 
 using teststore::Codes;
-using teststore::TestAllocator;
+using testing_support::TestAllocator;
 
 constexpr std::uint8_t kJunk = TestAllocator::kJunk;
 

@@ -50,7 +50,7 @@ TEST_F(BoardTest, AClickWithoutMovementLeavesNothing) {
   Down(10, 10);
   Up(10, 10);
   EXPECT_EQ(Store().StrokeCount(), 0);
-  EXPECT_TRUE(alloc.live.empty());
+  EXPECT_EQ(alloc.Live(), 0);
   EXPECT_EQ(BoardPixel(10, 10), kBoard);
 }
 
@@ -72,7 +72,7 @@ TEST_F(BoardTest, ATenthStrokeIsRefusedUntilBackspaceFreesASlot) {
 
 TEST_F(BoardTest, AFailedAllocationShowsNoBufferSpaceAndChangesNothing) {
   Drag(10, 10, 20, 20);
-  alloc.fail_allocate = true;
+  alloc.failAllocate = true;
   Down(30, 30);
   Move(40, 40);
   Up(40, 40);
@@ -211,9 +211,9 @@ TEST_F(BoardTest, DestroyingTheWindowFreesEveryBlock) {
   for (int i = 0; i < 4; ++i) Drag(10, 10 + i * 5, 50, 10 + i * 5);
   Down(10, 80);
   Move(30, 80);  // one still recording
-  EXPECT_EQ(alloc.live.size(), 5u);
+  EXPECT_EQ(alloc.Live(), 5);
   form.DoDestroy();
-  EXPECT_TRUE(alloc.live.empty());
+  EXPECT_EQ(alloc.Live(), 0);
 }
 
 TEST_F(BoardTest, LiveDrawingStaysInsideTheBoard) {

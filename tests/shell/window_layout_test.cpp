@@ -1,0 +1,44 @@
+#include <QLabel>
+#include <QPushButton>
+
+#include "tests/shell/shown_form.h"
+
+namespace shell_test {
+namespace {
+
+using WindowLayout = ShownForm;
+
+TEST_F(WindowLayout, FixedClientSizeCaptionAndNoMaximiseButton) {
+  shell::FormWindow& w = Window();
+  EXPECT_EQ(w.size(), QSize(828, 617));
+  EXPECT_EQ(w.minimumSize(), QSize(828, 617));
+  EXPECT_EQ(w.maximumSize(), QSize(828, 617));
+  EXPECT_EQ(w.windowTitle(), "freehand drawing");
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(WindowLayout, NativeButtonsInTabOrderWithBoldColouredFonts) {
+  const struct {
+    const char* caption;
+    QRect bounds;
+    QColor text;
+  } expected[] = {
+      {"clear", {24, 8, 81, 25}, QColor(255, 0, 0)},
+      {"backspace", {24, 40, 81, 25}, w_text()},
+      {"repaint", {24, 72, 81, 25}, QColor(0, 128, 0)},
+  };
+  const auto& buttons = Window().Buttons();
+  ASSERT_EQ(buttons.size(), 3u);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(expected[i].caption);
+    const QPushButton& b = *buttons[i];
+    EXPECT_EQ(b.text(), expected[i].caption);
+    EXPECT_EQ(b.geometry(), expected[i].bounds);
+    EXPECT_TRUE(b.font().bold());
+    EXPECT_EQ(b.font().pixelSize(), 13);
+    EXPECT_EQ(b.palette().color(QPalette::ButtonText), expected[i].text);
+    EXPECT_EQ(b.focusPolicy(), Qt::StrongFocus);
+    if (i > 0) EXPECT_EQ(buttons[i - 1]->nextInFocusChain(), &b);
+  }
+}
