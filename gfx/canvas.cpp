@@ -71,6 +71,27 @@ void TCanvas::Stamp(int sx, int sy, const PenDisc& disc, std::uint32_t px) {
   }
 }
 
+void TCanvas::StampRuns(int sx, int sy, const std::vector<PenSteps::Run>& runs, std::uint32_t px) {
+  for (const auto& r : runs) {
+    const int y = sy + r.dy;
+    if (y < clip_.Top || y >= clip_.Bottom) continue;
+    const int a = std::max(sx + r.x0, clip_.Left);
+    const int b = std::min(sx + r.x0 + r.len, clip_.Right);
+    if (a < b) FillSpan(y, a, b, px);
+  }
+}
+
+const PenSteps& TCanvas::StepsFor(int width) {
+  width = std::clamp(width, 1, kMaxPenWidth);
+  if (steps_.width != width || steps_.pitch != surface_->Pitch()) steps_ = PenSteps::For(width, surface_->Pitch());
+  return steps_;
+}
+
+void TCanvas::MarkSteps(int minX, int minY, int maxX, int maxY, const PenDisc& disc) {
+  const int below = disc.top + disc.rows;  // one past the disc's last row offset
+  surface_->MarkDirty(TRect{minX + disc.top, minY + disc.top, maxX + below, maxY + below}.Intersect(clip_));
+}
+
 void TCanvas::LineTo(int x, int y) {
   const TPoint from = pos_;
   pos_ = {x, y};
@@ -82,7 +103,7 @@ void TCanvas::LineTo(int x, int y) {
   if (n == 0) return;
 
   const int w = std::clamp(Pen.Width, 1, kMaxPenWidth);
-  const std::uint32_t px = ToPixel(surface_->Colors().Resolve(Pen.Color));
+  const std::uint32_t px = PenPixel();
   const i64 last = w == 1 ? n - 1 : n;
 
   // Only steps whose major coordinate lies within the clip grown by the pen's
@@ -97,7 +118,7 @@ void TCanvas::LineTo(int x, int y) {
   first = std::max<i64>(first, 0);
   stop = std::min(stop, last);
 
-  const PenDisc disc = PenDisc::For(w);
+  const PenDisc& disc = StepsFor(w).disc;
   for (i64 i = first; i <= stop; ++i) {
     const int sx = ClampInt(x0 + LineOffset(i, dx, n));
     const int sy = ClampInt(y0 + LineOffset(i, dy, n));

@@ -1,7 +1,12 @@
 #pragma once
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "gfx/color.h"
 #include "gfx/geometry.h"
 #include "gfx/pen_disc.h"
+#include "gfx/pen_steps.h"
 #include "gfx/surface.h"
 
 namespace gfx {
@@ -45,6 +50,12 @@ class TCanvas {
   // wider pen stamps its disc at i = 0 .. n (both ends). n = 0 draws nothing.
   void LineTo(int x, int y);
 
+  // The same pixels as LineTo(PenPos + d) for each unit step d (|dx|, |dy| <= 1,
+  // not both 0) that next(d) yields until it returns false, but a disc shared
+  // by consecutive steps is written once and clipping is skipped well inside.
+  template <class Next>
+  void LineSteps(Next&& next);
+
   // Fills [Left, Right) x [Top, Bottom) with the brush; a clear brush fills nothing.
   void FillRect(const TRect& r);
 
@@ -59,11 +70,71 @@ class TCanvas {
   void PlotThin(int sx, int sy, std::uint32_t px);   // surface pixel, clipped here
   void Stamp(int sx, int sy, const PenDisc& disc, std::uint32_t px);  // clipped here
   void FillSpan(int y, int x0, int x1, std::uint32_t px);  // surface row, [x0, x1); caller clips
+  void StampRuns(int sx, int sy, const std::vector<PenSteps::Run>& runs, std::uint32_t px);  // clipped here
+  const PenSteps& StepsFor(int width);  // cached for the current width and pitch
+  std::uint32_t PenPixel() const { return ToPixel(surface_->Colors().Resolve(Pen.Color)); }
+  void MarkSteps(int minX, int minY, int maxX, int maxY, const PenDisc& disc);
 
   Surface* surface_ = nullptr;
   TPoint origin_;
   TRect clip_;
   TPoint pos_;
+  PenSteps steps_;
 };
+
+template <class Next>
+void TCanvas::LineSteps(Next&& next) {
+  TPoint d;
+  if (!next(d)) return;
+  constexpr int kFar = 1 << 28;  // beyond this the plain path handles overflow
+  if (!surface_ || clip_.Empty() || pos_.x < -kFar || pos_.x > kFar || pos_.y < -kFar ||
+      pos_.y > kFar) {
+    do LineTo(pos_.x + d.x, pos_.y + d.y);
+    while (next(d));
+    return;
+  }
+  const PenSteps& pen = StepsFor(Pen.Width);
+  const std::uint32_t px = PenPixel();
+  std::uint32_t* const bits = surface_->Scanline(0);
+  const std::ptrdiff_t pitch = surface_->Pitch();
+  int x = pos_.x + origin_.x, y = pos_.y + origin_.y;
+  int minX = x, maxX = x, minY = y, maxY = y;
+  bool more = true;
+  // Points whose whole disc lies inside the clip are written without checks.
+  const int reach = pen.width / 2 + 1;
+  const TRect inner{clip_.Left + reach, clip_.Top + reach, clip_.Right - reach, clip_.Bottom - reach};
+  if (pen.width == 1) {
+    do {
+      if (clip_.Contains({x, y})) bits[y * pitch + x] = px;
+      x += d.x;
+      y += d.y;
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+      minY = std::min(minY, y), maxY = std::max(maxY, y);
+      more = next(d);
+    } while (more && std::abs(x) < kFar && std::abs(y) < kFar);
+  } else {
+    Stamp(x, y, pen.disc, px);
+    do {
+      x += d.x;
+      y += d.y;
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+      minY = std::min(minY, y), maxY = std::max(maxY, y);
+      const auto& runs = pen.added[PenSteps::StepIndex(d.x, d.y)];
+      if (inner.Contains({x, y})) {
+        std::uint32_t* const at = bits + y * pitch + x;
+        for (const auto& r : runs) std::fill_n(at + r.offset, r.len, px);
+      } else {
+        StampRuns(x, y, runs, px);
+      }
+      more = next(d);
+    } while (more && std::abs(x) < kFar && std::abs(y) < kFar);
+  }
+  pos_ = {x - origin_.x, y - origin_.y};
+  MarkSteps(minX, minY, maxX, maxY, pen.disc);
+  if (more) {  // ran far away: the plain path takes the rest
+    do LineTo(pos_.x + d.x, pos_.y + d.y);
+    while (next(d));
+  }
+}
 
 }  // namespace gfx

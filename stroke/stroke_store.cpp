@@ -93,21 +93,24 @@ void StrokeStore::DrawStroke(int slot, gfx::TCanvas& canvas) const {
   const StrokeHeader& h = headers_[slot - 1];
   canvas.Pen.Color = h.PenColor;
   canvas.Pen.Width = h.PenWidth;
-  int x = h.StartX, y = h.StartY;
-  canvas.MoveTo(x, y);
+  canvas.MoveTo(h.StartX, h.StartY);
+  // One unit step per LineTo; a doubled code yields its step twice.
   const int n = cb::Count(block);
-  for (int i = 0; i < n; ++i) {
-    const int c = cb::Code(block, i);
-    const Step s = kSteps[c & 7];
-    x += s.dx;
-    y += s.dy;
-    canvas.LineTo(x, y);
-    if (c >= 8) {
-      x += s.dx;
-      y += s.dy;
-      canvas.LineTo(x, y);
+  int i = 0;
+  bool again = false;
+  Step step{};
+  canvas.LineSteps([&](gfx::TPoint& d) {
+    if (!again) {
+      if (i == n) return false;
+      const int c = cb::Code(block, i++);
+      step = kSteps[c & 7];
+      again = c >= 8;
+    } else {
+      again = false;
     }
-  }
+    d = {step.dx, step.dy};
+    return true;
+  });
 }
 
 }  // namespace stroke
