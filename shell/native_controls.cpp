@@ -31,20 +31,21 @@ QLabel* MakeLabel(tk::TLabel& label, const gfx::SystemColors& colors, QWidget& p
   return q;
 }
 
-QPushButton* MakeButton(tk::TForm& form, tk::TBitBtn& btn, const gfx::SystemColors& colors,
-                        QWidget& parent) {
+QPushButton* MakeButton(tk::TBitBtn& btn, const gfx::SystemColors& colors, QWidget& parent,
+                        const std::function<void(tk::TBitBtn&)>& clicked) {
   auto* q = new QPushButton(QString::fromStdString(btn.Caption()), &parent);
   Style(*q, btn, colors, QPalette::ButtonText);
   q->setGeometry(ToQRect(btn.BoundsRect()));
   q->setFocusPolicy(Qt::StrongFocus);
   q->setAutoDefault(false);
-  QObject::connect(q, &QPushButton::clicked, &parent, [&form, &btn] { form.Click(btn); });
+  QObject::connect(q, &QPushButton::clicked, &parent, [clicked, &btn] { clicked(btn); });
   return q;
 }
 
 }  // namespace
 
-std::vector<QPushButton*> CreateNativeControls(tk::TForm& form, QWidget& window) {
+std::vector<QPushButton*> CreateNativeControls(tk::TForm& form, QWidget& window,
+                                               std::function<void(tk::TBitBtn&)> clicked) {
   const gfx::SystemColors& colors = form.Surface().Colors();
   std::vector<std::pair<int, QPushButton*>> buttons;
   for (const auto& c : form.Controls()) {
@@ -52,7 +53,7 @@ std::vector<QPushButton*> CreateNativeControls(tk::TForm& form, QWidget& window)
     if (auto* label = dynamic_cast<tk::TLabel*>(c.get())) {
       made = MakeLabel(*label, colors, window);
     } else if (auto* btn = dynamic_cast<tk::TBitBtn*>(c.get())) {
-      QPushButton* q = MakeButton(form, *btn, colors, window);
+      QPushButton* q = MakeButton(*btn, colors, window, clicked);
       buttons.emplace_back(btn->TabOrder(), q);
       made = q;
     }

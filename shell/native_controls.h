@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 class QPushButton;
 class QWidget;
 
 namespace tk {
+class TBitBtn;
 class TForm;
 }
 
@@ -12,8 +14,9 @@ namespace shell {
 
 // Creates a native QLabel for every TLabel and a QPushButton for every TBitBtn
 // of `form` as children of `window`, at their bounds, with caption, font and
-// font colour. Buttons take the keyboard focus in TabOrder and call
-// form.Click when worked. Returns the buttons in tab order.
-std::vector<QPushButton*> CreateNativeControls(tk::TForm& form, QWidget& window);
+// font colour. Buttons take the keyboard focus in TabOrder and call `clicked`
+// when worked. Returns the buttons in tab order.
+std::vector<QPushButton*> CreateNativeControls(tk::TForm& form, QWidget& window,
+                                               std::function<void(tk::TBitBtn&)> clicked);
 
 }  // namespace shell

@@ -70,6 +70,33 @@ void TForm1::CreateControls() {
     btn.OnClick = [this, click = b.click](TObject* s) { (this->*click)(s); };
     *b.field = &btn;
   }
+
+  qel7ColorPicker1 = &Add<controls::Tqel7ColorPicker>("qel7ColorPicker1");
+  qel7ColorPicker1->SetBounds(400, 24, 249, 69);
+  qel7ColorPicker1->OnSelect = [this](TObject* s, std::int32_t color) { qel7ColorPicker1Select(s, color); };
+  qel7ColorPicker1->Setdirection(controls::cbHor);
+  qel7ColorPicker1->Setcolordepth(controls::cb64);
+  qel7ColorPicker1->SetCsquare(15);
+  qel7ColorPicker1->Setborder(4);
+  qel7ColorPicker1->Setborderlight(16777215);
+  qel7ColorPicker1->Setborderdark(0);
+
+  QelArrayBtn1 = &Add<controls::TQelArrayBtn>("QelArrayBtn1");
+  QelArrayBtn1->SetBounds(136, 40, 250, 40);
+  QelArrayBtn1->SetBorder(0);
+  QelArrayBtn1->SetBtnHeight(40);
+  QelArrayBtn1->SetBtnSpacing(0);
+  QelArrayBtn1->SetBtnShape(controls::bs3D);
+  QelArrayBtn1->SetBtnWidth(50);
+  QelArrayBtn1->SetBtnEdge(1);
+  QelArrayBtn1->SetColumns(5);
+  QelArrayBtn1->onBtnChange = [this](TObject* s, std::uint8_t nr, controls::TBtnStatus st, TMouseButton b) {
+    QelArrayBtn1BtnChange(s, nr, st, b);
+  };
+  QelArrayBtn1->onBtnPaint = [this](TObject* s, std::uint8_t nr, controls::TBtnStatus st) {
+    QelArrayBtn1BtnPaint(s, nr, st);
+  };
+  QelArrayBtn1->SetRows(1);
 }
 
 }  // namespace window

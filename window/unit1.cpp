@@ -4,7 +4,10 @@
 
 namespace window {
 
-void TForm1::FormCreate(TObject*) { board_->Store().FreeAll(); }
+void TForm1::FormCreate(TObject*) {
+  board_->Store().FreeAll();
+  QelArrayBtn1->PressBtn(1);  // width 2, the board's starting pen; fires no change
+}
 
 void TForm1::FormDestroy(TObject*) { board_->Store().FreeAll(); }
 
@@ -25,5 +28,26 @@ void TForm1::BitBtn1Click(TObject*) { board_->ClearBoard(); }
 void TForm1::BitBtn2Click(TObject*) { board_->Backspace(); }
 
 void TForm1::BitBtn3Click(TObject*) { board_->RepaintBoard(); }
+
+void TForm1::QelArrayBtn1BtnChange(TObject*, std::uint8_t BtnNr, controls::TBtnStatus status,
+                                   TMouseButton) {
+  if (status == controls::stDown) board_->SetPenWidth(BtnNr + 1);
+}
+
+// The same sample whatever the status, across the middle of the face.
+void TForm1::QelArrayBtn1BtnPaint(TObject*, std::uint8_t BtnNr, controls::TBtnStatus) {
+  gfx::TCanvas& c = QelArrayBtn1->Canvas();
+  c.Pen.Width = BtnNr + 1;
+  c.Pen.Color = board_->PenColor();
+  const gfx::TRect r = QelArrayBtn1->GetBtnRect(BtnNr);
+  const int y = QelArrayBtn1->BtnHeight() / 2 + r.Top;
+  c.MoveTo(r.Left + 5, y);
+  c.LineTo(r.Right - 5, y);
+}
+
+void TForm1::qel7ColorPicker1Select(TObject*, std::int32_t color) {
+  board_->SetPenColor(static_cast<gfx::TColor>(color));
+  QelArrayBtn1->Invalidate();
+}
 
 }  // namespace window

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/qel7components.h"
 #include "stroke/block_allocator.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/form.h"
@@ -24,6 +25,8 @@ class TForm1 : public tk::TForm {
   tk::TBitBtn* BitBtn1 = nullptr;
   tk::TBitBtn* BitBtn2 = nullptr;
   tk::TBitBtn* BitBtn3 = nullptr;
+  controls::Tqel7ColorPicker* qel7ColorPicker1 = nullptr;  // pen colour
+  controls::TQelArrayBtn* QelArrayBtn1 = nullptr;          // pen width: button i is width i + 1
 
   void FormCreate(TObject* Sender);
   void FormDestroy(TObject* Sender);
@@ -36,6 +39,11 @@ class TForm1 : public tk::TForm {
   void BitBtn1Click(TObject* Sender);  // "clear"
   void BitBtn2Click(TObject* Sender);  // "backspace"
   void BitBtn3Click(TObject* Sender);  // "repaint"
+  void QelArrayBtn1BtnChange(TObject* Sender, std::uint8_t BtnNr, controls::TBtnStatus status,
+                             TMouseButton Button);  // a width button went down: take its width
+  void QelArrayBtn1BtnPaint(TObject* Sender, std::uint8_t BtnNr,
+                            controls::TBtnStatus status);  // a line sample of its width and the pen colour
+  void qel7ColorPicker1Select(TObject* Sender, std::int32_t color);  // new pen colour; samples redrawn
 
   void ClearBoard() { board_->ClearBoard(); }
   void RepaintBoard() { board_->RepaintBoard(); }

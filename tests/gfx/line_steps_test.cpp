@@ -52,7 +52,9 @@ TEST(LineSteps, DrawsThePixelsOfOneLineToPerStep) {
         for (int x = 0; x < 40; ++x) {
           ASSERT_EQ(plain.PixelAt(x, y), fast.PixelAt(x, y))
               << "width " << width << " trial " << trial << " at " << x << "," << y;
-          if (fast.PixelAt(x, y) != gfx::clWhite) ASSERT_TRUE(fast.Dirty().Contains({x, y}));
+          if (fast.PixelAt(x, y) != gfx::clWhite) {
+            ASSERT_TRUE(fast.Dirty().Contains({x, y}));
+          }
         }
       }
     }

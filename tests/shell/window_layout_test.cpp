@@ -19,13 +19,14 @@ TEST_F(WindowLayout, FixedClientSizeCaptionAndNoMaximiseButton) {
 }
 
 TEST_F(WindowLayout, NativeButtonsInTabOrderWithBoldColouredFonts) {
+  const QColor windowText = QApplication::palette().color(QPalette::WindowText);
   const struct {
     const char* caption;
     QRect bounds;
     QColor text;
   } expected[] = {
       {"clear", {24, 8, 81, 25}, QColor(255, 0, 0)},
-      {"backspace", {24, 40, 81, 25}, w_text()},
+      {"backspace", {24, 40, 81, 25}, windowText},
       {"repaint", {24, 72, 81, 25}, QColor(0, 128, 0)},
   };
   const auto& buttons = Window().Buttons();
@@ -39,6 +40,34 @@ TEST_F(WindowLayout, NativeButtonsInTabOrderWithBoldColouredFonts) {
     EXPECT_EQ(b.font().pixelSize(), 13);
     EXPECT_EQ(b.palette().color(QPalette::ButtonText), expected[i].text);
     EXPECT_EQ(b.focusPolicy(), Qt::StrongFocus);
-    if (i > 0) EXPECT_EQ(buttons[i - 1]->nextInFocusChain(), &b);
+    if (i > 0) {
+      EXPECT_EQ(buttons[i - 1]->nextInFocusChain(), &b);
+    }
   }
 }
+
+TEST_F(WindowLayout, NativeLabelsAtTheirPlaces) {
+  const struct {
+    const char* name;
+    const char* caption;
+    QPoint at;
+  } expected[] = {{"Label1", "pencolor ", {400, 8}}, {"Label2", "pen width", {136, 16}}};
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.name);
+    const auto* label = Window().findChild<QLabel*>(e.name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), e.caption);
+    EXPECT_EQ(label->pos(), e.at);
+    EXPECT_EQ(label->font().pixelSize(), 11);
+    EXPECT_FALSE(label->font().bold());
+  }
+}
+
+TEST_F(WindowLayout, WindowColourComesFromTheDesktopPalette) {
+  const QColor face = Window().palette().color(QPalette::Button);
+  const gfx::TColor expected = face.red() | (face.green() << 8) | (face.blue() << 16);
+  EXPECT_EQ(form.Surface().PixelAt(2, 200), expected);  // left of the frame
+}
+
+}  // namespace
+}  // namespace shell_test
