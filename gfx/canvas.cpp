@@ -87,9 +87,11 @@ const PenSteps& TCanvas::StepsFor(int width) {
   return steps_;
 }
 
-void TCanvas::MarkSteps(int minX, int minY, int maxX, int maxY, const PenDisc& disc) {
+void TCanvas::MarkSteps(i64 minX, i64 minY, i64 maxX, i64 maxY, const PenDisc& disc) {
   const int below = disc.top + disc.rows;  // one past the disc's last row offset
-  surface_->MarkDirty(TRect{minX + disc.top, minY + disc.top, maxX + below, maxY + below}.Intersect(clip_));
+  surface_->MarkDirty(TRect{ClampInt(minX + disc.top), ClampInt(minY + disc.top),
+                            ClampInt(maxX + below), ClampInt(maxY + below)}
+                          .Intersect(clip_));
 }
 
 void TCanvas::LineTo(int x, int y) {

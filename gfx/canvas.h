@@ -53,8 +53,9 @@ class TCanvas {
   // The same pixels as LineTo(PenPos + d) for each unit step d (|dx|, |dy| <= 1,
   // not both 0) that next(d) yields until it returns false, but a disc shared
   // by consecutive steps is written once and clipping is skipped well inside.
+  // `next` is taken by value so that its state stays in registers.
   template <class Next>
-  void LineSteps(Next&& next);
+  void LineSteps(Next next);
 
   // Fills [Left, Right) x [Top, Bottom) with the brush; a clear brush fills nothing.
   void FillRect(const TRect& r);
@@ -73,7 +74,8 @@ class TCanvas {
   void StampRuns(int sx, int sy, const std::vector<PenSteps::Run>& runs, std::uint32_t px);  // clipped here
   const PenSteps& StepsFor(int width);  // cached for the current width and pitch
   std::uint32_t PenPixel() const { return ToPixel(surface_->Colors().Resolve(Pen.Color)); }
-  void MarkSteps(int minX, int minY, int maxX, int maxY, const PenDisc& disc);
+  void MarkSteps(std::int64_t minX, std::int64_t minY, std::int64_t maxX, std::int64_t maxY,
+                 const PenDisc& disc);
 
   Surface* surface_ = nullptr;
   TPoint origin_;
@@ -83,13 +85,11 @@ class TCanvas {
 };
 
 template <class Next>
-void TCanvas::LineSteps(Next&& next) {
+void TCanvas::LineSteps(Next next) {
   TPoint d;
   if (!next(d)) return;
-  constexpr int kFar = 1 << 28;  // beyond this the plain path handles overflow
-  if (!surface_ || clip_.Empty() || pos_.x < -kFar || pos_.x > kFar || pos_.y < -kFar ||
-      pos_.y > kFar) {
-    do LineTo(pos_.x + d.x, pos_.y + d.y);
+  if (!surface_ || clip_.Empty()) {
+    do pos_ = {pos_.x + d.x, pos_.y + d.y};
     while (next(d));
     return;
   }
@@ -97,44 +97,42 @@ void TCanvas::LineSteps(Next&& next) {
   const std::uint32_t px = PenPixel();
   std::uint32_t* const bits = surface_->Scanline(0);
   const std::ptrdiff_t pitch = surface_->Pitch();
-  int x = pos_.x + origin_.x, y = pos_.y + origin_.y;
-  int minX = x, maxX = x, minY = y, maxY = y;
-  bool more = true;
-  // Points whose whole disc lies inside the clip are written without checks.
+  // Locals, not members: pixel stores may alias ints, and these must stay in registers.
+  const TRect clip = clip_;
   const int reach = pen.width / 2 + 1;
-  const TRect inner{clip_.Left + reach, clip_.Top + reach, clip_.Right - reach, clip_.Bottom - reach};
+  const TRect inner{clip.Left + reach, clip.Top + reach, clip.Right - reach, clip.Bottom - reach};
+  // 64-bit positions cannot overflow however far a run goes.
+  std::int64_t x = std::int64_t{pos_.x} + origin_.x, y = std::int64_t{pos_.y} + origin_.y;
+  std::int64_t minX = x, maxX = x, minY = y, maxY = y;
+  auto inside = [](const TRect& r, std::int64_t px_, std::int64_t py) {
+    return px_ >= r.Left && px_ < r.Right && py >= r.Top && py < r.Bottom;
+  };
   if (pen.width == 1) {
     do {
-      if (clip_.Contains({x, y})) bits[y * pitch + x] = px;
+      if (inside(clip, x, y)) bits[y * pitch + x] = px;
       x += d.x;
       y += d.y;
       minX = std::min(minX, x), maxX = std::max(maxX, x);
       minY = std::min(minY, y), maxY = std::max(maxY, y);
-      more = next(d);
-    } while (more && std::abs(x) < kFar && std::abs(y) < kFar);
+    } while (next(d));
   } else {
-    Stamp(x, y, pen.disc, px);
+    if (inside(clip.Inflate(reach), x, y)) Stamp(static_cast<int>(x), static_cast<int>(y), pen.disc, px);
     do {
       x += d.x;
       y += d.y;
       minX = std::min(minX, x), maxX = std::max(maxX, x);
       minY = std::min(minY, y), maxY = std::max(maxY, y);
       const auto& runs = pen.added[PenSteps::StepIndex(d.x, d.y)];
-      if (inner.Contains({x, y})) {
+      if (inside(inner, x, y)) {
         std::uint32_t* const at = bits + y * pitch + x;
         for (const auto& r : runs) std::fill_n(at + r.offset, r.len, px);
-      } else {
-        StampRuns(x, y, runs, px);
+      } else if (inside(clip.Inflate(reach), x, y)) {
+        StampRuns(static_cast<int>(x), static_cast<int>(y), runs, px);
       }
-      more = next(d);
-    } while (more && std::abs(x) < kFar && std::abs(y) < kFar);
+    } while (next(d));
   }
-  pos_ = {x - origin_.x, y - origin_.y};
+  pos_ = {static_cast<int>(x - origin_.x), static_cast<int>(y - origin_.y)};
   MarkSteps(minX, minY, maxX, maxY, pen.disc);
-  if (more) {  // ran far away: the plain path takes the rest
-    do LineTo(pos_.x + d.x, pos_.y + d.y);
-    while (next(d));
-  }
 }
 
 }  // namespace gfx

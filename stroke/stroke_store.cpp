@@ -17,6 +17,28 @@ constexpr int MergedDiagonal(int last, int d) {
     default: return -1;
   }
 }
+// Yields a block's steps in order, one per LineTo: a doubled code twice.
+struct CodeSteps {
+  const std::uint8_t* block;
+  int count;
+  int i = 0;
+  bool again = false;
+  Step step{};
+
+  bool operator()(gfx::TPoint& d) {
+    if (!again) {
+      if (i == count) return false;
+      const int c = cb::Code(block, i++);
+      step = kSteps[c & 7];
+      again = c >= 8;
+    } else {
+      again = false;
+    }
+    d = {step.dx, step.dy};
+    return true;
+  }
+};
+
 }  // namespace
 
 StrokeStore::StrokeStore(BlockAllocator& allocator) : allocator_(allocator) {}
@@ -94,23 +116,7 @@ void StrokeStore::DrawStroke(int slot, gfx::TCanvas& canvas) const {
   canvas.Pen.Color = h.PenColor;
   canvas.Pen.Width = h.PenWidth;
   canvas.MoveTo(h.StartX, h.StartY);
-  // One unit step per LineTo; a doubled code yields its step twice.
-  const int n = cb::Count(block);
-  int i = 0;
-  bool again = false;
-  Step step{};
-  canvas.LineSteps([&](gfx::TPoint& d) {
-    if (!again) {
-      if (i == n) return false;
-      const int c = cb::Code(block, i++);
-      step = kSteps[c & 7];
-      again = c >= 8;
-    } else {
-      again = false;
-    }
-    d = {step.dx, step.dy};
-    return true;
-  });
+  canvas.LineSteps(CodeSteps{block, cb::Count(block)});
 }
 
 }  // namespace stroke
