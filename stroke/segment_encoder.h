@@ -1,5 +1,4 @@
 #pragma once
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -16,6 +15,13 @@ inline constexpr int StepCodeTable[16] = {0, 0, 0, 4, 0, 0, 0, 0, 6, 0, 7, 5, 2,
 // 32-bit float increments along the major axis (y on ties), rounding each
 // position with floor(f + 0.5) in double precision, and hands every step's
 // direction to add(d). Stops and returns false at the first add that fails.
+// floor(f + 0.5) with the sum exact in double precision; |f| < 2^62.
+inline std::int64_t RoundHalfUp(float f) {
+  const double v = static_cast<double>(f) + 0.5;
+  const auto t = static_cast<std::int64_t>(v);  // toward zero
+  return t > v ? t - 1 : t;
+}
+
 template <class AddFn>
 bool WalkSegment(gfx::TPoint from, gfx::TPoint to, AddFn&& add) {
   const std::int64_t ix = std::int64_t{to.x} - from.x;
@@ -33,12 +39,12 @@ bool WalkSegment(gfx::TPoint from, gfx::TPoint to, AddFn&& add) {
     sy = iy >= 0 ? 1.0f : -1.0f;
   }
   float fx = static_cast<float>(from.x), fy = static_cast<float>(from.y);
-  double cx = from.x, cy = from.y;
+  std::int64_t cx = from.x, cy = from.y;
   for (std::int64_t i = 0; i < n; ++i) {
     fx += sx;
     fy += sy;
-    const double nx = std::floor(static_cast<double>(fx) + 0.5);
-    const double ny = std::floor(static_cast<double>(fy) + 0.5);
+    const std::int64_t nx = RoundHalfUp(fx);
+    const std::int64_t ny = RoundHalfUp(fy);
     const int index = (nx > cx ? 2 : nx < cx ? 3 : 0) + (ny > cy ? 8 : ny < cy ? 12 : 0);
     if (!add(StepCodeTable[index])) return false;
     cx = nx;
