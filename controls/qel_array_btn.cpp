@@ -85,6 +85,8 @@ void TQelArrayBtn::SetRows(std::uint8_t v) {
   FitSize();
 }
 
+int TQelArrayBtn::ButtonCount() const { return (Int32(rows_) * columns_).value(); }
+
 std::uint8_t& TQelArrayBtn::State(std::uint8_t BtnNr) {
   if (BtnNr > NoBtn) throw std::out_of_range("button number out of range");
   return btn_state_[BtnNr];

@@ -1,0 +1,108 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "toolkit/graphic_control.h"
+
+namespace controls {
+
+enum TBtnShape : std::uint8_t { bsFlat, bs3D };
+enum TBtnStatus : std::uint8_t { stHidden, stFlat, stDown, stHI };  // stHI is only drawn, never stored
+
+using TBtnChangeProc = std::function<void(tk::TObject* sender, std::uint8_t BtnNr, TBtnStatus status,
+                                          tk::TMouseButton button)>;
+using TBtnPaintProc = std::function<void(tk::TObject* sender, std::uint8_t BtnNr, TBtnStatus status)>;
+
+// A grid of up to 48 owner-drawn buttons in Rows x Columns, numbered row by
+// row from the top left. Highlights the button under the pointer, puts buttons
+// down and up by their mode (0 momentary, 1 latching, 2 toggling), keeps at
+// most one button of a group down, and reports presses, releases and paints.
+// Sizes itself to the grid; Left and Top stay where they are.
+class TQelArrayBtn : public tk::TGraphicControl {
+ public:
+  static constexpr std::uint8_t NoBtn = 48;  // "no button"; its state entry is always hidden
+
+  TQelArrayBtn();  // 2 x 2 buttons of 40 x 30, spacing 5, border 10: 105 x 85
+
+  // --- stored properties, in stored order (Color, Enabled, Font, Visible are inherited)
+  std::uint8_t Border() const { return border_; }
+  void SetBorder(std::uint8_t v);      // any margin; refits
+  std::uint8_t BtnHeight() const { return btn_height_; }
+  void SetBtnHeight(std::uint8_t v);   // below 10 becomes 10; refits
+  std::uint8_t BtnSpacing() const { return btn_spacing_; }
+  void SetBtnSpacing(std::uint8_t v);  // any gap; refits
+  TBtnShape BtnShape() const { return btn_shape_; }
+  void SetBtnShape(TBtnShape v);       // invalidates
+  std::uint8_t BtnWidth() const { return btn_width_; }
+  void SetBtnWidth(std::uint8_t v);    // below 10 becomes 10; refits
+  std::uint8_t BtnEdge() const { return btn_edge_; }
+  void SetBtnEdge(std::uint8_t v);     // clamped to 1..2; repaints every button
+  std::uint8_t Columns() const { return columns_; }
+  void SetColumns(std::uint8_t v);     // clamped to 1..48; Rows becomes 1 past 48 buttons; resets buttons; refits
+  std::uint8_t Rows() const { return rows_; }
+  void SetRows(std::uint8_t v);        // as SetColumns, roles exchanged
+
+  // Never fired while designing. onBtnChange: a press put BtnNr down (stDown)
+  // or a mouse-up brought a momentary or toggling button up (stFlat).
+  // onBtnPaint: a visible button was just drawn; the owner may draw over its face.
+  TBtnChangeProc onBtnChange;
+  TBtnPaintProc onBtnPaint;
+  tk::TNotifyEvent OnEnter;
+  tk::TNotifyEvent OnLeave;
+
+  // --- buttons; BtnNr 0..48, larger numbers throw std::out_of_range
+  TBtnStatus GetBtnStatus(std::uint8_t BtnNr) const;
+  void SetBtnStatus(std::uint8_t BtnNr, TBtnStatus status);  // status bits only; no repaint; NoBtn stays hidden
+  std::uint8_t GetBtnMode(std::uint8_t BtnNr) const;   // 0..3
+  std::uint8_t GetBtnGroup(std::uint8_t BtnNr) const;  // 0..15
+  // A flat button goes down and its group comes up, without onBtnChange;
+  // down and hidden buttons are left alone.
+  void PressBtn(std::uint8_t BtnNr);
+
+  // Raw state access: status in bits 7-6, mode in 5-4, group in 3-0. The only
+  // way to give a button another mode or group; no repaint; NoBtn stays 0.
+  std::uint8_t BtnStateByte(std::uint8_t BtnNr) const { return State(BtnNr); }
+  void SetBtnStateByte(std::uint8_t BtnNr, std::uint8_t state);
+
+  tk::TRect GetBtnRect(std::uint8_t BtnNr) const;  // any number; from its row and column
+  void PaintBtn(std::uint8_t BtnNr, TBtnStatus s);  // any number; draws it as s now
+
+  std::uint8_t HoverBtn() const { return hover_btn_; }      // highlighted button or NoBtn
+  std::uint8_t PressedBtn() const { return pressed_btn_; }  // comes up at mouse-up, or NoBtn
+
+  // --- overrides
+  void Paint() override;  // background, frame, visible buttons; forgets the highlight
+  void MouseDown(tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y) override;
+  void MouseMove(tk::TShiftState Shift, int X, int Y) override;
+  void MouseUp(tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+
+ protected:
+  void FitSize();
+  void ResetBtns();  // every button flat, latching, group 0; the rest hidden
+  void ReleaseGroup(std::uint8_t BtnNr);  // brings up the other down buttons of its group
+  void PaintAllBtns();
+
+ private:
+  std::uint8_t& State(std::uint8_t BtnNr);  // throws std::out_of_range past NoBtn
+  std::uint8_t State(std::uint8_t BtnNr) const;
+  int ButtonCount() const;  // Rows x Columns, at most 48
+  std::uint8_t HitTest(int X, int Y) const;  // button whose face is under (X, Y), or NoBtn
+  bool Firing() const { return !Designing(); }
+
+  std::uint8_t rows_ = 2;
+  std::uint8_t columns_ = 2;
+  std::uint8_t btn_width_ = 40;
+  std::uint8_t btn_height_ = 30;
+  std::uint8_t btn_edge_ = 1;
+  std::uint8_t btn_spacing_ = 5;
+  std::uint8_t border_ = 10;
+  TBtnShape btn_shape_ = bs3D;
+  std::uint8_t hover_btn_ = NoBtn;
+  std::uint8_t pressed_btn_ = NoBtn;
+  std::array<std::uint8_t, NoBtn + 1> btn_state_{};
+};
+
+}  // namespace controls
