@@ -11,13 +11,9 @@
 
 namespace shell_test {
 
-// One QApplication per process: the host lives as long as the test binary.
-inline shell::QtHost& Host() {
-  static char name[] = "shell_tests";
-  static char* argv[] = {name, nullptr};
-  static shell::QtHost host(1, argv);
-  return host;
-}
+// The one host (and QApplication) of the test process; made before the first
+// test, destroyed after the last one, before the process exits.
+shell::QtHost& Host();
 
 inline void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
 

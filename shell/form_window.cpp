@@ -1,0 +1,180 @@
+#include "shell/form_window.h"
+
+#include <QDateTime>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QWindow>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/native_controls.h"
+#include "shell/qt_convert.h"
+
+namespace shell {
+
+namespace {
+
+constexpr Qt::WindowFlags kSingleBorderFlags = Qt::Window | Qt::WindowTitleHint |
+                                               Qt::WindowSystemMenuHint |
+                                               Qt::WindowMinimizeButtonHint |
+                                               Qt::WindowCloseButtonHint;
+
+bool ToButton(Qt::MouseButton q, tk::TMouseButton& b) {
+  switch (q) {
+    case Qt::LeftButton: b = tk::mbLeft; return true;
+    case Qt::RightButton: b = tk::mbRight; return true;
+    case Qt::MiddleButton: b = tk::mbMiddle; return true;
+    default: return false;
+  }
+}
+
+// Keys and buttons held, as Qt reports them with the event (a press includes
+// its button, a release no longer does).
+tk::TShiftState ShiftOf(const QMouseEvent& e) {
+  tk::TShiftState s = 0;
+  const Qt::KeyboardModifiers m = e.modifiers();
+  if (m & Qt::ShiftModifier) s |= tk::ssShift;
+  if (m & Qt::ControlModifier) s |= tk::ssCtrl;
+  if (m & Qt::AltModifier) s |= tk::ssAlt;
+  const Qt::MouseButtons b = e.buttons();
+  if (b & Qt::LeftButton) s |= tk::ssLeft;
+  if (b & Qt::RightButton) s |= tk::ssRight;
+  if (b & Qt::MiddleButton) s |= tk::ssMiddle;
+  return s;
+}
+
+// Form client pixels; outside the window during Qt's implicit grab.
+QPoint PixelOf(const QMouseEvent& e) {
+  const QPointF p = e.position();
+  return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+}  // namespace
+
+FormWindow::FormWindow(tk::TForm& form)
+    : QWidget(nullptr, kSingleBorderFlags),
+      form_(form),
+      image_(reinterpret_cast<const uchar*>(form.Surface().Bits()), form.Surface().Width(),
+             form.Surface().Height(), form.Surface().Pitch() * 4, QImage::Format_RGB32) {
+  setWindowTitle(QString::fromStdString(form.Caption()));
+  setFixedSize(form.ClientWidth(), form.ClientHeight());
+  move(form.Left(), form.Top());
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel comes from the surface
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFont(ToQFont(form.Font()));
+  TakeDesktopColors();
+  buttons_ = CreateNativeControls(form, *this, [this](tk::TBitBtn& btn) {
+    form_.Click(btn);
+    ShowDirty();
+  });
+  if (!buttons_.empty()) buttons_.front()->setFocus();
+}
+
+void FormWindow::TakeDesktopColors() {
+  gfx::SystemColors& colors = form_.Surface().Colors();
+  const QPalette& p = palette();
+  colors.rgb[gfx::clBtnFace & 0xFF] = ToTColor(p.color(QPalette::Button));
+  colors.rgb[gfx::clWindow & 0xFF] = ToTColor(p.color(QPalette::Base));
+  colors.rgb[gfx::clWindowText & 0xFF] = ToTColor(p.color(QPalette::WindowText));
+  form_.Invalidate();
+}
+
+void FormWindow::ShowDirty() {
+  const gfx::TRect dirty = form_.Surface().TakeDirty();
+  if (dirty.Empty()) return;
+  const QRect r = ToQRect(dirty);
+  show_only_ += r;
+  update(r);
+}
+
+void FormWindow::paintEvent(QPaintEvent* e) {
+  const QRegion system = e->region() - show_only_;
+  show_only_ = QRegion();
+  const gfx::TRect cycle = ToTRect(system.boundingRect()).Unite(form_.TakeInvalid());
+  form_.PaintCycle(cycle);
+  // What the cycle drew beyond this event's region still has to reach the screen.
+  const QRegion beyond = QRegion(ToQRect(form_.Surface().TakeDirty())) - e->region();
+  if (!beyond.isEmpty()) {
+    show_only_ += beyond;
+    update(beyond);
+  }
+
+  // At a device pixel ratio above 1 Qt scales this by whole pixels (the
+  // application rounds the ratio down); without SmoothPixmapTransform the
+  // pixels stay crisp.
+  QPainter painter(this);
+  for (const QRect& r : e->region()) painter.drawImage(r.topLeft(), image_, r);
+  LogFirstPaint();
+}
+
+void FormWindow::LogFirstPaint() {
+  if (painted_) return;
+  painted_ = true;
+  if (std::getenv("FREEHAND_LOG_FIRST_PAINT") == nullptr) return;
+  std::fprintf(stderr, "freehand: first paint at %lld ms\n",
+               static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+void FormWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (QWindow* w = windowHandle()) {
+    w->removeEventFilter(this);
+    w->installEventFilter(this);
+  }
+  form_.Invalidate();
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(e);
+  if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+    form_.Invalidate();
+}
+
+// Qt keeps its own copy of the window and only re-shows it when the window is
+// uncovered or mapped again (restored by a window manager, for one); the form
+// must run its paint cycle there instead.
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Expose && watched == windowHandle()) {
+    if (windowHandle()->isExposed()) form_.Invalidate();
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+void FormWindow::Press(QMouseEvent* e, tk::TShiftState extra) {
+  tk::TMouseButton b;
+  if (!ToButton(e->button(), b)) return;
+  const QPoint p = PixelOf(*e);
+  form_.MouseDown(b, ShiftOf(*e) | extra, p.x(), p.y());
+  ShowDirty();
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* e) { Press(e, 0); }
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) { Press(e, tk::ssDouble); }
+
+void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = PixelOf(*e);
+  form_.MouseMove(ShiftOf(*e), p.x(), p.y());
+  ShowDirty();
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
+  tk::TMouseButton b;
+  if (!ToButton(e->button(), b)) return;
+  const QPoint p = PixelOf(*e);
+  form_.MouseUp(b, ShiftOf(*e), p.x(), p.y());
+  ShowDirty();
+}
+
+void FormWindow::leaveEvent(QEvent* e) {
+  QWidget::leaveEvent(e);
+  form_.MouseLeave();
+  ShowDirty();
+}
+
+}  // namespace shell

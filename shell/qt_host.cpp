@@ -1,0 +1,68 @@
+#include "shell/qt_host.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "shell/form_window.h"
+#include "shell/qt_convert.h"
+
+namespace shell {
+
+QtHost::QtHost(int argc, char** argv) : argc_(argc) {
+  // Every mouse sample must reach the board: no merging of moves.
+  QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+  QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
+  // Whole-pixel scaling only, so the board never blurs.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  app_ = std::make_unique<QApplication>(argc_, argv);
+  InstallFontSubstitutes();
+}
+
+QtHost::~QtHost() {
+  windows_.clear();
+  app_.reset();
+}
+
+void QtHost::ShowForm(tk::TForm& form) {
+  auto& window = windows_[&form];
+  if (!window) window = std::make_unique<FormWindow>(form);
+  window->show();
+}
+
+int QtHost::Run() {
+  const int code = QApplication::exec();
+  windows_.clear();  // before the forms they show are destroyed
+  return code;
+}
+
+void QtHost::ShowMessage(const std::string& text) {
+  QWidget* parent = QApplication::activeWindow();
+  if (parent == nullptr && !windows_.empty()) parent = windows_.begin()->second.get();
+  QMessageBox box(QMessageBox::NoIcon, "freehand", QString::fromStdString(text),
+                  QMessageBox::Ok, parent);
+  box.exec();
+  // The release of a drag the box interrupted never reaches us. The form has
+  // dropped its capture; the windows track no buttons of their own (each
+  // event carries what is held), and what the handlers drew still has to be
+  // shown.
+  for (auto& [form, window] : windows_) window->ShowDirty();
+}
+
+void QtHost::Invalidated(tk::TForm& form, const tk::TRect& area) {
+  if (FormWindow* w = WindowOf(form)) w->update(ToQRect(area));
+}
+
+void QtHost::CursorChanged(tk::TForm& form, tk::TCursor cursor) {
+  if (FormWindow* w = WindowOf(form))
+    w->setCursor(cursor == tk::crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+FormWindow* QtHost::WindowOf(const tk::TForm& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void QtHost::CloseForm(const tk::TForm& form) { windows_.erase(&form); }
+
+}  // namespace shell

@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "toolkit/host.h"
+
+class QApplication;
+
+namespace shell {
+
+class FormWindow;
+
+// The class library's platform on Qt 6 Widgets: owns the QApplication, one
+// native window per shown form, the message loop and modal message boxes.
+class QtHost : public tk::Host {
+ public:
+  // Needs a display (or QT_QPA_PLATFORM); argv must outlive the host.
+  QtHost(int argc, char** argv);
+  ~QtHost() override;
+
+  void ShowForm(tk::TForm& form) override;
+  int Run() override;  // until the last window closes; then the windows go
+  void ShowMessage(const std::string& text) override;
+  void Invalidated(tk::TForm& form, const tk::TRect& area) override;
+  void CursorChanged(tk::TForm& form, tk::TCursor cursor) override;
+
+  FormWindow* WindowOf(const tk::TForm& form) const;
+  void CloseForm(const tk::TForm& form);  // destroys its window, if any
+
+ private:
+  int argc_;
+  std::unique_ptr<QApplication> app_;
+  std::map<const tk::TForm*, std::unique_ptr<FormWindow>> windows_;
+};
+
+}  // namespace shell

@@ -1,0 +1,172 @@
+#include "tests/e2e/freehand_session.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+namespace e2e {
+
+namespace {
+
+constexpr int kSettleMs = 120;   // for the program to handle what xdotool sent
+constexpr int kAwaitMs = 5000;   // longest wait for an expected picture
+
+long long NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Runs `done` until it returns true or kAwaitMs have passed; returns its last answer.
+template <class F>
+bool Await(F&& done) {
+  const long long deadline = NowMs() + kAwaitMs;
+  for (;;) {
+    if (done()) return true;
+    if (NowMs() > deadline) return false;
+    Sleep(50);
+  }
+}
+
+std::string Trim(std::string s) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+XServer& SharedXServer() {
+  static XServer server;
+  return server;
+}
+
+FreehandSession::FreehandSession() {
+  SharedXServer();
+  char path[] = "/tmp/freehand-e2e-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) throw std::runtime_error("mkstemp failed");
+  log_path_ = path;
+  setenv("FREEHAND_LOG_FIRST_PAINT", "1", 1);
+  launched_ms_ = NowMs();
+  program_ = Child(FREEHAND_EXE, {}, fd);
+  close(fd);
+
+  bool ok = false;
+  const std::string found =
+      Run("timeout 20 xdotool search --sync --onlyvisible --name '^freehand drawing$'", &ok);
+  if (!ok) throw std::runtime_error("the freehand window did not appear");
+  window_ = Trim(found.substr(0, found.find('\n')));
+
+  const std::string geometry = Xdo("getwindowgeometry --shell " + window_);
+  std::smatch m;
+  if (!std::regex_search(geometry, m, std::regex(R"(X=(-?\d+)\s+Y=(-?\d+))")))
+    throw std::runtime_error("no window geometry: " + geometry);
+  origin_ = {std::stoi(m[1]), std::stoi(m[2])};
+
+  // Painted once the frame's top-left corner shows.
+  if (!Await([&] { return ClientPixel(Screen::Capture(), 14, 102) == kLightGreen; }))
+    throw std::runtime_error("the freehand window was never painted");
+}
+
+FreehandSession::~FreehandSession() {
+  program_.Stop();
+  std::remove(log_path_.c_str());
+}
+
+long long FreehandSession::StartToFirstPaintMs() const {
+  std::ifstream log(log_path_);
+  std::stringstream text;
+  text << log.rdbuf();
+  std::smatch m;
+  const std::string s = text.str();
+  if (!std::regex_search(s, m, std::regex(R"(first paint at (\d+) ms)"))) return -1;
+  return std::stoll(m[1]) - launched_ms_;
+}
+
+std::string FreehandSession::Xdo(const std::string& args) const {
+  bool ok = false;
+  std::string out = Run("xdotool " + args, &ok);
+  if (!ok) throw std::runtime_error("xdotool " + args + " failed");
+  return out;
+}
+
+void FreehandSession::Drag(int button, const std::vector<Point>& points) {
+  MouseDown(button, points.front());
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Point p = Screen(points[i]);
+    Xdo("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " sleep 0.03");
+  }
+  MouseUp(button);
+}
+
+void FreehandSession::MouseDown(int button, Point board) {
+  const Point p = Screen(board);
+  Xdo("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " sleep 0.03 mousedown " +
+      std::to_string(button) + " sleep 0.03");
+}
+
+void FreehandSession::MouseUp(int button) {
+  Xdo("mouseup " + std::to_string(button));
+  Sleep(kSettleMs);
+}
+
+void FreehandSession::Click(Button b) {
+  const int top = b == Button::kClear ? 8 : b == Button::kBackspace ? 40 : 72;
+  const Point p{origin_.x + 24 + 40, origin_.y + top + 12};  // the button's middle
+  Xdo("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " sleep 0.03 click 1");
+  Sleep(kSettleMs);
+}
+
+void FreehandSession::Key(const std::string& keys) {
+  Xdo("key " + keys);
+  Sleep(kSettleMs);
+}
+
+void FreehandSession::HideAndShow() {
+  Xdo("windowunmap --sync " + window_);
+  Sleep(kSettleMs);
+  Xdo("windowmap --sync " + window_);
+  Sleep(kSettleMs);
+}
+
+std::string FreehandSession::AwaitBoard(const BoardInk& ink) const {
+  std::string differences;
+  Await([&] {
+    const e2e::Screen s = Screen::Capture();
+    int count = 0;
+    std::ostringstream first;
+    for (int y = 0; y < BoardInk::kHeight; ++y) {
+      for (int x = 0; x < BoardInk::kWidth; ++x) {
+        const std::uint32_t want = ink.Inked(x, y) ? kInk : kBoardColour;
+        const std::uint32_t got = ClientPixel(s, 16 + x, 104 + y);
+        if (got == want) continue;
+        if (++count <= 8) first << " (" << x << "," << y << ") " << Hex(got) << " not " << Hex(want);
+      }
+    }
+    differences = count == 0 ? "" : std::to_string(count) + " board pixels differ:" + first.str();
+    return count == 0;
+  });
+  return differences;
+}
+
+bool FreehandSession::AwaitMessageBox(bool shown) const {
+  return Await([&] {
+    bool found = false;
+    Run("xdotool search --onlyvisible --name '^freehand$'", &found);
+    return found == shown;
+  });
+}
+
+void FreehandSession::SaveWindowPng(const std::string& path) const {
+  bool ok = false;
+  Run("import -window " + window_ + " '" + path + "'", &ok);
+  if (!ok) throw std::runtime_error("import failed (is imagemagick installed?)");
+}
+
+}  // namespace e2e

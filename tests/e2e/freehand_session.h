@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/board_ink.h"
+#include "tests/e2e/screen.h"
+#include "tests/e2e/x_session.h"
+
+namespace e2e {
+
+inline constexpr std::uint32_t kInk = 0x000000;         // the default pen: black
+inline constexpr std::uint32_t kBoardColour = 0xFFFFE0;  // pale yellow
+inline constexpr std::uint32_t kLightGreen = 0x80FF80, kDarkGreen = 0x008000;
+
+enum class Button { kClear, kBackspace, kRepaint };
+
+// The real freehand program on the shared X server, driven like a user with
+// xdotool. Positions are window client pixels or board pixels.
+class FreehandSession {
+ public:
+  FreehandSession();  // started, its window found and painted
+  ~FreehandSession();
+
+  const std::string& WindowId() const { return window_; }
+  Point Origin() const { return origin_; }
+  long long StartToFirstPaintMs() const;  // -1 when not logged
+
+  // A drag on the board with mouse button 1 (left) or 3 (right) through `points`.
+  void Drag(int button, const std::vector<Point>& points);
+  void MouseDown(int button, Point board);
+  void MouseUp(int button);
+  void Click(Button b);
+  void Key(const std::string& keys);
+  void HideAndShow();  // unmapped and mapped again, as a window manager minimises and restores
+
+  // Client pixel (x, y) of the window in a screenshot.
+  std::uint32_t ClientPixel(const Screen& s, int x, int y) const {
+    return s.At(origin_.x + x, origin_.y + y);
+  }
+  // Waits until the board shows exactly `ink` in black on the board colour;
+  // returns the differences of the last screenshot ("" when none).
+  std::string AwaitBoard(const BoardInk& ink) const;
+
+  // Waits until a message box (titled "freehand") is shown, or until it is
+  // gone; returns whether that happened.
+  bool AwaitMessageBox(bool shown) const;
+
+  void SaveWindowPng(const std::string& path) const;
+
+ private:
+  std::string Xdo(const std::string& args) const;
+  Point Screen(Point board) const { return {origin_.x + 16 + board.x, origin_.y + 104 + board.y}; }
+
+  std::string log_path_;
+  long long launched_ms_ = 0;
+  Child program_;
+  std::string window_;
+  Point origin_{};
+};
+
+// The X server all sessions of this test process share.
+XServer& SharedXServer();
+
+}  // namespace e2e

@@ -1,0 +1,53 @@
+// The real window as it first shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "tests/e2e/freehand_session.h"
+
+namespace e2e {
+namespace {
+
+TEST(Window, PlacedAtItsStoredPositionWithAFrameAroundAnEmptyBoard) {
+  FreehandSession app;
+  std::cout << "start to first paint: " << app.StartToFirstPaintMs() << " ms\n";
+  EXPECT_EQ(app.Origin().x, 278);  // no window manager moves it
+  EXPECT_EQ(app.Origin().y, 125);
+  EXPECT_EQ(app.AwaitBoard(BoardInk{}), "");
+
+  // Two rings; in each the top row and left column are light, the bottom row
+  // and right column dark (its top-right corner light, bottom-left dark).
+  const Screen s = Screen::Capture();
+  for (int i = 0; i < 2; ++i) {
+    const int L = 14 + i, R = 817 - i, T = 102 + i, B = 605 - i;
+    for (int x = L; x <= R; ++x) {
+      EXPECT_EQ(Hex(app.ClientPixel(s, x, T)), Hex(kLightGreen)) << "top " << x << "," << T;
+      EXPECT_EQ(Hex(app.ClientPixel(s, x, B)), Hex(kDarkGreen)) << "bottom " << x << "," << B;
+    }
+    for (int y = T; y < B; ++y)
+      EXPECT_EQ(Hex(app.ClientPixel(s, L, y)), Hex(kLightGreen)) << "left " << L << "," << y;
+    for (int y = T + 1; y <= B; ++y)
+      EXPECT_EQ(Hex(app.ClientPixel(s, R, y)), Hex(kDarkGreen)) << "right " << R << "," << y;
+  }
+}
+
+// Saves the window with a drawing for the README when FREEHAND_SCREENSHOT
+// names a file.
+TEST(Window, ScreenshotWithADrawing) {
+  const char* path = std::getenv("FREEHAND_SCREENSHOT");
+  if (path == nullptr || *path == '\0') GTEST_SKIP() << "FREEHAND_SCREENSHOT is not set";
+  FreehandSession app;
+  // A house with a door, a path and a sun.
+  app.Drag(1, {{250, 400}, {250, 250}, {350, 150}, {450, 250}, {450, 400}, {250, 400}});
+  app.Drag(1, {{250, 250}, {450, 250}});
+  app.Drag(1, {{330, 400}, {330, 320}, {370, 320}, {370, 400}});
+  app.Drag(3, {{600, 80}, {620, 60}, {640, 60}, {660, 80}, {660, 100}, {640, 120}, {620, 120},
+               {600, 100}, {600, 80}});
+  app.Drag(3, {{350, 400}, {330, 440}, {360, 470}, {340, 499}});
+  Sleep(300);
+  app.SaveWindowPng(path);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+#include <sys/types.h>
+
+namespace e2e {
+
+// A child process, ended (SIGTERM, then waited for) when this goes.
+class Child {
+ public:
+  Child() = default;
+  // `outputFd`, when given, receives the child's standard output and error.
+  Child(const std::string& program, const std::vector<std::string>& args, int outputFd = -1);
+  Child(Child&& o) noexcept : pid_(o.pid_) { o.pid_ = -1; }
+  Child& operator=(Child&& o) noexcept;
+  ~Child() { Stop(); }
+  void Stop();
+  bool Running() const;
+  pid_t Pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// A private X server (Xvfb, 1280x1024x24, no window manager) on a free
+// display number; DISPLAY points at it for this process and its children.
+class XServer {
+ public:
+  XServer();
+  const std::string& Display() const { return display_; }
+
+ private:
+  Child server_;
+  std::string display_;
+};
+
+// Runs a shell command line; returns its standard output. `ok` gets whether it exited 0.
+std::string Run(const std::string& command, bool* ok = nullptr);
+
+void Sleep(int ms);
+
+}  // namespace e2e

@@ -1,0 +1,50 @@
+#include "tests/shell/shown_form.h"
+
+namespace shell_test {
+namespace {
+
+using MouseInput = ShownForm;
+
+// Board pixel (x, y) is window pixel (16 + x, 104 + y).
+QPoint OnBoard(int x, int y) { return {16 + x, 104 + y}; }
+
+TEST_F(MouseInput, LeftDragRecordsAStrokeAndShowsIt) {
+  Press(OnBoard(100, 50));
+  Move(OnBoard(110, 50));
+  Release(OnBoard(110, 50));
+  ASSERT_EQ(form.Strokes().StrokeCount(), 1);
+  EXPECT_EQ(form.Strokes().Header(1).StartX, 100);
+  EXPECT_EQ(form.Strokes().Header(1).StartY, 50);
+  EXPECT_EQ(BoardPixel(105, 50), gfx::clBlack);
+}
+
+TEST_F(MouseInput, DragOutsideTheWindowStaysCapturedByTheBoard) {
+  Press(OnBoard(10, 10));
+  Move({-30, -40});         // outside: ignored by the board, but routed to it
+  Move(OnBoard(10, 20));    // back in: a segment from the last point inside
+  Release({900, 700});      // the release outside still ends the stroke
+  ASSERT_EQ(form.Strokes().StrokeCount(), 1);
+  EXPECT_FALSE(form.Board().Drawing());
+  EXPECT_EQ(BoardPixel(10, 15), gfx::clBlack);
+}
+
+TEST_F(MouseInput, DoubleClickArrivesAsASecondPress) {
+  // Qt's sequence for a double click: press, release, double click, release.
+  Press(OnBoard(200, 200));
+  Release(OnBoard(200, 200));  // a click leaves no stroke
+  DoubleClick(OnBoard(200, 200));
+  Move(OnBoard(200, 230));
+  Release(OnBoard(200, 230));
+  ASSERT_EQ(form.Strokes().StrokeCount(), 1);
+  EXPECT_EQ(form.Strokes().Header(1).StartY, 200);
+}
+
+TEST_F(MouseInput, RightButtonDrawsToo) {
+  Press(OnBoard(300, 300), Qt::RightButton);
+  Move(OnBoard(300, 320), Qt::RightButton);
+  Release(OnBoard(300, 320), Qt::RightButton);
+  EXPECT_EQ(form.Strokes().StrokeCount(), 1);
+}
+
+}  // namespace
+}  // namespace shell_test
