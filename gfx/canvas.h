@@ -50,10 +50,11 @@ class TCanvas {
   // wider pen stamps its disc at i = 0 .. n (both ends). n = 0 draws nothing.
   void LineTo(int x, int y);
 
-  // The same pixels as LineTo(PenPos + d) for each unit step d (|dx|, |dy| <= 1,
-  // not both 0) that next(d) yields until it returns false, but a disc shared
-  // by consecutive steps is written once and clipping is skipped well inside.
-  // `next` is taken by value so that its state stays in registers.
+  // The same pixels as LineTo(PenPos + d), `reps` times over, for each unit
+  // step d (|dx|, |dy| <= 1, not both 0) and reps (1 or 2) that next(d, reps)
+  // yields until it returns false; but a disc shared by consecutive steps is
+  // written once and clipping is skipped well inside. `next` is taken by value
+  // so that its state stays in registers.
   template <class Next>
   void LineSteps(Next next);
 
@@ -87,10 +88,11 @@ class TCanvas {
 template <class Next>
 void TCanvas::LineSteps(Next next) {
   TPoint d;
-  if (!next(d)) return;
+  int reps = 1;
+  if (!next(d, reps)) return;
   if (!surface_ || clip_.Empty()) {
-    do pos_ = {pos_.x + d.x, pos_.y + d.y};
-    while (next(d));
+    do pos_ = {pos_.x + d.x * reps, pos_.y + d.y * reps};
+    while (next(d, reps));
     return;
   }
   const PenSteps& pen = StepsFor(Pen.Width);
@@ -99,40 +101,54 @@ void TCanvas::LineSteps(Next next) {
   const std::ptrdiff_t pitch = surface_->Pitch();
   // Locals, not members: pixel stores may alias ints, and these must stay in registers.
   const TRect clip = clip_;
-  const int reach = pen.width / 2 + 1;
-  const TRect inner{clip.Left + reach, clip.Top + reach, clip.Right - reach, clip.Bottom - reach};
+  const TRect reachable = clip.Inflate(pen.width / 2 + 1);
+  const TRect inner{clip.Left + pen.width / 2 + 2, clip.Top + pen.width / 2 + 2,
+                    clip.Right - pen.width / 2 - 2, clip.Bottom - pen.width / 2 - 2};
   // 64-bit positions cannot overflow however far a run goes.
   std::int64_t x = std::int64_t{pos_.x} + origin_.x, y = std::int64_t{pos_.y} + origin_.y;
   std::int64_t minX = x, maxX = x, minY = y, maxY = y;
-  auto inside = [](const TRect& r, std::int64_t px_, std::int64_t py) {
+  auto in = [](const TRect& r, std::int64_t px_, std::int64_t py) {
     return px_ >= r.Left && px_ < r.Right && py >= r.Top && py < r.Bottom;
   };
   if (pen.width == 1) {
+    // A step draws its start pixel; a repeated step also the pixel after it.
     do {
-      if (inside(clip, x, y)) bits[y * pitch + x] = px;
-      x += d.x;
-      y += d.y;
-      minX = std::min(minX, x), maxX = std::max(maxX, x);
-      minY = std::min(minY, y), maxY = std::max(maxY, y);
-    } while (next(d));
-  } else {
-    if (inside(clip.Inflate(reach), x, y)) Stamp(static_cast<int>(x), static_cast<int>(y), pen.disc, px);
-    do {
-      x += d.x;
-      y += d.y;
-      minX = std::min(minX, x), maxX = std::max(maxX, x);
-      minY = std::min(minY, y), maxY = std::max(maxY, y);
-      const auto& runs = pen.added[PenSteps::StepIndex(d.x, d.y)];
-      if (inside(inner, x, y)) {
+      const std::ptrdiff_t step = d.x + d.y * pitch;
+      if (in(inner, x, y)) {
         std::uint32_t* const at = bits + y * pitch + x;
-        for (const auto& r : runs) std::fill_n(at + r.offset, r.len, px);
-      } else if (inside(clip.Inflate(reach), x, y)) {
-        StampRuns(static_cast<int>(x), static_cast<int>(y), runs, px);
+        at[0] = px;
+        at[(reps - 1) * step] = px;
+      } else {
+        if (in(clip, x, y)) bits[y * pitch + x] = px;
+        if (reps == 2 && in(clip, x + d.x, y + d.y)) bits[(y + d.y) * pitch + x + d.x] = px;
       }
-    } while (next(d));
+      x += d.x * reps;
+      y += d.y * reps;
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+      minY = std::min(minY, y), maxY = std::max(maxY, y);
+    } while (next(d, reps));
+  } else {
+    if (in(reachable, x, y)) Stamp(static_cast<int>(x), static_cast<int>(y), pen.disc, px);
+    const int count = pen.addedCount;
+    do {
+      const int k = PenSteps::StepIndex(d.x, d.y);
+      const std::ptrdiff_t* const offsets = pen.addedPixels[k].data();
+      for (int r = 0; r < reps; ++r) {
+        x += d.x;
+        y += d.y;
+        if (in(inner, x, y)) {
+          std::uint32_t* const at = bits + y * pitch + x;
+          for (int i = 0; i < count; ++i) at[offsets[i]] = px;
+        } else if (in(reachable, x, y)) {
+          StampRuns(static_cast<int>(x), static_cast<int>(y), pen.added[k], px);
+        }
+      }
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+      minY = std::min(minY, y), maxY = std::max(maxY, y);
+    } while (next(d, reps));
   }
   pos_ = {static_cast<int>(x - origin_.x), static_cast<int>(y - origin_.y)};
-  MarkSteps(minX, minY, maxX, maxY, pen.disc);
+  MarkSteps(minX, minY, maxX, maxY, pen.disc);  // a repeated step ends past its middle point
 }
 
 }  // namespace gfx

@@ -31,6 +31,15 @@ PenSteps PenSteps::For(int width, int pitch) {
       }
     }
   }
+  for (int k = 0; k < 9; ++k) {
+    for (const Run& r : s.added[k])
+      for (int i = 0; i < r.len; ++i) s.addedPixels[k].push_back(r.offset + i);
+    s.addedCount = std::max(s.addedCount, static_cast<int>(s.addedPixels[k].size()));
+  }
+  for (auto& pixels : s.addedPixels) {
+    if (pixels.empty()) pixels.push_back(0);  // the unused no-move entry
+    pixels.resize(s.addedCount, pixels.front());
+  }
   return s;
 }
 

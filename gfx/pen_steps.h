@@ -22,6 +22,10 @@ struct PenSteps {
   int pitch = 0;
   PenDisc disc;
   std::array<std::vector<Run>, 9> added;  // by StepIndex
+  // The same pixels one by one as offsets from the new point, every list
+  // padded with repeats to addedCount so that a step is a fixed run of stores.
+  std::array<std::vector<std::ptrdiff_t>, 9> addedPixels;
+  int addedCount = 0;
 
   static int StepIndex(int dx, int dy) { return (dx + 1) * 3 + (dy + 1); }
   static PenSteps For(int width, int pitch);

@@ -17,24 +17,19 @@ constexpr int MergedDiagonal(int last, int d) {
     default: return -1;
   }
 }
-// Yields a block's steps in order, one per LineTo: a doubled code twice.
+// Yields a block's codes in order: the step of each and whether it is doubled.
+// Code i sits in byte 2 + i / 2, the lower nibble first.
 struct CodeSteps {
   const std::uint8_t* block;
   int count;
   int i = 0;
-  bool again = false;
-  Step step{};
 
-  bool operator()(gfx::TPoint& d) {
-    if (!again) {
-      if (i == count) return false;
-      const int c = cb::Code(block, i++);
-      step = kSteps[c & 7];
-      again = c >= 8;
-    } else {
-      again = false;
-    }
-    d = {step.dx, step.dy};
+  bool operator()(gfx::TPoint& d, int& reps) {
+    if (i == count) return false;
+    const int c = (block[2 + i / 2] >> (4 * (i % 2))) & 0xF;
+    ++i;
+    d = {kSteps[c & 7].dx, kSteps[c & 7].dy};
+    reps = 1 + (c >> 3);
     return true;
   }
 };

@@ -41,9 +41,11 @@ TEST(LineSteps, DrawsThePixelsOfOneLineToPerStep) {
       }
       for (auto d : w.steps) a.LineTo(a.PenPos().x + d.x, a.PenPos().y + d.y);
       std::size_t i = 0;
-      b.LineSteps([&](gfx::TPoint& d) {
+      b.LineSteps([&](gfx::TPoint& d, int& reps) {
         if (i == w.steps.size()) return false;
         d = w.steps[i++];
+        reps = 1;
+        if (i < w.steps.size() && w.steps[i] == d) ++i, reps = 2;
         return true;
       });
 
