@@ -7,16 +7,6 @@ namespace stroke {
 namespace cb = code_block;
 
 namespace {
-// Axis pair (last code, new step) -> the diagonal both make together, or -1.
-constexpr int MergedDiagonal(int last, int d) {
-  switch (last * 8 + d) {
-    case 0 * 8 + 2: case 2 * 8 + 0: return 1;
-    case 0 * 8 + 6: case 6 * 8 + 0: return 7;
-    case 2 * 8 + 4: case 4 * 8 + 2: return 3;
-    case 4 * 8 + 6: case 6 * 8 + 4: return 5;
-    default: return -1;
-  }
-}
 // Yields a block's codes in order: the step of each and whether it is doubled.
 // Code i sits in byte 2 + i / 2, the lower nibble first.
 struct CodeSteps {
@@ -53,27 +43,21 @@ bool StrokeStore::NewStroke() {
 }
 
 bool StrokeStore::AddCode(int d) {
+  CodeAppender append = BeginAppend();
+  const bool stored = append(d);
+  EndAppend(append);
+  return stored;
+}
+
+CodeAppender StrokeStore::BeginAppend() {
   std::uint8_t* block = blocks_[stroke_count_ - 1];
-  const int n = cb::Count(block);
-  if (n == MaxCodes) return false;
-  if (n == 0) {
-    last_code_ = 0;
-    merge_allowed_ = true;
-  } else if (d == last_code_) {
-    cb::SetCode(block, n - 1, d | 8);
-    merge_allowed_ = false;
-    last_code_ |= 8;
-    return true;
-  } else if (const int m = MergedDiagonal(last_code_, d); merge_allowed_ && m >= 0) {
-    cb::SetCode(block, n - 1, m);
-    last_code_ = static_cast<std::uint8_t>(m);
-    return true;
-  }
-  cb::SetCode(block, n, d);
-  cb::SetCount(block, n + 1);
-  merge_allowed_ = d != last_code_;
-  last_code_ = static_cast<std::uint8_t>(d);
-  return true;
+  return {block, cb::Count(block), last_code_, merge_allowed_};
+}
+
+void StrokeStore::EndAppend(const CodeAppender& append) {
+  cb::SetCount(append.block, append.count);
+  last_code_ = append.lastCode;
+  merge_allowed_ = append.mergeAllowed;
 }
 
 void StrokeStore::FinishStroke() {

@@ -5,6 +5,7 @@
 
 #include "gfx/canvas.h"
 #include "stroke/block_allocator.h"
+#include "stroke/code_appender.h"
 #include "stroke/code_block.h"
 
 namespace stroke {
@@ -41,6 +42,11 @@ class StrokeStore {
   // folding an axis pair into a diagonal. False, with nothing changed, once the
   // stroke holds MaxCodes codes. Needs a newest stroke.
   bool AddCode(int d);
+
+  // The newest stroke's append state, for many appends in a row; nothing but
+  // the appender may touch that stroke until EndAppend takes the state back.
+  CodeAppender BeginAppend();
+  void EndAppend(const CodeAppender& append);
 
   // Newest stroke: dropped when it has no code, else its block shrunk to
   // FinishedBytes(count). A failed shrink keeps the larger block. No-op when empty.

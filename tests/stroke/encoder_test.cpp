@@ -1,6 +1,7 @@
 // Turning a segment into one-pixel steps.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -124,3 +125,19 @@ TEST(Walk, StopsAsSoonAsAStepIsRefused) {
 }
 
 }  // namespace
+
+// The exact-major-axis loop must yield the codes of the plain two-float walk.
+TEST(EncoderFastPath, MatchesThePlainWalk) {
+  std::mt19937 rng(77);
+  std::uniform_int_distribution<int> coord(-600, 900), len(1, 400);
+  for (int trial = 0; trial < 5000; ++trial) {
+    const gfx::TPoint from{coord(rng), coord(rng)};
+    gfx::TPoint to{from.x + len(rng) - 200, from.y + len(rng) - 200};
+    if (to == from) ++to.x;
+    const stroke::walk::Setup w = stroke::walk::Prepare(from, to);
+    std::vector<int> plain, fast;
+    stroke::walk::Plain(from, w, [&](int d) { plain.push_back(d); return true; });
+    stroke::walk::ExactMajor(from, w, [&](int d) { fast.push_back(d); return true; });
+    ASSERT_EQ(plain, fast) << from.x << "," << from.y << " -> " << to.x << "," << to.y;
+  }
+}
