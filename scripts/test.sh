@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-cmake -S . -B build-test >/dev/null
+cmake -S . -B build-test -DFREEHAND_BUILD_SHELL=ON -DFREEHAND_BUILD_TESTS=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
 ctest --test-dir build-test --output-on-failure -j"$(nproc)" | tee build-test/ctest.log
 scripts/sanitize.sh | tee build-test/sanitize.log
