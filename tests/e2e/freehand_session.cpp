@@ -118,8 +118,23 @@ void FreehandSession::MouseUp(int button) {
 
 void FreehandSession::Click(Button b) {
   const int top = b == Button::kClear ? 8 : b == Button::kBackspace ? 40 : 72;
-  const Point p{origin_.x + 24 + 40, origin_.y + top + 12};  // the button's middle
-  Xdo("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " sleep 0.03 click 1");
+  ClickClient({24 + 40, top + 12});  // the button's middle
+}
+
+void FreehandSession::PickWidth(int width) {
+  ClickClient({136 + 50 * (width - 1) + 25, 40 + 20});  // the face's middle
+}
+
+void FreehandSession::PickColour(int red, int green, int blue) {
+  const int cell = red + 4 * green + 16 * blue;
+  ClickClient({400 + 4 + 15 * (cell % 16) + 7, 24 + 4 + 15 * (cell / 16) + 7});  // its middle
+}
+
+// Comes in from a pixel to the left, so the control sees the pointer move over it.
+void FreehandSession::ClickClient(Point client) {
+  const int x = origin_.x + client.x, y = origin_.y + client.y;
+  Xdo("mousemove " + std::to_string(x - 1) + " " + std::to_string(y) + " sleep 0.03 mousemove " +
+      std::to_string(x) + " " + std::to_string(y) + " sleep 0.03 click 1");
   Sleep(kSettleMs);
 }
 
@@ -135,24 +150,30 @@ void FreehandSession::HideAndShow() {
   Sleep(kSettleMs);
 }
 
-std::string FreehandSession::AwaitBoard(const BoardInk& ink) const {
-  std::string differences;
+std::string FreehandSession::AwaitScreen(
+    const std::function<std::string(const e2e::Screen&)>& differences) const {
+  std::string last;
   Await([&] {
-    const e2e::Screen s = Screen::Capture();
+    last = differences(Screen::Capture());
+    return last.empty();
+  });
+  return last;
+}
+
+std::string FreehandSession::AwaitBoard(const BoardInk& ink) const {
+  return AwaitScreen([&](const e2e::Screen& s) {
     int count = 0;
     std::ostringstream first;
     for (int y = 0; y < BoardInk::kHeight; ++y) {
       for (int x = 0; x < BoardInk::kWidth; ++x) {
         const std::uint32_t want = ink.Inked(x, y) ? kInk : kBoardColour;
-        const std::uint32_t got = ClientPixel(s, 16 + x, 104 + y);
+        const std::uint32_t got = BoardPixel(s, x, y);
         if (got == want) continue;
         if (++count <= 8) first << " (" << x << "," << y << ") " << Hex(got) << " not " << Hex(want);
       }
     }
-    differences = count == 0 ? "" : std::to_string(count) + " board pixels differ:" + first.str();
-    return count == 0;
+    return count == 0 ? std::string() : std::to_string(count) + " board pixels differ:" + first.str();
   });
-  return differences;
 }
 
 bool FreehandSession::AwaitMessageBox(bool shown) const {

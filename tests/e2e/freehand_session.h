@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ class FreehandSession {
   void MouseDown(int button, Point board);
   void MouseUp(int button);
   void Click(Button b);
+  // Clicks the pen-width button for `width` (1..5), over its face as a user would.
+  void PickWidth(int width);
+  // Clicks the colour picker's cell for levels red, green, blue, each 0..3 of
+  // {0x00, 0x70, 0xD0, 0xFF}: cell r + 4g + 16b, 16 to a row.
+  void PickColour(int red, int green, int blue);
   void Key(const std::string& keys);
   void HideAndShow();  // unmapped and mapped again, as a window manager minimises and restores
 
@@ -38,6 +44,11 @@ class FreehandSession {
   std::uint32_t ClientPixel(const Screen& s, int x, int y) const {
     return s.At(origin_.x + x, origin_.y + y);
   }
+  std::uint32_t BoardPixel(const Screen& s, int x, int y) const {
+    return ClientPixel(s, 16 + x, 104 + y);
+  }
+  // Waits until `differences` finds none on a screenshot; returns its last answer.
+  std::string AwaitScreen(const std::function<std::string(const Screen&)>& differences) const;
   // Waits until the board shows exactly `ink` in black on the board colour;
   // returns the differences of the last screenshot ("" when none).
   std::string AwaitBoard(const BoardInk& ink) const;
@@ -50,6 +61,7 @@ class FreehandSession {
 
  private:
   std::string Xdo(const std::string& args) const;
+  void ClickClient(Point client);
   Point Screen(Point board) const { return {origin_.x + 16 + board.x, origin_.y + 104 + board.y}; }
 
   std::string log_path_;
