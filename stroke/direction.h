@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "gfx/unit_steps.h"
+
 namespace stroke {
 
 // The eight step directions of a code's bits 0..2, in board pixels (y down).
@@ -18,5 +20,13 @@ inline constexpr std::array<Step, 8> kSteps{{
     {0, +1},   // 6 south
     {+1, +1},  // 7 south-east
 }};
+
+// The replay hands codes to the canvas as they are, so both tables must agree.
+constexpr bool SameAsCanvasSteps() {
+  for (int d = 0; d < 8; ++d)
+    if (kSteps[d].dx != gfx::kUnitSteps[d].x || kSteps[d].dy != gfx::kUnitSteps[d].y) return false;
+  return true;
+}
+static_assert(SameAsCanvasSteps());
 
 }  // namespace stroke

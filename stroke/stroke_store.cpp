@@ -7,19 +7,17 @@ namespace stroke {
 namespace cb = code_block;
 
 namespace {
-// Yields a block's codes in order: the step of each and whether it is doubled.
-// Code i sits in byte 2 + i / 2, the lower nibble first.
+// Yields a block's codes in order. Code i sits in byte 2 + i / 2, the lower
+// nibble first; its bits mean what the canvas's step codes mean.
 struct CodeSteps {
   const std::uint8_t* block;
   int count;
   int i = 0;
 
-  bool operator()(gfx::TPoint& d, int& reps) {
+  bool operator()(int& code) {
     if (i == count) return false;
-    const int c = (block[2 + i / 2] >> (4 * (i % 2))) & 0xF;
+    code = (block[2 + i / 2] >> (4 * (i % 2))) & 0xF;
     ++i;
-    d = {kSteps[c & 7].dx, kSteps[c & 7].dy};
-    reps = 1 + (c >> 3);
     return true;
   }
 };

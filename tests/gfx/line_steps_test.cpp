@@ -10,6 +10,12 @@ namespace {
 
 constexpr gfx::TPoint kDirs[8] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
+int DirectionOf(gfx::TPoint d) {
+  for (int k = 0; k < 8; ++k)
+    if (kDirs[k] == d) return k;
+  return -1;
+}
+
 struct Walk {
   gfx::TPoint start;
   std::vector<gfx::TPoint> steps;
@@ -41,11 +47,11 @@ TEST(LineSteps, DrawsThePixelsOfOneLineToPerStep) {
       }
       for (auto d : w.steps) a.LineTo(a.PenPos().x + d.x, a.PenPos().y + d.y);
       std::size_t i = 0;
-      b.LineSteps([&](gfx::TPoint& d, int& reps) {
+      b.LineSteps([&](int& code) {
         if (i == w.steps.size()) return false;
-        d = w.steps[i++];
-        reps = 1;
-        if (i < w.steps.size() && w.steps[i] == d) ++i, reps = 2;
+        const gfx::TPoint d = w.steps[i++];
+        code = DirectionOf(d);
+        if (i < w.steps.size() && w.steps[i] == d) ++i, code += 8;
         return true;
       });
 
