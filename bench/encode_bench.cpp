@@ -71,7 +71,7 @@ void Restart(benchmark::State& state) {
   }
 }
 
-// Direction code (as the store's kSteps) for a step of (sx, sy), index (sx+1) + 3 (sy+1).
+// Direction code (as gfx::kUnitSteps orders them) for a step of (sx, sy), index (sx+1) + 3 (sy+1).
 constexpr std::uint8_t kDirection[9] = {3, 2, 1, 4, 0, 0, 5, 6, 7};
 
 // Bresenham: the major axis steps every time, the minor one when the error says so.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gfx/geometry.h"
-#include "stroke/direction.h"
+#include "gfx/unit_steps.h"
 #include "stroke/stroke_store.h"
 
 namespace bench {
@@ -53,12 +53,12 @@ inline std::vector<Walk> WorstCaseWalks(int count = stroke::MaxStrokes, int code
       if (turn == 0) heading = (heading + 1) % 8;
       else if (turn == 1) heading = (heading + 7) % 8;
       for (int k = 0; k < 8; ++k) {  // turn on until two steps stay inside
-        const stroke::Step s = stroke::kSteps[heading];
-        if (inside.Contains({p.x + 2 * s.dx, p.y + 2 * s.dy})) break;
+        const gfx::TPoint s = gfx::kUnitSteps[heading];
+        if (inside.Contains({p.x + 2 * s.x, p.y + 2 * s.y})) break;
         heading = (heading + 1) % 8;
       }
-      const stroke::Step s = stroke::kSteps[heading];
-      p = {p.x + 2 * s.dx, p.y + 2 * s.dy};
+      const gfx::TPoint s = gfx::kUnitSteps[heading];
+      p = {p.x + 2 * s.x, p.y + 2 * s.y};
       w.codes.push_back(heading);
     }
   }
@@ -90,9 +90,9 @@ void ForEachStep(const stroke::StrokeStore& store, int slot, StepFn&& step) {
   gfx::TPoint p{store.Header(slot).StartX, store.Header(slot).StartY};
   for (int i = 0; i < store.Count(slot); ++i) {
     const int c = store.Code(slot, i);
-    const stroke::Step s = stroke::kSteps[c & 7];
+    const gfx::TPoint s = gfx::kUnitSteps[c & 7];
     for (int k = c >= 8 ? 2 : 1; k > 0; --k) {
-      const gfx::TPoint q{p.x + s.dx, p.y + s.dy};
+      const gfx::TPoint q{p.x + s.x, p.y + s.y};
       step(p, q);
       p = q;
     }

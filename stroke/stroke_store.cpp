@@ -1,6 +1,5 @@
 #include "stroke/stroke_store.h"
 
-#include "stroke/direction.h"
 
 namespace stroke {
 
@@ -8,7 +7,7 @@ namespace cb = code_block;
 
 namespace {
 // Yields a block's codes in order. Code i sits in byte 2 + i / 2, the lower
-// nibble first; its bits mean what the canvas's step codes mean.
+// nibble first; its bits mean what the canvas's step codes mean (gfx::kUnitSteps).
 struct CodeSteps {
   const std::uint8_t* block;
   int count;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "stroke/direction.h"
+#include "gfx/unit_steps.h"
 #include "tests/window/board_fixture.h"
 
 namespace {
@@ -19,8 +19,8 @@ std::vector<gfx::TPoint> ReplayPath(const stroke::StrokeStore& s, int slot) {
   for (int i = 0; i < s.Count(slot); ++i) {
     const int c = s.Code(slot, i);
     for (int k = 0; k < (c >= 8 ? 2 : 1); ++k) {
-      p.x += stroke::kSteps[c & 7].dx;
-      p.y += stroke::kSteps[c & 7].dy;
+      p.x += gfx::kUnitSteps[c & 7].x;
+      p.y += gfx::kUnitSteps[c & 7].y;
       path.push_back(p);
     }
   }
