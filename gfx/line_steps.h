@@ -30,14 +30,13 @@ void TCanvas::LineSteps(Next next) {
   // What each of the 16 codes does: the move, and for a 1-pixel pen the offset
   // of the second pixel a doubled step draws (0 for a single step).
   struct CodeMove {
-    int dx, dy;
-    std::ptrdiff_t advance, second;
+    std::int32_t dx, dy, advance, second;  // a surface is at most 2^15 pixels a side
   };
   std::array<CodeMove, 16> moves;
   for (int c = 0; c < 16; ++c) {
     const TPoint d = kUnitSteps[c & 7];
     const int reps = 1 + (c >> 3);
-    const std::ptrdiff_t step = d.x + d.y * pitch;
+    const auto step = static_cast<std::int32_t>(d.x + d.y * pitch);
     moves[c] = {d.x * reps, d.y * reps, step * reps, (reps - 1) * step};
   }
 
@@ -51,20 +50,31 @@ void TCanvas::LineSteps(Next next) {
   std::int64_t x = std::int64_t{pos_.x} + origin_.x, y = std::int64_t{pos_.y} + origin_.y;
   std::int64_t at = y * pitch + x;
   std::int64_t minX = x, maxX = x, minY = y, maxY = y;
-  auto in = [](const TRect& r, std::int64_t px_, std::int64_t py) {
-    return px_ >= r.Left && px_ < r.Right && py >= r.Top && py < r.Bottom;
+  // A rectangle as scalars, tested with one unsigned compare per axis (below
+  // Left wraps round to a huge value); an empty one contains nothing.
+  struct Box {
+    std::int64_t left, top;
+    std::uint64_t width, height;
+    explicit Box(const TRect& r)
+        : left(r.Left), top(r.Top),
+          width(r.Empty() ? 0 : static_cast<std::uint64_t>(r.Width())),
+          height(r.Empty() ? 0 : static_cast<std::uint64_t>(r.Height())) {}
+    bool Has(std::int64_t px_, std::int64_t py) const {
+      return static_cast<std::uint64_t>(px_ - left) < width && static_cast<std::uint64_t>(py - top) < height;
+    }
   };
+  const Box inClip(clip), inReach(reachable), inInner(inner);
   if (pen.width == 1) {
     // A step draws its start pixel; a doubled step also the pixel after it.
     do {
       const CodeMove& m = moves[code];
-      if (in(inner, x, y)) {
+      if (inInner.Has(x, y)) {
         bits[at] = px;
         bits[at + m.second] = px;
       } else {
-        if (in(clip, x, y)) bits[at] = px;
+        if (inClip.Has(x, y)) bits[at] = px;
         const std::int64_t x2 = x + m.dx / 2 * (code >> 3), y2 = y + m.dy / 2 * (code >> 3);
-        if (in(clip, x2, y2)) bits[y2 * pitch + x2] = px;
+        if (inClip.Has(x2, y2)) bits[y2 * pitch + x2] = px;
       }
       x += m.dx;
       y += m.dy;
@@ -73,7 +83,7 @@ void TCanvas::LineSteps(Next next) {
       minY = std::min(minY, y), maxY = std::max(maxY, y);
     } while (next(code));
   } else {
-    if (in(reachable, x, y)) Stamp(static_cast<int>(x), static_cast<int>(y), pen.disc, px);
+    if (inReach.Has(x, y)) Stamp(static_cast<int>(x), static_cast<int>(y), pen.disc, px);
     // kCount > 0 fixes the stores per step at compile time; 0 reads it at run time.
     auto walk = [&]<int kCount>() {
       const int count = kCount > 0 ? kCount : pen.addedCount;
@@ -86,10 +96,10 @@ void TCanvas::LineSteps(Next next) {
           x += d.x;
           y += d.y;
           at += step;
-          if (in(inner, x, y)) {
+          if (inInner.Has(x, y)) {
             std::uint32_t* const p = bits + at;
             for (int i = 0; i < count; ++i) p[offsets[i]] = px;
-          } else if (in(reachable, x, y)) {
+          } else if (inReach.Has(x, y)) {
             StampRuns(static_cast<int>(x), static_cast<int>(y), pen.added[k], px);
           }
         }

@@ -10,12 +10,12 @@ namespace {
 // nibble first; its bits mean what the canvas's step codes mean (gfx::kUnitSteps).
 struct CodeSteps {
   const std::uint8_t* block;
-  int count;
-  int i = 0;
+  unsigned count;
+  unsigned i = 0;
 
   bool operator()(int& code) {
     if (i == count) return false;
-    code = (block[2 + i / 2] >> (4 * (i % 2))) & 0xF;
+    code = (block[2 + (i >> 1)] >> ((i & 1) << 2)) & 0xF;
     ++i;
     return true;
   }
@@ -92,7 +92,7 @@ void StrokeStore::DrawStroke(int slot, gfx::TCanvas& canvas) const {
   canvas.Pen.Color = h.PenColor;
   canvas.Pen.Width = h.PenWidth;
   canvas.MoveTo(h.StartX, h.StartY);
-  canvas.LineSteps(CodeSteps{block, cb::Count(block)});
+  canvas.LineSteps(CodeSteps{block, static_cast<unsigned>(cb::Count(block))});
 }
 
 }  // namespace stroke

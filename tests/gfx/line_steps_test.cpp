@@ -39,7 +39,8 @@ TEST(LineSteps, DrawsThePixelsOfOneLineToPerStep) {
     for (int trial = 0; trial < 150; ++trial) {
       const Walk w = RandomWalk(rng);
       gfx::Surface plain(40, 30, gfx::clWhite), fast(40, 30, gfx::clWhite);
-      const gfx::TRect clip{3, 2, 35, 27};
+      // Every third trial clips to a patch smaller than the pen's reach.
+      const gfx::TRect clip = trial % 3 == 2 ? gfx::TRect{14, 12, 17, 14} : gfx::TRect{3, 2, 35, 27};
       gfx::TCanvas a(plain, {2, 1}, clip), b(fast, {2, 1}, clip);
       for (gfx::TCanvas* c : {&a, &b}) {
         c->Pen = {0x3366CC, width};
