@@ -43,8 +43,7 @@ void Tqel7ColorPicker::Setdirection(Tcolorboxdir v) {
 void Tqel7ColorPicker::Setcolordepth(TcolorDepth v) {
   colordepth_ = v;
   levels_ = LevelsOf(v);
-  SetCsquare(csquare_);
-  FitSize();
+  SetCsquare(csquare_);  // its cap depends on the depth; it refits the size too
 }
 
 void Tqel7ColorPicker::SetCsquare(std::uint8_t v) {

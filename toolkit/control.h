@@ -29,7 +29,6 @@ class TControl : public TComponent {
   // Follows the parent's colour until set; clWindow without a parent.
   TColor Color() const;
   void SetColor(TColor c);
-  bool ParentColor() const { return parent_color_; }
 
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor c);
