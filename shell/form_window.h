@@ -43,7 +43,7 @@ class FormWindow : public QWidget {
 
  private:
   void TakeDesktopColors();
-  void Exposed();
+  void Exposed(const QRegion& region);
   void EndLostCapture(const QMouseEvent& e);
   void Press(QMouseEvent* e, tk::TShiftState extra);
   void LogFirstPaint();
@@ -53,6 +53,7 @@ class FormWindow : public QWidget {
   QRegion show_only_;   // pending areas that need no paint cycle
   std::vector<QPushButton*> buttons_;
   bool painted_ = false;
+  bool exposed_ = false;  // as the last expose left the window
 };
 
 }  // namespace shell
