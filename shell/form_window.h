@@ -16,8 +16,9 @@ namespace shell {
 // Two kinds of repaint reach paintEvent:
 //   - show-only: after each input event the surface already holds what the
 //     handlers drew; its dirty rectangle is only copied to the screen;
-//   - system: whatever Qt or the form (Invalidate) asks for; the form's paint
-//     cycle runs there first, so the board replays its strokes.
+//   - system: whatever Qt (an uncovered part, the window shown again) or the
+//     form (Invalidate) asks for; the form's paint cycle runs first on each
+//     rectangle of it, so the board replays its strokes there and nowhere else.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(tk::TForm& form);
