@@ -27,7 +27,6 @@ class MouseRouter {
   void Up(TMouseButton b, TShiftState s, TPoint p);
   void Leave();          // the pointer left the form
   void CancelCapture();  // no release reaches the control that had the mouse
-  void Forget(const TGraphicControl* c);  // c is going away
 
   TGraphicControl* Capture() const { return capture_; }
   TGraphicControl* Hover() const { return hover_; }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "controls/qel_array_btn.h"
+#include "tests/controls/probes.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Setters, ::testing::ValuesIn(kSetters),
 
 // Status in bits 7-6, mode in 5-4, group in 3-0: $50 is flat, latching, group 0.
 TEST(ButtonStates, RowsAndColumnsResetEveryButtonEvenToTheSameValue) {
-  TQelArrayBtn b;
+  fixture::ArrayBtnProbe b;
   b.PressBtn(1);
   b.SetBtnStateByte(2, 0x23);  // hidden, toggling, group 3
   b.SetColumns(b.Columns());
@@ -79,7 +80,7 @@ TEST(ButtonStates, RowsAndColumnsResetEveryButtonEvenToTheSameValue) {
 }
 
 TEST(ButtonStates, FieldsOfTheStateByte) {
-  TQelArrayBtn b;
+  fixture::ArrayBtnProbe b;
   b.SetBtnStateByte(3, 0xAE);  // down, toggling, group 14
   EXPECT_EQ(b.GetBtnStatus(3), controls::stDown);
   EXPECT_EQ(b.GetBtnMode(3), 2);
@@ -89,7 +90,7 @@ TEST(ButtonStates, FieldsOfTheStateByte) {
 }
 
 TEST(ButtonStates, NoBtnStaysHidden) {
-  TQelArrayBtn b;
+  fixture::ArrayBtnProbe b;
   b.SetBtnStatus(TQelArrayBtn::NoBtn, controls::stFlat);
   b.SetBtnStateByte(TQelArrayBtn::NoBtn, 0x50);
   b.PressBtn(TQelArrayBtn::NoBtn);
@@ -98,7 +99,7 @@ TEST(ButtonStates, NoBtnStaysHidden) {
 }
 
 TEST(ButtonStates, ButtonNumbersAboveNoBtnThrow) {
-  TQelArrayBtn b;
+  fixture::ArrayBtnProbe b;
   const std::function<void(std::uint8_t)> kCalls[] = {
       [&](std::uint8_t n) { b.GetBtnStatus(n); },
       [&](std::uint8_t n) { b.SetBtnStatus(n, controls::stFlat); },
