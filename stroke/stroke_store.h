@@ -11,8 +11,6 @@
 namespace stroke {
 
 inline constexpr int MaxStrokes = 9;
-inline constexpr std::size_t CodeBlockBytes = code_block::kCodeBlockBytes;
-inline constexpr int MaxCodes = code_block::kMaxCodes;
 
 // Written once when its stroke begins.
 struct StrokeHeader {
