@@ -196,6 +196,7 @@ void MakeOneSmallButton(TQelArrayBtn& b) {
 }
 
 class ButtonPixels : public ::testing::TestWithParam<ButtonCase> {};
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(ButtonPixels, MatchTheMap) {
   const ButtonCase& c = GetParam();

@@ -44,6 +44,7 @@ const SetterCase kSetters[] = {
 };
 
 class Setters : public ::testing::TestWithParam<SetterCase> {};
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(Setters, ClampAndRefitKeepingTheTopLeft) {
   const SetterCase& c = GetParam();

@@ -46,6 +46,7 @@ const SetterCase kSetters[] = {
 };
 
 class PickerSetters : public ::testing::TestWithParam<SetterCase> {};
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(PickerSetters, ClampAndRefitKeepingTheTopLeft) {
   const SetterCase& c = GetParam();
