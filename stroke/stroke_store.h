@@ -38,7 +38,8 @@ class StrokeStore {
 
   // Appends direction d (0..7) to the newest stroke, doubling an equal step or
   // folding an axis pair into a diagonal. False, with nothing changed, once the
-  // stroke holds MaxCodes codes. Needs a newest stroke.
+  // stroke holds MaxCodes codes. Needs a newest stroke. The encoder appends
+  // through BeginAppend; the benchmarks and tests build records with this.
   bool AddCode(int d);
 
   // The newest stroke's append state, for many appends in a row; nothing but
