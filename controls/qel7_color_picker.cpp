@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "controls/checked.h"
+#include "gfx/bevel.h"
 
 namespace controls {
 
@@ -97,17 +98,8 @@ void Tqel7ColorPicker::Paint() {
   c.Brush.Style = gfx::bsSolid;
   const Int32 w = Width(), h = Height(), cs = csquare_, bd = border_;
 
-  for (Int32 i = 0; i < bd; i = i + 1) {
-    const int left = i.value(), top = i.value();
-    const int right = (w - 1 - i).value(), bottom = (h - 1 - i).value();
-    c.Pen.Color = static_cast<gfx::TColor>(borderlight_);
-    c.MoveTo(right, top);
-    c.LineTo(left, top);
-    c.LineTo(left, bottom);
-    c.Pen.Color = static_cast<gfx::TColor>(borderdark_);
-    c.LineTo(right, bottom);
-    c.LineTo(right, top);
-  }
+  gfx::PaintBevel(c, {0, 0, Width(), Height()}, border_, static_cast<gfx::TColor>(borderlight_),
+                  static_cast<gfx::TColor>(borderdark_));
 
   const Int32 cells = Int32(Side()) * Side() * Side();
   for (int k = 0; k < cells.value(); ++k) {

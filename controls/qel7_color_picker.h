@@ -39,19 +39,20 @@ class Tqel7ColorPicker : public tk::TGraphicControl {
   // the colour picked last time. Never fired while designing.
   TColorSelect OnSelect;
 
+  void Paint() override;  // bevel, cells, one-pixel black grid over each cell's first row and column
+  void MouseUp(tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y) override;
+
+ protected:
   struct Cell {
     int x, y;            // top-left pixel, horizontal layout (exchange for cbVert)
     std::int32_t color;  // $00BBGGRR
   };
-  int Side() const { return static_cast<int>(levels_.size()); }  // levels per channel
   Cell GetCell(int k) const;  // k in 0 .. side^3 - 1, else throws std::out_of_range
-  void FitSize();
-
-  void Paint() override;  // bevel, cells, one-pixel black grid over each cell's first row and column
-  void MouseUp(tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y) override;
 
  private:
+  int Side() const { return static_cast<int>(levels_.size()); }  // levels per channel
   int Level(int i) const;  // throws std::out_of_range past the table
+  void FitSize();
 
   Tcolorboxdir direction_ = cbHor;
   TcolorDepth colordepth_ = cb512;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "controls/checked.h"
+#include "gfx/bevel.h"
 
 namespace controls {
 
@@ -169,17 +170,7 @@ void TQelArrayBtn::PaintBtn(std::uint8_t BtnNr, TBtnStatus s) {
     c.RoundRect((Int32(r.Left) + 1).value(), (Int32(r.Top) + 1).value(), r.Right, r.Bottom, k, k);
   } else {
     c.FillRect(r);
-    for (Int32 j = 0; j < btn_edge_; j = j + 1) {
-      const int left = (r.Left + j).value(), top = (r.Top + j).value();
-      const int right = (Int32(r.Right) - 1 - j).value(), bottom = (Int32(r.Bottom) - 1 - j).value();
-      c.Pen.Color = look.light;
-      c.MoveTo(right, top);
-      c.LineTo(left, top);
-      c.LineTo(left, bottom);
-      c.Pen.Color = look.dark;
-      c.LineTo(right, bottom);
-      c.LineTo(right, top);
-    }
+    gfx::PaintBevel(c, r, btn_edge_, look.light, look.dark);
   }
   if (onBtnPaint && Firing()) onBtnPaint(this, BtnNr, s);
 }
@@ -191,21 +182,14 @@ void TQelArrayBtn::PaintAllBtns() {
 void TQelArrayBtn::Paint() {
   hover_btn_ = NoBtn;
   gfx::TCanvas& c = Canvas();
-  const int right = (Int32(Width()) - 1).value(), bottom = (Int32(Height()) - 1).value();
   c.Brush.Color = Color();
   c.Brush.Style = gfx::bsSolid;
   c.Pen.Width = 1;
   c.Pen.Color = BtnColors::flatEdge;
   c.FillRect({0, 0, Width(), Height()});
-  if (border_ > 0) {
-    c.Pen.Color = btn_shape_ == bs3D ? BtnColors::light : BtnColors::flatEdge;
-    c.MoveTo(right, 0);
-    c.LineTo(0, 0);
-    c.LineTo(0, bottom);
-    c.Pen.Color = BtnColors::flatEdge;
-    c.LineTo(right, bottom);
-    c.LineTo(right, 0);
-  }
+  if (border_ > 0)  // a one-pixel frame
+    gfx::PaintBevel(c, {0, 0, Width(), Height()}, 1, btn_shape_ == bs3D ? BtnColors::light : BtnColors::flatEdge,
+                    BtnColors::flatEdge);
   for (std::uint8_t i = 0; i < ButtonCount(); ++i)
     if (GetBtnStatus(i) != stHidden) PaintBtn(i, GetBtnStatus(i));
 }

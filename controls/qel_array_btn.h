@@ -19,6 +19,26 @@ using TBtnPaintProc = std::function<void(tk::TObject* sender, std::uint8_t BtnNr
 // down and up by their mode (0 momentary, 1 latching, 2 toggling), keeps at
 // most one button of a group down, and reports presses, releases and paints.
 // Sizes itself to the grid; Left and Top stay where they are.
+//
+// H is the hovered button, P the one a mouse-up brings up. Every mouse button
+// acts alike; a change event only reports which one it was.
+//
+//   input                     | before    | buttons after                           | fired         | after
+//   move onto b's face        | H != b    | H unlit, b lit (a down button stays)    | -             | H = b
+//   move off every face       | H         | H unlit (a down button stays)           | -             | H none
+//   press, wherever it is     | H flat    | H down, the rest of its group up        | change H down | P by mode
+//   press, wherever it is     | H down    | -                                       | -             | P by mode
+//   press                     | no H      | -                                       | -             | P none
+//   mouse-up, wherever it is  | P         | P flat, unlit                           | change P flat | P kept
+//   mouse-up                  | no P      | -                                       | -             | -
+//   Paint (a full repaint)    | -         | visible buttons by status, none lit     | -             | H none
+//   PressBtn(b)               | b flat    | b down, the rest of its group up        | -             | -
+//   enter / leave the control | -         | leave: H unlit (a down button stays)    | OnEnter/Leave | leave: H none
+//
+//   P by H's mode: momentary P = H; latching none; toggling P = H only if H was down before the press.
+//   A face is a visible button clear of its bevel; hidden buttons are never hovered.
+//   Nothing fires while designing; the buttons change all the same. Every repainted
+//   visible button also fires a paint event.
 class TQelArrayBtn : public tk::TGraphicControl {
  public:
   static constexpr std::uint8_t NoBtn = 48;  // "no button"; its state entry is always hidden
@@ -60,16 +80,7 @@ class TQelArrayBtn : public tk::TGraphicControl {
   // down and hidden buttons are left alone.
   void PressBtn(std::uint8_t BtnNr);
 
-  // Raw state access: status in bits 7-6, mode in 5-4, group in 3-0. The only
-  // way to give a button another mode or group; no repaint; NoBtn stays 0.
-  std::uint8_t BtnStateByte(std::uint8_t BtnNr) const { return State(BtnNr); }
-  void SetBtnStateByte(std::uint8_t BtnNr, std::uint8_t state);
-
   tk::TRect GetBtnRect(std::uint8_t BtnNr) const;  // any number; from its row and column
-  void PaintBtn(std::uint8_t BtnNr, TBtnStatus s);  // any number; draws it as s now
-
-  std::uint8_t HoverBtn() const { return hover_btn_; }      // highlighted button or NoBtn
-  std::uint8_t PressedBtn() const { return pressed_btn_; }  // comes up at mouse-up, or NoBtn
 
   // --- overrides
   void Paint() override;  // background, frame, visible buttons; forgets the highlight
@@ -80,6 +91,13 @@ class TQelArrayBtn : public tk::TGraphicControl {
   void MouseLeave() override;
 
  protected:
+  // Raw state access: status in bits 7-6, mode in 5-4, group in 3-0. The only
+  // way to give a button another mode or group; no repaint; NoBtn stays 0.
+  std::uint8_t BtnStateByte(std::uint8_t BtnNr) const { return State(BtnNr); }
+  void SetBtnStateByte(std::uint8_t BtnNr, std::uint8_t state);
+  std::uint8_t HoverBtn() const { return hover_btn_; }  // highlighted button or NoBtn
+  void PaintBtn(std::uint8_t BtnNr, TBtnStatus s);      // any number; draws it as s now
+
   void FitSize();
   void ResetBtns();  // every button flat, latching, group 0; the rest hidden
   void ReleaseGroup(std::uint8_t BtnNr);  // brings up the other down buttons of its group

@@ -34,7 +34,6 @@ class TCanvas {
   void Bind(Surface& surface, TPoint origin, TRect clip);
   void SetClip(TRect clip);  // surface pixels, cut to the surface
   TRect ClipRect() const { return clip_.Offset(-origin_.x, -origin_.y); }  // client pixels
-  TPoint Origin() const { return origin_; }
   Surface* Target() const { return surface_; }
 
   TPen Pen;

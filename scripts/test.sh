@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the suite,
-# the suite again under the address and undefined-behaviour sanitizers, and a
-# bounded fuzz run over user-event sequences.
+# Checks the layering, installs what is missing, builds everything and runs
+# every test: the suite, the suite again under the address and
+# undefined-behaviour sanitizers, and a bounded fuzz run over user-event sequences.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check_layers.sh --self-test
+scripts/check_layers.sh
 source scripts/packages.sh
 scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cmake -S . -B build-test -DFREEHAND_BUILD_SHELL=ON -DFREEHAND_BUILD_TESTS=ON >/dev/null

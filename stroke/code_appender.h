@@ -33,7 +33,7 @@ struct CodeAppender {
   // Direction d is 0..7. False, changing nothing, once MaxCodes codes are stored.
   bool operator()(int d) {
     const int n = count;
-    if (n == code_block::kMaxCodes) return false;
+    if (n == MaxCodes) return false;
     if (n == 0) {
       lastCode = 0;
       mergeAllowed = true;

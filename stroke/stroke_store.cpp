@@ -7,8 +7,8 @@ namespace stroke {
 namespace cb = code_block;
 
 namespace {
-// Yields a block's codes in order. Code i sits in byte 2 + i / 2, the lower
-// nibble first; its bits mean what the canvas's step codes mean (gfx::kUnitSteps).
+// Yields a block's codes in order; their bits mean what the canvas's step
+// codes mean (gfx::kUnitSteps).
 struct CodeSteps {
   const std::uint8_t* block;
   unsigned count;
@@ -16,7 +16,7 @@ struct CodeSteps {
 
   bool operator()(int& code) {
     if (i == count) return false;
-    code = (block[2 + (i >> 1)] >> ((i & 1) << 2)) & 0xF;
+    code = cb::Code(block, i);
     ++i;
     return true;
   }

@@ -13,8 +13,6 @@
 namespace stroke {
 
 inline constexpr int MaxStrokes = 9;
-inline constexpr std::size_t CodeBlockBytes = code_block::kCodeBlockBytes;
-inline constexpr int MaxCodes = code_block::kMaxCodes;
 
 // The record of the drawing: slots 1..StrokeCount hold a code block each,
 // slot StrokeCount is the newest; the slots above hold none.
@@ -34,7 +32,8 @@ class StrokeStore {
 
   // Appends direction d (0..7) to the newest stroke, doubling an equal step or
   // folding an axis pair into a diagonal. False, with nothing changed, once the
-  // stroke holds MaxCodes codes. Needs a newest stroke.
+  // stroke holds MaxCodes codes. Needs a newest stroke. The encoder appends
+  // through BeginAppend; the benchmarks and tests build records with this.
   bool AddCode(int d);
 
   // The newest stroke's append state, for many appends in a row; nothing but

@@ -27,10 +27,10 @@ class TApplication {
     return ref;
   }
 
-  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
   int Run();  // shows the main form; destroys every form when the loop ends
 
  private:
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
   void DestroyForms();
 
   Host& host_;

@@ -16,8 +16,10 @@ class TComponent : public TObject {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
-  unsigned ComponentState() const { return state_; }
   bool Designing() const { return (state_ & csDesigning) != 0; }
+
+ protected:
+  // Only a designer would set it; this program never does, its tests do through subclasses.
   void SetDesigning(bool on) { state_ = on ? (state_ | csDesigning) : (state_ & ~csDesigning); }
 
  private:

@@ -78,7 +78,6 @@ class TForm : public TComponent {
   // left mouse-up it missed.
   void MouseCaptureLost(TShiftState s);
   void Click(TBitBtn& button);
-  const MouseRouter& Router() const { return router_; }
 
   // Erases `area` in the form colour, runs OnPaint, then paints every visible
   // graphic control in creation order, each clipped to its bounds and `area`.
@@ -90,11 +89,14 @@ class TForm : public TComponent {
 
   // Modal box; first takes the mouse away from the control that had it.
   void ShowMessage(const std::string& text);
-  void HandleException(const std::exception& e) { ShowMessage(e.what()); }
 
   void CursorChanged(TControl* c);  // c's Cursor changed
 
+ protected:
+  const MouseRouter& Router() const { return router_; }
+
  private:
+  void HandleException(const std::exception& e) { ShowMessage(e.what()); }  // the default error handler
   template <class F>
   void Guard(F&& f) {
     try {

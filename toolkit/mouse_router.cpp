@@ -51,11 +51,6 @@ void MouseRouter::Leave() { Track(nullptr); }
 
 void MouseRouter::CancelCapture() { capture_ = nullptr; }
 
-void MouseRouter::Forget(const TGraphicControl* c) {
-  if (capture_ == c) capture_ = nullptr;
-  if (hover_ == c) hover_ = nullptr;
-}
-
 void MouseRouter::Track(TGraphicControl* under) {
   if (under == hover_) return;
   TGraphicControl* left = hover_;

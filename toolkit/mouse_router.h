@@ -32,7 +32,6 @@ class MouseRouter {
   void CaptureLost(TShiftState s);  // the left release will never come; s as held now
   void Leave();          // the pointer left the form
   void CancelCapture();  // no release reaches the control that had the mouse
-  void Forget(const TGraphicControl* c);  // c is going away
 
   TGraphicControl* Capture() const { return capture_; }
   TGraphicControl* Hover() const { return hover_; }

@@ -22,12 +22,12 @@ void DrawingBoard::MouseDown(int X, int Y) {
 void DrawingBoard::MouseMove(int X, int Y) {
   if (X < 0 || Y < 0 || X >= box_.Width() || Y >= box_.Height() || !drawing_) return;
   if (TPoint{X, Y} == prev_point_) return;
-  next_point_ = {X, Y};
+  const TPoint next{X, Y};
   gfx::TCanvas& c = box_.Canvas();
   c.MoveTo(prev_point_.x, prev_point_.y);
-  c.LineTo(next_point_.x, next_point_.y);
-  if (stroke::EncodeSegment(prev_point_, next_point_, store_)) {
-    prev_point_ = next_point_;
+  c.LineTo(next.x, next.y);
+  if (stroke::EncodeSegment(prev_point_, next, store_)) {
+    prev_point_ = next;
   } else {
     drawing_ = false;  // before the box, so nothing it lets through can extend the stroke
     show_message_("buffer full");

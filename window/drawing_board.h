@@ -35,8 +35,7 @@ class DrawingBoard {
   int PenWidth() const { return pen_width_; }
   void SetPenWidth(int w) { pen_width_ = static_cast<std::uint8_t>(w); }
   bool Drawing() const { return drawing_; }
-  TPoint PrevPoint() const { return prev_point_; }
-  TPoint NextPoint() const { return next_point_; }
+  TPoint PrevPoint() const { return prev_point_; }  // where the next segment starts
 
   stroke::StrokeStore& Store() { return store_; }
   const stroke::StrokeStore& Store() const { return store_; }
@@ -49,7 +48,6 @@ class DrawingBoard {
   std::uint8_t pen_width_ = 2;
   bool drawing_ = false;
   TPoint prev_point_;
-  TPoint next_point_;
 };
 
 }  // namespace window

@@ -1,5 +1,6 @@
 // The main window as stored: its own properties, then each control with its
 // properties in stored order.
+#include "toolkit/bind.h"
 #include "window/unit1.h"
 
 namespace window {
@@ -18,27 +19,20 @@ TForm1::TForm1(stroke::BlockAllocator& allocator) : TForm(828, 617), allocator_(
   SetCaption("freehand drawing");
   SetColor(gfx::clBtnFace);
   Font() = {"MS Sans Serif", -11, gfx::clWindowText, 0, tk::DEFAULT_CHARSET};
-  OnCreate = [this](TObject* s) { FormCreate(s); };
-  OnDestroy = [this](TObject* s) { FormDestroy(s); };
-  OnPaint = [this](TObject* s) { FormPaint(s); };
+  OnCreate = tk::Bind(this, &TForm1::FormCreate);
+  OnDestroy = tk::Bind(this, &TForm1::FormDestroy);
+  OnPaint = tk::Bind(this, &TForm1::FormPaint);
   CreateControls();
 }
 
 void TForm1::CreateControls() {
   PaintBox1 = &Add<tk::TPaintBox>("PaintBox1");
   PaintBox1->SetBounds(16, 104, 800, 500);
-  PaintBox1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    PaintBox1MouseDown(s, b, sh, x, y);
-  };
-  PaintBox1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
-    PaintBox1MouseMove(s, sh, x, y);
-  };
-  PaintBox1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    PaintBox1MouseUp(s, b, sh, x, y);
-  };
-  PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
-  board_ = std::make_unique<DrawingBoard>(
-      *PaintBox1, [this](const std::string& text) { ShowMessage(text); }, allocator_);
+  PaintBox1->OnMouseDown = tk::Bind(this, &TForm1::PaintBox1MouseDown);
+  PaintBox1->OnMouseMove = tk::Bind(this, &TForm1::PaintBox1MouseMove);
+  PaintBox1->OnMouseUp = tk::Bind(this, &TForm1::PaintBox1MouseUp);
+  PaintBox1->OnPaint = tk::Bind(this, &TForm1::PaintBox1Paint);
+  board_ = std::make_unique<DrawingBoard>(*PaintBox1, tk::Bind(this, &TForm1::ShowMessage), allocator_);
 
   Label1 = &Add<tk::TLabel>("Label1");
   Label1->SetBounds(400, 8, 44, 13);
@@ -67,13 +61,13 @@ void TForm1::CreateControls() {
     btn.SetCaption(b.caption);
     btn.SetFont(ButtonFont(b.color));
     btn.SetTabOrder(tabOrder++);
-    btn.OnClick = [this, click = b.click](TObject* s) { (this->*click)(s); };
+    btn.OnClick = tk::Bind(this, b.click);
     *b.field = &btn;
   }
 
   qel7ColorPicker1 = &Add<controls::Tqel7ColorPicker>("qel7ColorPicker1");
   qel7ColorPicker1->SetBounds(400, 24, 249, 69);
-  qel7ColorPicker1->OnSelect = [this](TObject* s, std::int32_t color) { qel7ColorPicker1Select(s, color); };
+  qel7ColorPicker1->OnSelect = tk::Bind(this, &TForm1::qel7ColorPicker1Select);
   qel7ColorPicker1->Setdirection(controls::cbHor);
   qel7ColorPicker1->Setcolordepth(controls::cb64);
   qel7ColorPicker1->SetCsquare(15);
@@ -90,12 +84,8 @@ void TForm1::CreateControls() {
   QelArrayBtn1->SetBtnWidth(50);
   QelArrayBtn1->SetBtnEdge(1);
   QelArrayBtn1->SetColumns(5);
-  QelArrayBtn1->onBtnChange = [this](TObject* s, std::uint8_t nr, controls::TBtnStatus st, TMouseButton b) {
-    QelArrayBtn1BtnChange(s, nr, st, b);
-  };
-  QelArrayBtn1->onBtnPaint = [this](TObject* s, std::uint8_t nr, controls::TBtnStatus st) {
-    QelArrayBtn1BtnPaint(s, nr, st);
-  };
+  QelArrayBtn1->onBtnChange = tk::Bind(this, &TForm1::QelArrayBtn1BtnChange);
+  QelArrayBtn1->onBtnPaint = tk::Bind(this, &TForm1::QelArrayBtn1BtnPaint);
   QelArrayBtn1->SetRows(1);
 }
 

@@ -45,9 +45,8 @@ class TForm1 : public tk::TForm {
                             controls::TBtnStatus status);  // a line sample of its width and the pen colour
   void qel7ColorPicker1Select(TObject* Sender, std::int32_t color);  // new pen colour; samples redrawn
 
-  void ClearBoard() { board_->ClearBoard(); }
+  // For the event fuzzer, the benchmarks and the tests: the board and its record.
   void RepaintBoard() { board_->RepaintBoard(); }
-
   DrawingBoard& Board() { return *board_; }
   const stroke::StrokeStore& Strokes() const { return board_->Store(); }
 

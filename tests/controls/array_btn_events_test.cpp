@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/qel_array_btn.h"
+#include "tests/controls/probes.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ class Script {
     }
   }
 
-  TQelArrayBtn btn;
+  fixture::ArrayBtnProbe btn;
 
  private:
   std::string States() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/qel_array_btn.h"
+#include "tests/controls/probes.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ const HitCase kHits[] = {
 
 TEST(HoverHitTest, OnlyTheFaceCounts) {
   for (const HitCase& c : kHits) {
-    TQelArrayBtn b;
+    fixture::ArrayBtnProbe b;
     b.SetBtnEdge(c.edge);
     b.MouseMove(0, c.X, c.Y);
     EXPECT_EQ(int{b.HoverBtn()}, c.expected) << "edge " << c.edge << " at " << c.X << ", " << c.Y;
@@ -41,7 +42,7 @@ TEST(HoverHitTest, OnlyTheFaceCounts) {
 }
 
 TEST(HoverHitTest, HiddenButtonsAreNotHovered) {
-  TQelArrayBtn b;
+  fixture::ArrayBtnProbe b;
   b.SetBtnStatus(1, controls::stHidden);
   b.MouseMove(0, 75, 25);
   EXPECT_EQ(int{b.HoverBtn()}, kNone);

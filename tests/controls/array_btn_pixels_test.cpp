@@ -4,6 +4,7 @@
 
 #include "controls/qel_array_btn.h"
 #include "on_form.h"
+#include "tests/controls/probes.h"
 
 namespace {
 
@@ -195,10 +196,11 @@ void MakeOneSmallButton(TQelArrayBtn& b) {
 }
 
 class ButtonPixels : public ::testing::TestWithParam<ButtonCase> {};
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(ButtonPixels, MatchTheMap) {
   const ButtonCase& c = GetParam();
-  fixture::OnForm<TQelArrayBtn> f(c.art);
+  fixture::OnForm<fixture::ArrayBtnProbe> f(c.art);
   MakeOneSmallButton(f.control);
   f.control.SetBtnShape(c.shape);
   f.control.SetBtnEdge(c.edge);
@@ -293,7 +295,7 @@ TEST(ArrayBtnPaint, FlatCornerIsHalfTheHeightWithin10To40) {
   } kCases[] = {{12, 10}, {30, 15}, {100, 40}};
   for (const auto& c : kCases) {
     const Art blank(c.height + 2, std::string(100 + 2, '.'));
-    fixture::OnForm<TQelArrayBtn> f(blank);
+    fixture::OnForm<fixture::ArrayBtnProbe> f(blank);
     MakeOneSmallButton(f.control);
     f.control.SetBtnWidth(100);
     f.control.SetBtnHeight(c.height);
@@ -327,7 +329,7 @@ TEST(ArrayBtnPaint, CanvasHandedToThePaintEvent) {
       {controls::bsFlat, 1, controls::stHI, 0xFFFFFF, 1, 0xC0C0C0},
   };
   for (const auto& c : kCases) {
-    TQelArrayBtn b;
+    fixture::ArrayBtnProbe b;
     b.SetBtnShape(c.shape);
     b.SetBtnEdge(c.edge);
     b.Canvas().Brush.Style = gfx::bsClear;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "controls/qel_array_btn.h"
+#include "tests/controls/probes.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ const SetterCase kSetters[] = {
 };
 
 class Setters : public ::testing::TestWithParam<SetterCase> {};
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(Setters, ClampAndRefitKeepingTheTopLeft) {
   const SetterCase& c = GetParam();
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Setters, ::testing::ValuesIn(kSetters),
 
 // Status in bits 7-6, mode in 5-4, group in 3-0: $50 is flat, latching, group 0.
 TEST(ButtonStates, RowsAndColumnsResetEveryButtonEvenToTheSameValue) {
-  TQelArrayBtn b;
+  fixture::ArrayBtnProbe b;
   b.PressBtn(1);
   b.SetBtnStateByte(2, 0x23);  // hidden, toggling, group 3
   b.SetColumns(b.Columns());
@@ -79,7 +81,7 @@ TEST(ButtonStates, RowsAndColumnsResetEveryButtonEvenToTheSameValue) {
 }
 
 TEST(ButtonStates, FieldsOfTheStateByte) {
-  TQelArrayBtn b;
+  fixture::ArrayBtnProbe b;
   b.SetBtnStateByte(3, 0xAE);  // down, toggling, group 14
   EXPECT_EQ(b.GetBtnStatus(3), controls::stDown);
   EXPECT_EQ(b.GetBtnMode(3), 2);
@@ -89,7 +91,7 @@ TEST(ButtonStates, FieldsOfTheStateByte) {
 }
 
 TEST(ButtonStates, NoBtnStaysHidden) {
-  TQelArrayBtn b;
+  fixture::ArrayBtnProbe b;
   b.SetBtnStatus(TQelArrayBtn::NoBtn, controls::stFlat);
   b.SetBtnStateByte(TQelArrayBtn::NoBtn, 0x50);
   b.PressBtn(TQelArrayBtn::NoBtn);
@@ -98,7 +100,7 @@ TEST(ButtonStates, NoBtnStaysHidden) {
 }
 
 TEST(ButtonStates, ButtonNumbersAboveNoBtnThrow) {
-  TQelArrayBtn b;
+  fixture::ArrayBtnProbe b;
   const std::function<void(std::uint8_t)> kCalls[] = {
       [&](std::uint8_t n) { b.GetBtnStatus(n); },
       [&](std::uint8_t n) { b.SetBtnStatus(n, controls::stFlat); },

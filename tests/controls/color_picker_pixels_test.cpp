@@ -77,6 +77,7 @@ const PickerCase kPickers[] = {
 };
 
 class PickerPixels : public ::testing::TestWithParam<PickerCase> {};
+void PrintTo(const PickerCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(PickerPixels, MatchTheMap) {
   const PickerCase& c = GetParam();

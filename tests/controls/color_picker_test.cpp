@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/qel7_color_picker.h"
+#include "tests/controls/probes.h"
 #include "toolkit/form.h"
 #include "toolkit/headless_host.h"
 
@@ -45,6 +46,7 @@ const SetterCase kSetters[] = {
 };
 
 class PickerSetters : public ::testing::TestWithParam<SetterCase> {};
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(PickerSetters, ClampAndRefitKeepingTheTopLeft) {
   const SetterCase& c = GetParam();
@@ -73,14 +75,14 @@ TEST(PickerCells, PositionAndColour) {
       {controls::cb8, 5, 14, 14, 0xFF00FF},
   };
   for (const auto& c : kCells) {
-    Tqel7ColorPicker p;
+    fixture::ColorPickerProbe p;
     p.Setcolordepth(c.depth);
-    const Tqel7ColorPicker::Cell cell = p.GetCell(c.k);
+    const fixture::ColorPickerProbe::Cell cell = p.GetCell(c.k);
     EXPECT_EQ(cell.x, c.x) << "cell " << c.k;
     EXPECT_EQ(cell.y, c.y) << "cell " << c.k;
     EXPECT_EQ(cell.color, c.color) << "cell " << c.k;
   }
-  Tqel7ColorPicker p;
+  fixture::ColorPickerProbe p;
   EXPECT_THROW(p.GetCell(512), std::out_of_range);
   EXPECT_THROW(p.GetCell(-1), std::out_of_range);
   p.Setcolordepth(controls::cb64);
@@ -127,7 +129,7 @@ TEST(PickerRelease, PicksTheCellUnderThePointerWithAnyButton) {
 }
 
 TEST(PickerRelease, SameColourTwiceFiresTwiceButNeverWhileDesigning) {
-  Tqel7ColorPicker p;
+  fixture::ColorPickerProbe p;
   int fired = 0;
   p.OnSelect = [&](tk::TObject*, std::int32_t) { ++fired; };
   p.MouseUp(tk::mbLeft, 0, 10, 10);

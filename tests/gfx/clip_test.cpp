@@ -107,6 +107,7 @@ const ClipCase kClipCases[] = {
 };
 
 class Clipping : public ::testing::TestWithParam<ClipCase> {};
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(Clipping, ChangesOnlyPixelsInsideTheClip) {
   const ClipCase& c = GetParam();

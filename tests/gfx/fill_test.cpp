@@ -123,6 +123,7 @@ const RoundCase kRound[] = {
 };
 
 class RoundRect : public ::testing::TestWithParam<RoundCase> {};
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(RoundRect, OutlinesInsideTheRectAndFillsTheRest) {
   const RoundCase& c = GetParam();

@@ -49,6 +49,7 @@ const ThinCase kThinCases[] = {
 };
 
 class ThinLine : public ::testing::TestWithParam<ThinCase> {};
+void PrintTo(const ThinCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(ThinLine, SetsExactlyTheStepPixelsAndMovesToTheEnd) {
   const ThinCase& c = GetParam();
@@ -119,6 +120,7 @@ const FarCase kFarCases[] = {
 };
 
 class FarSegment : public ::testing::TestWithParam<FarCase> {};
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(FarSegment, DrawsOnlyTheVisiblePart) {
   const FarCase& c = GetParam();

@@ -27,6 +27,7 @@ const DiscCase kDiscs[] = {
 };
 
 class Disc : public ::testing::TestWithParam<DiscCase> {};
+void PrintTo(const DiscCase& c, std::ostream* os) { *os << "width " << c.width; }  // in failure messages
 
 TEST_P(Disc, CoversThePixelsOfTheRoundPenRule) {
   const DiscCase& c = GetParam();
@@ -115,6 +116,7 @@ const WideCase kWide[] = {
 };
 
 class WideLine : public ::testing::TestWithParam<WideCase> {};
+void PrintTo(const WideCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(WideLine, StampsTheDiscAtBothEnds) {
   const WideCase& c = GetParam();

@@ -47,6 +47,7 @@ const AddCase kCases[] = {
 };
 
 class AddCode : public ::testing::TestWithParam<AddCase> {};
+void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(AddCode, StoresTheFoldedCodes) {
   const AddCase& c = GetParam();

@@ -55,6 +55,7 @@ const WalkCase kWalks[] = {
 };
 
 class Walk : public ::testing::TestWithParam<WalkCase> {};
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(Walk, HandsOverOneDirectionPerStep) {
   const WalkCase& c = GetParam();
@@ -84,6 +85,7 @@ const EncodeCase kEncodes[] = {
 };
 
 class Encode : public ::testing::TestWithParam<EncodeCase> {};
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.name; }  // in failure messages
 
 TEST_P(Encode, StoresTheStepsIntoTheNewestStroke) {
   const EncodeCase& c = GetParam();

@@ -13,6 +13,13 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// A form whose mouse router the tests may look at.
+class RoutingForm : public tk::TForm {
+ public:
+  using TForm::TForm;
+  using TForm::Router;
+};
+
 enum Kind { Down, Move, Up, Leave, Lost };  // Lost: the host reports the left release lost
 struct Step {
   Kind kind;
@@ -49,7 +56,7 @@ class Routing : public ::testing::Test {
   }
 
   tk::HeadlessHost host;
-  tk::TForm form;
+  RoutingForm form;
   ProbeControl* a;
   ProbeControl* b;
   Log log;

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Fails when a layer includes what it may not. Each layer includes only itself
+# and the layers below it, by layer path:
+#   gfx       nothing of ours
+#   stroke    gfx
+#   toolkit   gfx
+#   controls  gfx, toolkit
+#   window    gfx, stroke, toolkit, controls
+#   shell     any layer above, and Qt
+# Only shell includes Qt (app, tests, bench and fuzz are consumers and are not
+# checked). An include that climbs out of its folder ("../") fails too.
+#
+#   scripts/check_layers.sh [ROOT]     checks the tree at ROOT (default: this checkout)
+#   scripts/check_layers.sh --self-test
+set -euo pipefail
+
+declare -A ALLOWED=(
+  [gfx]="gfx"
+  [stroke]="stroke gfx"
+  [toolkit]="toolkit gfx"
+  [controls]="controls gfx toolkit"
+  [window]="window gfx stroke toolkit controls"
+  [shell]="shell gfx stroke toolkit controls window"
+)
+LAYERS="gfx stroke toolkit controls window shell app"
+
+# Prints one line per forbidden include under ROOT; returns 1 if there is any.
+check() {
+  local root="$1" found=0 layer file line target first
+  for layer in "${!ALLOWED[@]}"; do
+    [ -d "$root/$layer" ] || continue
+    while IFS= read -r hit; do
+      file="${hit%%:*}"
+      line="${hit#*:}"
+      line="${line%%:*}"
+      target="$(sed -E 's/^[0-9]+:\s*#\s*include\s*[<"]([^>"]*)[>"].*/\1/' <<<"${hit#*:}")"
+      first="${target%%/*}"
+      if [[ "$target" == *..* ]]; then
+        echo "$file:$line: $layer includes $target outside its layer path"
+        found=1
+      elif [[ " $LAYERS " == *" $first "* && "$target" == */* ]]; then
+        if [[ " ${ALLOWED[$layer]} " != *" $first "* ]]; then
+          echo "$file:$line: $layer may not include $target"
+          found=1
+        fi
+      elif [[ "$layer" != shell && "$hit" =~ \<(Q[A-Za-z]|q[a-z_]+\.h\>) ]]; then
+        echo "$file:$line: $layer may not include Qt ($target); only shell does"
+        found=1
+      fi
+    done < <(grep -rnE --include='*.h' --include='*.cpp' --include='*.in' \
+               '^\s*#\s*include\s*[<"]' "$root/$layer" | sed "s|^$root/||" || true)
+  done
+  return "$found"
+}
+
+# A tree with one fault of each kind must fail with exactly those, and the same
+# tree without them must pass.
+self_test() {
+  local tmp
+  tmp="$(mktemp -d)"
+  trap 'rm -rf "$tmp"' RETURN
+  mkdir -p "$tmp"/{gfx,stroke,toolkit,controls,window,shell}
+  printf '#include <vector>\n#include "gfx/color.h"\n' >"$tmp/gfx/ok.h"
+  printf '#include "gfx/canvas.h"\n' >"$tmp/stroke/ok.h"
+  printf '#include "controls/x.h"\n#include "stroke/y.h"\n' >"$tmp/window/ok.cpp"
+  printf '#include <QWidget>\n#include "window/unit1.h"\n' >"$tmp/shell/ok.cpp"
+  if ! check "$tmp" >/dev/null; then
+    echo "self-test: a clean tree was refused" >&2
+    return 1
+  fi
+  printf '#include "toolkit/form.h"\n' >"$tmp/gfx/bad.h"          # gfx includes a layer above
+  printf '#include <stroke/store.h>\n' >"$tmp/toolkit/bad.h"       # toolkit includes a sibling
+  printf '#include "window/unit1.h"\n' >"$tmp/controls/bad.cpp"   # controls includes its user
+  printf '#include <QImage>\n' >"$tmp/window/bad.cpp"             # Qt outside shell
+  printf '#include <qglobal.h>\n' >"$tmp/stroke/bad.cpp"          # Qt outside shell
+  printf '#include "../window/unit1.h"\n' >"$tmp/controls/bad.h"  # climbing out
+  local out
+  out="$(check "$tmp" || true)"
+  local count
+  count="$(grep -c . <<<"$out" || true)"
+  if [ "$count" -ne 6 ]; then
+    printf 'self-test: expected 6 faults, found %s:\n%s\n' "$count" "$out" >&2
+    return 1
+  fi
+  echo "layer check self-test: passed"
+}
+
+if [ "${1:-}" = "--self-test" ]; then
+  self_test
+  exit
+fi
+root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+if check "$root"; then
+  echo "layers: every include is allowed"
+else
+  echo "layers: forbidden includes above" >&2
+  exit 1
+fi

@@ -1,0 +1,66 @@
+// Makes the README's screenshot: the real freehand on a private X server, a
+// drawing made on it as a user would (each stroke's width and colour picked on
+// the controls first), then the window saved as a PNG.
+//
+//   freehand_screenshot OUT.png
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/freehand_session.h"
+
+namespace {
+
+struct Stroke {
+  int width, red, green, blue;  // colour as levels 0..3 of each channel
+  std::vector<e2e::Point> points;
+};
+
+// A house with a door and two windows, a tree, grass and a sun; nine strokes,
+// all the board takes.
+std::vector<Stroke> Drawing() {
+  std::vector<e2e::Point> grass;
+  for (int x = 0; x <= 800; x += 10) grass.push_back({std::min(x, 799), x % 20 ? 466 : 482});
+  return {
+      {2, 0, 2, 0, grass},
+      {3, 0, 1, 2, {{250, 400}, {250, 250}, {450, 250}, {450, 400}, {250, 400}}},
+      {5, 2, 0, 0, {{250, 250}, {350, 150}, {450, 250}}},
+      {4, 2, 1, 0, {{330, 400}, {330, 320}, {370, 320}, {370, 400}}},
+      {1, 0, 0, 2, {{275, 280}, {310, 280}, {310, 315}, {275, 315}, {275, 280}}},
+      {1, 0, 0, 2, {{390, 280}, {425, 280}, {425, 315}, {390, 315}, {390, 280}}},
+      {5, 1, 0, 0, {{620, 470}, {620, 370}}},
+      {3, 0, 1, 0, {{620, 370}, {580, 350}, {570, 310}, {590, 270}, {620, 260}, {650, 270},
+                    {670, 310}, {660, 350}, {620, 370}}},
+      {5, 3, 2, 0, {{600, 80}, {620, 60}, {640, 60}, {660, 80}, {660, 100}, {640, 120},
+                    {620, 120}, {600, 100}, {600, 80}}},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+    return 2;
+  }
+  try {
+    e2e::FreehandSession app;
+    for (const Stroke& s : Drawing()) {
+      app.PickWidth(s.width);
+      app.PickColour(s.red, s.green, s.blue);
+      app.Drag(1, s.points);
+    }
+    // The last segment of the sun, in its colour (levels 3, 2, 0: #FFD000), is on screen.
+    const std::string late = app.AwaitScreen([&](const e2e::Screen& screen) {
+      return app.BoardPixel(screen, 600, 90) == 0xFFD000 ? "" : "the drawing did not reach the screen";
+    });
+    if (!late.empty()) throw std::runtime_error(late);
+    app.SaveWindowPng(argv[1]);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "freehand_screenshot: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
