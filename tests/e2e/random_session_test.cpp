@@ -1,0 +1,599 @@
+// A seeded random mix of real input against the real program, in rounds of
+// two kinds. A wild round sends anything: presses, releases and moves of every
+// button inside and outside the window, double clicks, keys on the focused
+// buttons, clicks on the buttons and the pen controls mid-stroke, strokes past
+// the ninth and past a full record, hiding the window mid-drag; message boxes
+// get more input while open and are then dismissed. A known round starts from
+// an empty record and draws strokes whose pixels are plain to work out, with
+// the same interruptions, so that its record is known exactly.
+//
+// After every round the program runs, "repaint" twice shows the same pixels,
+// the board holds only its own colour and pens that were picked, and after a
+// known round it shows exactly the known record. Closing the window at the
+// end exits 0 with nothing from the sanitizers.
+//
+// FREEHAND_RANDOM_SECONDS sets how long it runs (60 by default),
+// FREEHAND_RANDOM_SEED replays a session (the seed is printed at the start).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "tests/e2e/freehand_session.h"
+#include "tests/e2e/known_strokes.h"
+
+namespace e2e {
+namespace {
+
+long long NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+unsigned long EnvNumber(const char* name, unsigned long fallback) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0' ? std::stoul(v) : fallback;
+}
+
+// Window client rectangles.
+struct Area {
+  int left, top, width, height;
+  bool Holds(Point p) const {
+    return p.x >= left && p.y >= top && p.x < left + width && p.y < top + height;
+  }
+};
+constexpr Area kClient{0, 0, 828, 617};
+constexpr Area kBoardArea{16, 104, 800, 500};
+constexpr Area kWidthButtons{136, 40, 250, 40};
+constexpr Area kPicker{400, 24, 249, 69};
+constexpr Area kCells{404, 28, 240, 60};  // 16 x 4 cells of 15 pixels inside the picker's border
+constexpr Area kButtons[3] = {{24, 8, 81, 25}, {24, 40, 81, 25}, {24, 72, 81, 25}};
+constexpr Area kRepaintFace{27, 81, 6, 6};  // a patch of the "repaint" face beside its caption
+constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
+constexpr int kAwaitMs = 30000;  // longest wait for the program to catch up
+
+std::string Move(Point screen) {
+  return " mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y);
+}
+
+// Every board pixel that differs from `ink`: a count and the first few.
+std::string BoardDifferences(const FreehandSession& app, const Screen& s, const PenInk& ink) {
+  int count = 0;
+  std::ostringstream first;
+  for (int y = 0; y < PenInk::kHeight; ++y)
+    for (int x = 0; x < PenInk::kWidth; ++x) {
+      const std::uint32_t got = app.BoardPixel(s, x, y), want = ink.At(x, y);
+      if (got != want && ++count <= 8)
+        first << " (" << x << "," << y << ") " << Hex(got) << " not " << Hex(want);
+    }
+  return count == 0 ? "" : std::to_string(count) + " board pixels differ:" + first.str();
+}
+
+// Writes board pixels as a binary PPM, for looking at a failed round.
+void SaveBoard(const std::string& path, const std::function<std::uint32_t(int, int)>& at) {
+  std::ofstream f(path, std::ios::binary);
+  f << "P6\n" << PenInk::kWidth << " " << PenInk::kHeight << "\n255\n";
+  for (int y = 0; y < PenInk::kHeight; ++y)
+    for (int x = 0; x < PenInk::kWidth; ++x) {
+      const std::uint32_t p = at(x, y);
+      f.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
+    }
+}
+
+class RandomSession {
+ public:
+  RandomSession(FreehandSession& app, unsigned long seed) : app_(app), random_(seed) {
+    origin_ = app_.Origin();
+    Send(Move(Park()));
+    const Screen s = Screen::Capture();
+    face_ = FaceBrightness(s);
+  }
+
+  // Anything at all; the record afterwards is unknown.
+  void WildRound() {
+    const int actions = Pick(20, 40);
+    for (int i = 0; i < actions && !::testing::Test::HasFatalFailure(); ++i) {
+      WildAction();
+      if (BoxShown()) DismissBox();
+    }
+    for (int b = 1; b <= 3; ++b)
+      if (held_[b]) Release(b, RandomPlace());
+    if (Chance(0.5)) HiddenMidDrag();
+    if (BoxShown()) DismissBox();
+  }
+
+  // From an empty record, strokes of known pens and paths with interruptions
+  // whose effect is known; returns the record the board must replay.
+  std::vector<KnownStroke> KnownRound() {
+    // Nine clicks on "backspace" empty any record, strokes being drawn included.
+    Send(Move(OnScreen(Centre(kButtons[1]))) + " click --repeat 9 --delay 60 1");
+    record_.clear();
+    steps_.str("");
+    displayed_ = PenInk{};
+    shownKnown_ = true;
+    EXPECT_EQ(app_.AwaitScreen([&](const e2e::Screen& s) { return BoardDifferences(app_, s, displayed_); }), "")
+        << "the board after nine backspaces";
+    PickPen(true, true);
+    const int steps = Pick(6, 14);
+    bool mustPick = false, full = false;
+    for (int i = 0; i < steps && !::testing::Test::HasFailure(); ++i) {
+      const int what = mustPick ? 0 : Pick(0, 9);
+      mustPick = false;
+      if (what == 0) {
+        PickPen(Chance(0.6), Chance(0.7));
+      } else if (record_.size() == 9) {
+        TenthStroke();
+      } else if (what <= 3) {
+        KnownDrag(RandomPath(Pick(2, 12), 160), false);
+      } else if (what == 4) {
+        KnownDrag(RandomPath(Pick(60, 300), 2), true);  // a burst of short moves, no pause
+      } else if (what == 5 && !full) {
+        full = true;
+        KnownDrag(FillingPath(), Chance(0.5));
+      } else if (what == 6) {
+        HiddenKnownDrag();
+        mustPick = true;  // the pick after it must not go to the board
+      } else if (what == 7) {
+        ClickButton(Chance(0.5) ? 1 : 2);
+      } else if (what == 8) {
+        ClickButton(0);
+      } else {
+        app_.HideAndShow();
+        steps_ << "hidden and shown; ";
+        displayed_ = InkOf(record_);
+        shownKnown_ = true;
+      }
+    }
+    if (shownKnown_) {
+      EXPECT_EQ(app_.AwaitScreen([&](const e2e::Screen& s) { return BoardDifferences(app_, s, displayed_); }), "")
+          << "the board as drawn, before any repaint";
+    }
+    return record_;
+  }
+  std::string Steps() const { return steps_.str(); }
+
+  // The checks after a round; `record` when it is known.
+  void Check(const std::vector<KnownStroke>* record) {
+    ASSERT_TRUE(app_.Running()) << "the program ended";
+    RepaintHeld();
+    Send(" mouseup 1");
+    const Screen once = RepaintHeld();  // shows the first repaint
+    Send(" mouseup 1");
+    const Screen twice = RepaintHeld();
+    Send(" mouseup 1" + Move(Park()));
+    if (::testing::Test::HasFatalFailure()) return;
+    int differ = 0, foreign = 0;
+    std::ostringstream first;
+    for (int y = 0; y < PenInk::kHeight; ++y)
+      for (int x = 0; x < PenInk::kWidth; ++x) {
+        const std::uint32_t a = app_.BoardPixel(once, x, y), b = app_.BoardPixel(twice, x, y);
+        if (a != b && ++differ <= 4)
+          first << " (" << x << "," << y << ") " << Hex(a) << " then " << Hex(b);
+        if (picked_.count(b) == 0 && ++foreign <= 4)
+          first << " (" << x << "," << y << ") " << Hex(b) << " was never picked";
+      }
+    EXPECT_EQ(differ + foreign, 0) << differ << " pixels differ between two repaints, " << foreign
+                                   << " show no picked pen:" << first.str();
+    if (record != nullptr) {
+      const PenInk want = InkOf(*record);
+      const std::string differences = BoardDifferences(app_, twice, want);
+      EXPECT_EQ(differences, "") << "the replayed record";
+      // FREEHAND_RANDOM_PICTURES names a folder for the two boards of a failed round.
+      const char* folder = std::getenv("FREEHAND_RANDOM_PICTURES");
+      if (!differences.empty() && folder != nullptr && *folder != '\0') {
+        SaveBoard(std::string(folder) + "/expected.ppm", [&](int x, int y) { return want.At(x, y); });
+        SaveBoard(std::string(folder) + "/shown.ppm", [&](int x, int y) { return app_.BoardPixel(twice, x, y); });
+      }
+    }
+  }
+
+ private:
+  // --- randomness
+  int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+  Point In(const Area& a) { return {a.left + Pick(0, a.width - 1), a.top + Pick(0, a.height - 1)}; }
+  static Point Centre(const Area& a) { return {a.left + a.width / 2, a.top + a.height / 2}; }
+
+  // --- places, in screen pixels
+  Point OnScreen(Point client) const { return {origin_.x + client.x, origin_.y + client.y}; }
+  Point OnBoard(Point board) const { return OnScreen({kBoardArea.left + board.x, kBoardArea.top + board.y}); }
+  Point Client(Point screen) const { return {screen.x - origin_.x, screen.y - origin_.y}; }
+  static Point Park() { return {5, 5}; }  // outside the window
+  Point Outside() {
+    for (;;) {
+      const Point p{Pick(0, kScreenWidth - 1), Pick(0, kScreenHeight - 1)};
+      if (!kClient.Holds(Client(p))) return p;
+    }
+  }
+  Point RandomPlace() {
+    const int where = Pick(0, 9);
+    if (where < 4) return OnScreen(In(kBoardArea));
+    if (where < 5) return OnScreen(In(kWidthButtons));
+    if (where < 6) return OnScreen(In(kPicker));
+    if (where < 7) return OnScreen(In(kButtons[Pick(0, 2)]));
+    if (where < 8) return OnScreen(In(kClient));
+    return Outside();
+  }
+
+  // --- sending input
+  void Send(const std::string& commands) { app_.Xdo(commands); }
+  // A press or release over a colour cell may pick its colour.
+  void Note(Point screen) {
+    const Point c = Client(screen);
+    if (kCells.Holds(c)) picked_.insert(CellColour((c.x - kCells.left) / 15 + 16 * ((c.y - kCells.top) / 15)));
+  }
+  void Press(int button, Point at) {
+    Send(Move(at) + " mousedown " + std::to_string(button));
+    held_[button] = true;
+    Note(at);
+  }
+  void Release(int button, Point at) {
+    Send(Move(at) + " mouseup " + std::to_string(button));
+    held_[button] = false;
+    Note(at);
+  }
+  int FreeButton() {
+    std::vector<int> free;
+    for (int b = 1; b <= 3; ++b)
+      if (!held_[b]) free.push_back(b);
+    return free.empty() ? 0 : free[Pick(0, static_cast<int>(free.size()) - 1)];
+  }
+  int HeldButton() {
+    std::vector<int> held;
+    for (int b = 1; b <= 3; ++b)
+      if (held_[b]) held.push_back(b);
+    return held.empty() ? 0 : held[Pick(0, static_cast<int>(held.size()) - 1)];
+  }
+
+  void WildAction() {
+    switch (Pick(0, 11)) {
+      case 0:
+      case 1: {  // a few moves, buttons as they are
+        std::string moves;
+        for (int n = Pick(1, 5); n > 0; --n) moves += Move(RandomPlace());
+        Send(moves);
+        break;
+      }
+      case 2:
+        if (const int b = FreeButton()) Press(b, RandomPlace());
+        break;
+      case 3:
+        if (const int b = HeldButton()) Release(b, RandomPlace());
+        break;
+      case 4:  // double click, or a click on a button or a pen control, maybe mid-stroke
+      case 5:
+        if (const int b = FreeButton()) {
+          const int where = Pick(0, 3);
+          const Point at = where == 0 ? OnScreen(In(kButtons[Pick(0, 2)]))
+                           : where == 1 ? OnScreen(In(kCells))
+                           : where == 2 ? OnScreen(In(kWidthButtons))
+                                        : RandomPlace();
+          Send(Move(at) + " click --repeat " + std::to_string(Pick(1, 2)) + " --delay 40 " +
+               std::to_string(b));
+          Note(at);
+        }
+        break;
+      case 6: {  // keys on whichever button has the focus
+        static const char* const kKeys[] = {"space", "Return", "Tab"};
+        std::string keys = " key";
+        for (int n = Pick(1, 3); n > 0; --n) keys += std::string(" ") + kKeys[Pick(0, 2)];
+        Send(keys);
+        break;
+      }
+      case 7: {  // unmapped and mapped again, maybe with a button going up meanwhile
+        Send(" windowunmap --sync " + app_.WindowId());
+        if (const int b = HeldButton(); b && Chance(0.5)) Release(b, RandomPlace());
+        Send(" windowmap --sync " + app_.WindowId());
+        break;
+      }
+      case 8: {  // a burst of short moves with no pause
+        Point p = RandomPlace();
+        std::string moves = Move(p);
+        for (int n = Pick(50, 300); n > 0; --n) {
+          p = {std::clamp(p.x + Pick(-2, 2), 0, kScreenWidth - 1),
+               std::clamp(p.y + Pick(-2, 2), 0, kScreenHeight - 1)};
+          moves += Move(p);
+        }
+        Send(moves);
+        break;
+      }
+      case 9:
+      case 10:  // a quick stroke, toward the tenth
+        if (!held_[1]) {
+          std::string drag = Move(OnScreen(In(kBoardArea))) + " mousedown 1";
+          for (int n = Pick(1, 4); n > 0; --n) drag += Move(OnScreen(In(kBoardArea)));
+          Send(drag + " mouseup 1");
+        }
+        break;
+      default:  // a stroke toward a full record, the box shown mid-drag
+        if (!held_[1]) {
+          const std::vector<Point> corners = FillingPath();
+          std::string drag = Move(OnBoard(corners[0])) + " mousedown 1";
+          for (std::size_t n = 1; n < corners.size(); ++n) drag += Move(OnBoard(corners[n]));
+          Send(drag + " mouseup 1");
+        }
+    }
+  }
+
+  // A left drag whose window is hidden before the button goes up.
+  void HiddenMidDrag() {
+    std::string drag = Move(OnScreen(In(kBoardArea))) + " mousedown 1";
+    for (int n = Pick(1, 4); n > 0; --n) drag += Move(OnScreen(In(kBoardArea)));
+    Send(drag + " windowunmap --sync " + app_.WindowId() + " mouseup 1 windowmap --sync " +
+         app_.WindowId());
+  }
+
+  // --- message boxes
+  static bool BoxShown() {
+    bool found = false;
+    Run("xdotool search --onlyvisible --name '^freehand$'", &found);
+    return found;
+  }
+  // The open box's screen rectangle, grown by a margin; empty when none is open.
+  static Area BoxArea() {
+    const std::string g =
+        Run("xdotool search --onlyvisible --name '^freehand$' getwindowgeometry --shell 2>/dev/null");
+    std::smatch x, y, w, h;
+    if (!std::regex_search(g, x, std::regex(R"(X=(-?\d+))")) ||
+        !std::regex_search(g, y, std::regex(R"(Y=(-?\d+))")) ||
+        !std::regex_search(g, w, std::regex(R"(WIDTH=(\d+))")) ||
+        !std::regex_search(g, h, std::regex(R"(HEIGHT=(\d+))")))
+      return {0, 0, 0, 0};
+    constexpr int kMargin = 20;
+    return {std::stoi(x[1]) - kMargin, std::stoi(y[1]) - kMargin, std::stoi(w[1]) + 2 * kMargin,
+            std::stoi(h[1]) + 2 * kMargin};
+  }
+  // A random screen point of client area `a` off the open box.
+  Point Beside(const Area& box, const Area& a) {
+    for (;;)
+      if (const Point p = OnScreen(In(a)); !box.Holds(p)) return p;
+  }
+  // Return on the box; should the box not have the keyboard, it is given it
+  // first, as a click on it would.
+  void ReturnOnBox() {
+    Send(" key Return");
+    if (app_.AwaitMessageBox(false)) return;
+    std::cout << "random session: the message box did not have the keyboard" << std::endl;
+    Run("xdotool search --onlyvisible --name '^freehand$' windowfocus --sync key Return");
+    ASSERT_TRUE(app_.AwaitMessageBox(false)) << "the message box stayed after Return";
+  }
+  // More input while the box is open, then Return on it.
+  void DismissBox() {
+    for (int n = Pick(0, 3); n > 0; --n) {
+      const Point at = RandomPlace();
+      if (const int b = FreeButton(); b && Chance(0.5)) {
+        Send(Move(at) + " click " + std::to_string(b));
+        Note(at);
+      } else {
+        Send(Move(at));
+      }
+    }
+    ReturnOnBox();
+  }
+
+  // --- known rounds
+  void PickPen(bool width, bool colour) {
+    if (width) {
+      pen_.width = Pick(1, 5);
+      steps_ << "width " << pen_.width << "; ";
+      app_.PickWidth(pen_.width);
+    }
+    if (colour) {
+      const int cell = Pick(0, 63);
+      pen_.colour = CellColour(cell);
+      picked_.insert(pen_.colour);
+      steps_ << "colour " << Hex(pen_.colour) << "; ";
+      app_.PickColour(cell % 4, cell / 4 % 4, cell / 16);
+    }
+  }
+
+  // Corners of a random path on the board: `segments` plain segments of up to
+  // `longest` pixels, folding no corner.
+  std::vector<Point> RandomPath(int segments, int longest) {
+    std::vector<Point> corners{{Pick(0, 799), Pick(0, 499)}};
+    int last = -1;
+    while (static_cast<int>(corners.size()) <= segments) {
+      const int d = Pick(0, 7);
+      if (last >= 0 && FoldsACorner(last, d)) continue;
+      const Point p = corners.back(), u = kUnitStep[d];
+      int room = longest;
+      if (u.x) room = std::min(room, u.x > 0 ? 799 - p.x : p.x);
+      if (u.y) room = std::min(room, u.y > 0 ? 499 - p.y : p.y);
+      if (room < 1) continue;
+      const int n = Pick(1, room);
+      corners.push_back({p.x + n * u.x, p.y + n * u.y});
+      last = d;
+    }
+    return corners;
+  }
+
+  // Corners of a path that fills a stroke: long runs across the board joined
+  // by short diagonals, about 800 codes a round trip.
+  std::vector<Point> FillingPath() {
+    const int left = Pick(2, 40), right = Pick(760, 797), gap = Pick(3, 6);
+    int y = Pick(4, 100);
+    std::vector<Point> corners{{left, y}};
+    for (int pass = 0; pass < 8; ++pass) {
+      corners.push_back({right, y});
+      corners.push_back({right - gap, y + gap});
+      corners.push_back({left, y + gap});
+      corners.push_back({left + gap, y + 2 * gap});
+      y += 2 * gap;
+    }
+    return corners;
+  }
+
+  // Draws a known path with the left or right button, its moves paced or in
+  // one burst, and updates the record and the board as shown.
+  void KnownDrag(const std::vector<Point>& corners, bool burst) {
+    const std::string pace = burst ? "" : " sleep 0.008";
+    const int button = Chance(0.7) ? 1 : 3;
+    std::string drag = Move(OnBoard(corners[0])) + " mousedown " + std::to_string(button);
+    for (std::size_t n = 1; n < corners.size(); ++n) drag += pace + Move(OnBoard(corners[n]));
+    Send(drag + " mouseup " + std::to_string(button));
+    steps_ << (burst ? "burst" : "paced") << " drag, button " << button << ", " << corners.size() - 1
+           << " segments from (" << corners[0].x << "," << corners[0].y << "); ";
+
+    KnownStroke stroke{pen_.colour, pen_.width, Walk(corners)};
+    const std::size_t recorded = RecordedSteps(stroke.pixels);
+    if (recorded + 1 < stroke.pixels.size()) {  // "buffer full"
+      stroke.pixels.resize(recorded + 1);
+      record_.push_back(stroke);
+      ASSERT_TRUE(app_.AwaitMessageBox(true)) << "no \"buffer full\" box";
+      BlockedInput();
+      shownKnown_ = false;  // the live line of the refused segment, partly covered since
+      return;
+    }
+    record_.push_back(stroke);
+    displayed_.Draw(stroke);
+  }
+
+  // A left drag with the window hidden before the release: the stroke keeps
+  // what was drawn before.
+  void HiddenKnownDrag() {
+    const std::vector<Point> corners = RandomPath(Pick(1, 5), 160);
+    std::string drag = Move(OnBoard(corners[0])) + " mousedown 1";
+    for (std::size_t n = 1; n < corners.size(); ++n) drag += " sleep 0.008" + Move(OnBoard(corners[n]));
+    Send(drag + " windowunmap --sync " + app_.WindowId() + " mouseup 1 windowmap --sync " +
+         app_.WindowId());
+    record_.push_back({pen_.colour, pen_.width, Walk(corners)});
+    displayed_ = InkOf(record_);  // shown again by a replay
+    steps_ << "drag hidden before its release, from (" << corners[0].x << "," << corners[0].y << "); ";
+  }
+
+  // With nine strokes the next press gets "no buffer space" and draws nothing.
+  void TenthStroke() {
+    const Point at = OnBoard({Pick(0, 799), Pick(0, 499)});
+    Send(Move(at) + " mousedown 1");
+    steps_ << "tenth stroke; ";
+    ASSERT_TRUE(app_.AwaitMessageBox(true)) << "no \"no buffer space\" box for the tenth stroke";
+    Send(Move(OnBoard({Pick(0, 799), Pick(0, 499)})) + " mouseup 1");
+    BlockedInput();
+  }
+
+  // Clicks and drags that the open box keeps from the window: no pen is
+  // picked, no stroke drawn. Then Return on the box.
+  void BlockedInput() {
+    const Area box = BoxArea();
+    for (int n = Pick(1, 4); n > 0; --n) {
+      const int what = Pick(0, 3);
+      const Point at = Beside(box, what == 0 ? kCells : what == 1 ? kWidthButtons : kBoardArea);
+      if (what == 3)
+        Send(Move(at) + " mousedown 1" + Move(Beside(box, kBoardArea)) + " mouseup 1");
+      else
+        Send(Move(at) + " click 1");
+    }
+    ReturnOnBox();
+    if (!(InkOf(record_) == displayed_)) shownKnown_ = false;  // the box's place is replayed
+  }
+
+  void ClickButton(int which) {
+    steps_ << (which == 0 ? "clear" : which == 1 ? "backspace" : "repaint") << "; ";
+    app_.Click(which == 0 ? Button::kClear : which == 1 ? Button::kBackspace : Button::kRepaint);
+    if (which == 0) {
+      displayed_ = PenInk{};
+    } else {
+      if (which == 1 && !record_.empty()) record_.pop_back();
+      displayed_ = InkOf(record_);
+    }
+    shownKnown_ = true;
+  }
+
+  // --- synchronising with the program
+  double FaceBrightness(const e2e::Screen& s) const {
+    double sum = 0;
+    for (int y = 0; y < kRepaintFace.height; ++y)
+      for (int x = 0; x < kRepaintFace.width; ++x) {
+        const std::uint32_t p = app_.ClientPixel(s, kRepaintFace.left + x, kRepaintFace.top + y);
+        sum += (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF);
+      }
+    return sum / (3.0 * kRepaintFace.width * kRepaintFace.height);
+  }
+
+  // Holds the left button down on "repaint" until its face shows it pressed:
+  // the program has then handled everything sent before, and a screenshot
+  // taken now shows what it painted for it. The caller releases the button.
+  e2e::Screen RepaintHeld() {
+    Send(Move(OnScreen(Centre(kButtons[2]))) + " mousedown 1");
+    const long long deadline = NowMs() + kAwaitMs;
+    for (bool retried = false;;) {
+      if (FaceBrightness(Screen::Capture()) < face_ - 12) return Screen::Capture();
+      if (NowMs() > deadline) break;
+      if (!retried && BoxShown()) {  // a box the round left open takes the press
+        retried = true;
+        Send(" mouseup 1");
+        ReturnOnBox();
+        Send(Move(OnScreen(Centre(kButtons[2]))) + " mousedown 1");
+      }
+      Sleep(50);
+    }
+    ADD_FAILURE() << "\"repaint\" never showed a press";
+    return Screen::Capture();
+  }
+
+  FreehandSession& app_;
+  std::mt19937_64 random_;
+  Point origin_{};
+  double face_ = 0;
+  bool held_[4] = {};
+  std::set<std::uint32_t> picked_{kBoardColour, kInk};
+  struct {
+    int width = 2;
+    std::uint32_t colour = kInk;
+  } pen_;
+  std::vector<KnownStroke> record_;
+  std::ostringstream steps_;  // what the current known round did, for a failure's report
+  PenInk displayed_;
+  bool shownKnown_ = true;
+};
+
+TEST(RandomSession, SeededMixOfInputLeavesTheProgramRunningAndItsRecordWhole) {
+  const unsigned long seed = EnvNumber("FREEHAND_RANDOM_SEED", std::random_device{}());
+  const long long seconds = static_cast<long long>(EnvNumber("FREEHAND_RANDOM_SECONDS", 60));
+  std::cout << "random session: FREEHAND_RANDOM_SEED=" << seed << ", " << seconds << " s" << std::endl;
+  RecordProperty("seed", std::to_string(seed));
+
+  FreehandSession app;
+  RandomSession session(app, seed);
+  const long long end = NowMs() + seconds * 1000;
+  int round = 0;
+  while (NowMs() < end && !::testing::Test::HasFailure()) {
+    ++round;
+    const bool known = round % 2 == 0;
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) +
+                 (known ? " (known)" : " (wild)"));
+    const long long started = NowMs();
+    if (known) {
+      const std::vector<KnownStroke> record = session.KnownRound();
+      const long long drawn = NowMs();
+      if (!::testing::Test::HasFatalFailure()) session.Check(&record);
+      if (::testing::Test::HasFailure()) std::cout << "the round: " << session.Steps() << std::endl;
+      std::cout << "round " << round << " (known): " << drawn - started << " ms, checks "
+                << NowMs() - drawn << " ms" << std::endl;
+    } else {
+      session.WildRound();
+      const long long sent = NowMs();
+      if (!::testing::Test::HasFatalFailure()) session.Check(nullptr);
+      std::cout << "round " << round << " (wild): " << sent - started << " ms, checks "
+                << NowMs() - sent << " ms" << std::endl;
+    }
+  }
+  std::cout << "random session: " << round << " rounds" << std::endl;
+
+  EXPECT_EQ(app.Close(), 0) << "closing the window";
+  const std::string output = app.Output();
+  EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+  EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace e2e
