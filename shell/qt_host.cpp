@@ -9,14 +9,22 @@
 namespace shell {
 
 QtHost::QtHost(int argc, char** argv) : argc_(argc) {
-  // Every mouse sample must reach the board: no merging of moves.
-  QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
-  QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
+  KeepEveryMouseSample();
   // Whole-pixel scaling only, so the board never blurs.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   app_ = std::make_unique<QApplication>(argc_, argv);
+  // Again, after the constructor: the platform plugin it loads (xcb) turns
+  // move compression back on, and moves that queue up while the program is
+  // busy would then be merged into chords of the drawn path.
+  KeepEveryMouseSample();
   InstallFontSubstitutes();
+}
+
+// Every mouse sample must reach the board: no merging of moves.
+void QtHost::KeepEveryMouseSample() {
+  QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+  QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
 }
 
 QtHost::~QtHost() {

@@ -29,6 +29,8 @@ class QtHost : public tk::Host {
   void CloseForm(const tk::TForm& form);  // destroys its window, if any
 
  private:
+  static void KeepEveryMouseSample();
+
   int argc_;
   std::unique_ptr<QApplication> app_;
   std::map<const tk::TForm*, std::unique_ptr<FormWindow>> windows_;

@@ -137,8 +137,12 @@ void FreehandSession::PickWidth(int width) {
 }
 
 void FreehandSession::PickColour(int red, int green, int blue) {
+  ClickClient(ColourCell(red, green, blue));
+}
+
+Point FreehandSession::ColourCell(int red, int green, int blue) {
   const int cell = red + 4 * green + 16 * blue;
-  ClickClient({400 + 4 + 15 * (cell % 16) + 7, 24 + 4 + 15 * (cell / 16) + 7});  // its middle
+  return {400 + 4 + 15 * (cell % 16) + 7, 24 + 4 + 15 * (cell / 16) + 7};
 }
 
 // Comes in from a pixel to the left, so the control sees the pointer move over it.
@@ -199,6 +203,42 @@ void FreehandSession::SaveWindowPng(const std::string& path) const {
   bool ok = false;
   Run("import -window " + window_ + " '" + path + "'", &ok);
   if (!ok) throw std::runtime_error("import failed (is imagemagick installed?)");
+}
+
+void FreehandSession::MoveWithoutPause(const std::vector<Point>& points,
+                                       const std::string& keysFirst) {
+  std::string args = keysFirst.empty() ? "" : "key " + keysFirst + " ";
+  for (const Point& b : points) {
+    const Point p = Screen(b);
+    args += "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " ";
+  }
+  Xdo(args);
+}
+
+void FreehandSession::SetMapped(bool mapped) {
+  Xdo(std::string(mapped ? "windowmap" : "windowunmap") + " --sync " + window_);
+}
+
+void FreehandSession::MovePointer(Point client) {
+  Xdo("mousemove " + std::to_string(origin_.x + client.x) + " " +
+      std::to_string(origin_.y + client.y));
+}
+
+void FreehandSession::ClickInPlace() {
+  Xdo("click 1");
+  Sleep(kSettleMs);
+}
+
+void FreehandSession::CoverAndUncover(int left, int top, int right, int bottom) const {
+  const std::string geometry = std::to_string(right - left) + "x" + std::to_string(bottom - top) +
+                               "+" + std::to_string(origin_.x + left) + "+" +
+                               std::to_string(origin_.y + top);
+  Child cover("xlogo", {"-bw", "0", "-geometry", geometry, "-name", "freehand-cover"});
+  bool ok = false;
+  Run("timeout 20 xdotool search --sync --onlyvisible --classname '^freehand-cover$'", &ok);
+  if (!ok) throw std::runtime_error("the covering window did not appear (is x11-apps installed?)");
+  cover.Stop();  // its window goes, and what it covered is exposed
+  Sleep(kSettleMs);
 }
 
 }  // namespace e2e

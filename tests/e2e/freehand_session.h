@@ -45,6 +45,20 @@ class FreehandSession {
   void Key(const std::string& keys);
   void HideAndShow();  // unmapped and mapped again, as a window manager minimises and restores
 
+  // Moves the pointer through board points in one xdotool call, with no pause
+  // between moves, faster than the program takes them; `keysFirst` are typed
+  // at the start of the same call.
+  void MoveWithoutPause(const std::vector<Point>& points, const std::string& keysFirst = "");
+  void SetMapped(bool mapped);  // as HideAndShow, one half at a time, without settling
+  // The pointer to client pixel `client`, no button changed; then a click
+  // right there, with no move before it.
+  void MovePointer(Point client);
+  void ClickInPlace();
+  static Point ColourCell(int red, int green, int blue);  // client pixel at its middle
+  // Maps a window of another program over client rectangle [left, right) x
+  // [top, bottom) and closes it again, so that just that part is uncovered.
+  void CoverAndUncover(int left, int top, int right, int bottom) const;
+
   // Client pixel (x, y) of the window in a screenshot.
   std::uint32_t ClientPixel(const Screen& s, int x, int y) const {
     return s.At(origin_.x + x, origin_.y + y);
