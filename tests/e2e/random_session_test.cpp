@@ -103,6 +103,7 @@ class RandomSession {
     const int actions = Pick(20, 40);
     for (int i = 0; i < actions && !::testing::Test::HasFatalFailure(); ++i) {
       WildAction();
+      ++count_.actions;
       if (BoxShown()) DismissBox();
     }
     for (int b = 1; b <= 3; ++b)
@@ -126,7 +127,7 @@ class RandomSession {
     const int steps = Pick(6, 14);
     bool mustPick = false, full = false;
     for (int i = 0; i < steps && !::testing::Test::HasFailure(); ++i) {
-      const int what = mustPick ? 0 : Pick(0, 9);
+      const int what = mustPick ? 0 : Pick(0, 10);
       mustPick = false;
       if (what == 0) {
         PickPen(Chance(0.6), Chance(0.7));
@@ -139,6 +140,9 @@ class RandomSession {
       } else if (what == 5 && !full) {
         full = true;
         KnownDrag(FillingPath(), Chance(0.5));
+      } else if (what == 10) {
+        while (record_.size() < 9) KnownDrag(RandomPath(Pick(1, 3), 100), false);
+        TenthStroke();
       } else if (what == 6) {
         HiddenKnownDrag();
         mustPick = true;  // the pick after it must not go to the board
@@ -146,7 +150,7 @@ class RandomSession {
         ClickButton(Chance(0.5) ? 1 : 2);
       } else if (what == 8) {
         ClickButton(0);
-      } else {
+      } else if (what == 9) {
         app_.HideAndShow();
         steps_ << "hidden and shown; ";
         displayed_ = InkOf(record_);
@@ -160,6 +164,11 @@ class RandomSession {
     return record_;
   }
   std::string Steps() const { return steps_.str(); }
+  // What the session has done so far, in numbers.
+  std::string Counts() const {
+    return std::to_string(count_.actions) + " wild actions, " + std::to_string(count_.strokes) +
+           " known strokes, " + std::to_string(count_.boxes) + " message boxes";
+  }
 
   // The checks after a round; `record` when it is known.
   void Check(const std::vector<KnownStroke>* record) {
@@ -307,11 +316,15 @@ class RandomSession {
         break;
       }
       case 9:
-      case 10:  // a quick stroke, toward the tenth
+      case 10:  // quick strokes, up to ten in a row: past the ninth the rest meet a box
         if (!held_[1]) {
-          std::string drag = Move(OnScreen(In(kBoardArea))) + " mousedown 1";
-          for (int n = Pick(1, 4); n > 0; --n) drag += Move(OnScreen(In(kBoardArea)));
-          Send(drag + " mouseup 1");
+          std::string drags;
+          for (int k = Chance(0.3) ? 10 : 1; k > 0; --k) {
+            drags += Move(OnScreen(In(kBoardArea))) + " mousedown 1";
+            for (int n = Pick(1, 4); n > 0; --n) drags += Move(OnScreen(In(kBoardArea)));
+            drags += " mouseup 1";
+          }
+          Send(drags);
         }
         break;
       default:  // a stroke toward a full record, the box shown mid-drag
@@ -360,6 +373,7 @@ class RandomSession {
   // Return on the box; should the box not have the keyboard, it is given it
   // first, as a click on it would.
   void ReturnOnBox() {
+    ++count_.boxes;
     Send(" key Return");
     if (app_.AwaitMessageBox(false)) return;
     std::cout << "random session: the message box did not have the keyboard" << std::endl;
@@ -443,6 +457,7 @@ class RandomSession {
     steps_ << (burst ? "burst" : "paced") << " drag, button " << button << ", " << corners.size() - 1
            << " segments from (" << corners[0].x << "," << corners[0].y << "); ";
 
+    ++count_.strokes;
     KnownStroke stroke{pen_.colour, pen_.width, Walk(corners)};
     const std::size_t recorded = RecordedSteps(stroke.pixels);
     if (recorded + 1 < stroke.pixels.size()) {  // "buffer full"
@@ -466,6 +481,7 @@ class RandomSession {
     Send(drag + " windowunmap --sync " + app_.WindowId() + " mouseup 1 windowmap --sync " +
          app_.WindowId());
     record_.push_back({pen_.colour, pen_.width, Walk(corners)});
+    ++count_.strokes;
     displayed_ = InkOf(record_);  // shown again by a replay
     steps_ << "drag hidden before its release, from (" << corners[0].x << "," << corners[0].y << "); ";
   }
@@ -550,6 +566,9 @@ class RandomSession {
     int width = 2;
     std::uint32_t colour = kInk;
   } pen_;
+  struct {
+    int actions = 0, strokes = 0, boxes = 0;
+  } count_;
   std::vector<KnownStroke> record_;
   std::ostringstream steps_;  // what the current known round did, for a failure's report
   PenInk displayed_;
@@ -587,7 +606,7 @@ TEST(RandomSession, SeededMixOfInputLeavesTheProgramRunningAndItsRecordWhole) {
                 << NowMs() - sent << " ms" << std::endl;
     }
   }
-  std::cout << "random session: " << round << " rounds" << std::endl;
+  std::cout << "random session: " << round << " rounds, " << session.Counts() << std::endl;
 
   EXPECT_EQ(app.Close(), 0) << "closing the window";
   const std::string output = app.Output();
