@@ -135,19 +135,35 @@ void FormWindow::changeEvent(QEvent* e) {
     form_.Invalidate();
 }
 
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Expose && watched == windowHandle())
+    Exposed();
+  return QWidget::eventFilter(watched, e);
+}
+
 // Qt keeps its own copy of the window and only re-shows it when the window is
 // uncovered or mapped again (restored by a window manager, for one); the form
-// must run its paint cycle there instead.
-bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::Expose && watched == windowHandle()) {
-    if (windowHandle()->isExposed()) form_.Invalidate();
+// must run its paint cycle there instead. Hidden, the window has lost the
+// pointer grab X held for a drag: no left release comes.
+void FormWindow::Exposed() {
+  if (windowHandle()->isExposed()) {
+    form_.Invalidate();
+  } else {
+    form_.MouseCaptureLost(0);
+    ShowDirty();
   }
-  return QWidget::eventFilter(watched, e);
+}
+
+// An event with the left button up while the form holds a left capture: the
+// release went elsewhere (the window was hidden or lost the grab mid-drag).
+void FormWindow::EndLostCapture(const QMouseEvent& e) {
+  if (!(e.buttons() & Qt::LeftButton)) form_.MouseCaptureLost(ShiftOf(e));
 }
 
 void FormWindow::Press(QMouseEvent* e, tk::TShiftState extra) {
   tk::TMouseButton b;
   if (!ToButton(e->button(), b)) return;
+  EndLostCapture(*e);
   const QPoint p = PixelOf(*e);
   form_.MouseDown(b, ShiftOf(*e) | extra, p.x(), p.y());
   ShowDirty();
@@ -158,6 +174,7 @@ void FormWindow::mousePressEvent(QMouseEvent* e) { Press(e, 0); }
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) { Press(e, tk::ssDouble); }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+  EndLostCapture(*e);
   const QPoint p = PixelOf(*e);
   form_.MouseMove(ShiftOf(*e), p.x(), p.y());
   ShowDirty();

@@ -43,6 +43,8 @@ class FormWindow : public QWidget {
 
  private:
   void TakeDesktopColors();
+  void Exposed();
+  void EndLostCapture(const QMouseEvent& e);
   void Press(QMouseEvent* e, tk::TShiftState extra);
   void LogFirstPaint();
 

@@ -60,6 +60,9 @@ void TForm::MouseMove(TShiftState s, int x, int y) {
 void TForm::MouseUp(TMouseButton b, TShiftState s, int x, int y) {
   Guard([&] { router_.Up(b, s, {x, y}); });
 }
+void TForm::MouseCaptureLost(TShiftState s) {
+  Guard([&] { router_.CaptureLost(s); });
+}
 void TForm::MouseLeave() {
   Guard([&] { router_.Leave(); });
 }

@@ -73,6 +73,10 @@ class TForm : public TComponent {
   void MouseMove(TShiftState s, int x, int y);
   void MouseUp(TMouseButton b, TShiftState s, int x, int y);
   void MouseLeave();
+  // The left button went up where the form could not see it (the window was
+  // hidden, or an event shows it up): the control holding the mouse gets the
+  // left mouse-up it missed.
+  void MouseCaptureLost(TShiftState s);
   void Click(TBitBtn& button);
   const MouseRouter& Router() const { return router_; }
 

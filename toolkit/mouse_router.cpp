@@ -9,6 +9,7 @@ TPoint Local(const TGraphicControl& c, TPoint p) { return {p.x - c.Left(), p.y -
 }  // namespace
 
 void MouseRouter::Down(TMouseButton b, TShiftState s, TPoint p) {
+  last_ = p;
   Track(hit_(p));
   TGraphicControl* t = Target(p);
   if (t == nullptr) return;
@@ -18,6 +19,7 @@ void MouseRouter::Down(TMouseButton b, TShiftState s, TPoint p) {
 }
 
 void MouseRouter::Move(TShiftState s, TPoint p) {
+  last_ = p;
   Track(hit_(p));
   if (TGraphicControl* t = Target(p)) {
     const TPoint l = Local(*t, p);
@@ -26,6 +28,7 @@ void MouseRouter::Move(TShiftState s, TPoint p) {
 }
 
 void MouseRouter::Up(TMouseButton b, TShiftState s, TPoint p) {
+  last_ = p;
   Track(hit_(p));
   TGraphicControl* t = Target(p);
   if (b == mbLeft) capture_ = nullptr;
@@ -33,6 +36,15 @@ void MouseRouter::Up(TMouseButton b, TShiftState s, TPoint p) {
     const TPoint l = Local(*t, p);
     t->MouseUp(b, s, l.x, l.y);
   }
+}
+
+// Finished as a left mouse-up would finish it, where the pointer was last seen.
+void MouseRouter::CaptureLost(TShiftState s) {
+  TGraphicControl* c = capture_;
+  if (c == nullptr) return;
+  capture_ = nullptr;
+  const TPoint l = Local(*c, last_);
+  c->MouseUp(mbLeft, s, l.x, l.y);
 }
 
 void MouseRouter::Leave() { Track(nullptr); }

@@ -15,8 +15,12 @@ class TGraphicControl;
 //   right or middle press on C, no capture| C                            | none
 //   move or release without capture       | control under the pointer    | none
 //   CancelCapture (a modal box)           | nothing; the release is lost | none
+//   CaptureLost while C captures          | C: a left up at the point of | none
+//     (the left release went unseen)      |   the last event             |
 //
-// Enter and leave follow the control under the pointer, capture or not.
+// Enter and leave follow the control under the pointer, capture or not. The
+// host reports a lost release (CaptureLost) when the window is hidden during a
+// drag, or when an event shows the left button up while a capture is held.
 class MouseRouter {
  public:
   using HitTest = std::function<TGraphicControl*(TPoint)>;
@@ -25,6 +29,7 @@ class MouseRouter {
   void Down(TMouseButton b, TShiftState s, TPoint p);
   void Move(TShiftState s, TPoint p);
   void Up(TMouseButton b, TShiftState s, TPoint p);
+  void CaptureLost(TShiftState s);  // the left release will never come; s as held now
   void Leave();          // the pointer left the form
   void CancelCapture();  // no release reaches the control that had the mouse
   void Forget(const TGraphicControl* c);  // c is going away
@@ -40,6 +45,7 @@ class MouseRouter {
   HitTest hit_;
   TGraphicControl* capture_ = nullptr;
   TGraphicControl* hover_ = nullptr;
+  TPoint last_{};  // where the last event was, form pixels
 };
 
 }  // namespace tk

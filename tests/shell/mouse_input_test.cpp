@@ -28,6 +28,34 @@ TEST_F(MouseInput, DragOutsideTheWindowStaysCapturedByTheBoard) {
   EXPECT_EQ(BoardPixel(10, 15), gfx::clBlack);
 }
 
+// The window was hidden mid-drag (its release went to no one): the next move
+// shows the left button up, so the board finishes the stroke as a release
+// would, and the colour picker gets the click that follows.
+TEST_F(MouseInput, AMoveWithTheLeftButtonUpEndsALostDrag) {
+  const QPoint cell{400 + 4 + 15 * 3 + 7, 24 + 4 + 7};  // red
+  Press(OnBoard(10, 10));
+  Move(OnBoard(30, 10));
+  Move(cell, Qt::NoButton);
+  EXPECT_FALSE(form.Board().Drawing());
+  Press(cell);
+  Release(cell);
+  EXPECT_EQ(form.Board().PenColor(), gfx::TColor{0x0000FF});
+  ASSERT_EQ(form.Strokes().StrokeCount(), 1);
+  EXPECT_EQ(BoardPixel(20, 10), gfx::clBlack);
+}
+
+// Hidden mid-drag, the window loses the pointer and the release: the board
+// finishes the stroke as the release would have, keeping what was drawn.
+TEST_F(MouseInput, HidingTheWindowMidDragFinishesTheStroke) {
+  Press(OnBoard(10, 10));
+  Move(OnBoard(30, 10));
+  Window().hide();
+  ProcessEvents();
+  EXPECT_FALSE(form.Board().Drawing());
+  ASSERT_EQ(form.Strokes().StrokeCount(), 1);
+  EXPECT_EQ(BoardPixel(20, 10), gfx::clBlack);
+}
+
 TEST_F(MouseInput, DoubleClickArrivesAsASecondPress) {
   // Qt's sequence for a double click: press, release, double click, release.
   Press(OnBoard(200, 200));

@@ -13,7 +13,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-enum Kind { Down, Move, Up, Leave };
+enum Kind { Down, Move, Up, Leave, Lost };  // Lost: the host reports the left release lost
 struct Step {
   Kind kind;
   int x, y;
@@ -42,6 +42,7 @@ class Routing : public ::testing::Test {
         case Move: form.MouseMove(0, s.x, s.y); break;
         case Up: form.MouseUp(s.button, 0, s.x, s.y); break;
         case Leave: form.MouseLeave(); break;
+        case Lost: form.MouseCaptureLost(0); break;
       }
       EXPECT_EQ(log, s.expected) << "step " << i;
     }
@@ -85,6 +86,32 @@ TEST_F(Routing, SecondButtonDuringCaptureGoesToTheCapturingControl) {
       {Down, 0, 0, tk::mbMiddle, {"B leave", "A down M -10,-10"}},
       {Up, 110, 20, tk::mbLeft, {"B enter", "A up L 100,10"}},
       {Move, 111, 20, tk::mbLeft, {"B move 11,10"}},
+  });
+}
+
+// The window hidden mid-drag, or a move showing the left button up: the
+// capturing control gets the left up it missed, where the last event was.
+TEST_F(Routing, LostReleaseEndsTheCaptureWithALeftUpAtTheLastPoint) {
+  Run({
+      {Down, 20, 20, tk::mbLeft, {"A enter", "A down L 10,10"}},
+      {Move, 110, 20, tk::mbLeft, {"A leave", "B enter", "A move 100,10"}},
+      {Lost, 0, 0, tk::mbLeft, {"A up L 100,10"}},
+      {Lost, 0, 0, tk::mbLeft, {}},
+      {Move, 111, 20, tk::mbLeft, {"B move 11,10"}},
+      {Down, 111, 20, tk::mbLeft, {"B down L 11,10"}},
+      {Up, 30, 30, tk::mbLeft, {"B leave", "A enter", "B up L -70,20"}},
+      {Up, 110, 20, tk::mbLeft, {"A leave", "B enter", "B up L 10,10"}},
+  });
+}
+
+// Without a left capture there is nothing to end: a right drag keeps going.
+TEST_F(Routing, LostReleaseWithoutCaptureChangesNothing) {
+  Run({
+      {Lost, 0, 0, tk::mbLeft, {}},
+      {Down, 20, 20, tk::mbRight, {"A enter", "A down R 10,10"}},
+      {Lost, 0, 0, tk::mbLeft, {}},
+      {Move, 30, 30, tk::mbRight, {"A move 20,20"}},
+      {Up, 30, 30, tk::mbRight, {"A up R 20,20"}},
   });
 }
 
