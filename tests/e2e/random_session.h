@@ -42,7 +42,8 @@ class RandomSession {
   // What the session has done so far, in numbers.
   std::string Counts() const;
 
-  // The checks after a round; `record` when it is known.
+  // The checks after a round: the program runs, "repaint" twice shows the same
+  // board, in the board colour and picked pens only; with `record`, exactly its replay.
   void Check(const std::vector<KnownStroke>* record);
 
  private:

@@ -5,9 +5,12 @@
 // the sanitizers.
 //
 // FREEHAND_RANDOM_SECONDS sets how long it runs (60 by default; the round
-// under way is finished), FREEHAND_RANDOM_SEED replays a session (the seed is
-// printed at the start). FREEHAND_PROGRAM runs it against another build of the
-// program, a sanitizer build for one.
+// under way is finished; ctest stops a test at 180 s, so for longer run
+// e2e_tests --gtest_filter='RandomSession.*'). FREEHAND_RANDOM_SEED replays a
+// session (the seed is printed at the start). FREEHAND_PROGRAM runs it against
+// another build of the program, a sanitizer build for one.
+// FREEHAND_RANDOM_PICTURES names a folder for the expected and the shown board
+// of a known round that fails.
 #include <gtest/gtest.h>
 
 #include <chrono>
