@@ -45,6 +45,20 @@ tk::TShiftState ShiftOf(const QMouseEvent& e) {
   return s;
 }
 
+// The uncovered part. Qt 6 deprecates asking the expose for it in favour of
+// paint events, but on xcb an uncovering that Qt's own copy of the window can
+// show brings no paint event at all.
+QRegion ExposedRegion(const QExposeEvent& e) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  return e.region();
+#pragma GCC diagnostic pop
+}
+
+// More rectangles than this (a shaped window uncovering the board) get one
+// paint cycle over their bounding rectangle: each cycle replays the board.
+constexpr int kMaxPaintCycles = 16;
+
 // Form client pixels; outside the window during Qt's implicit grab.
 QPoint PixelOf(const QMouseEvent& e) {
   const QPointF p = e.position();
@@ -93,8 +107,11 @@ void FormWindow::ShowDirty() {
 void FormWindow::paintEvent(QPaintEvent* e) {
   const QRegion system = e->region() - show_only_;
   show_only_ = QRegion();
-  const gfx::TRect cycle = ToTRect(system.boundingRect()).Unite(form_.TakeInvalid());
-  form_.PaintCycle(cycle);
+  // A cycle for each rectangle the system or the form asks for, so that no
+  // pixel outside them is painted over.
+  QRegion cycles = system + ToQRect(form_.TakeInvalid());
+  if (cycles.rectCount() > kMaxPaintCycles) cycles = cycles.boundingRect();
+  for (const QRect& r : cycles) form_.PaintCycle(ToTRect(r));
   // What the cycle drew beyond this event's region still has to reach the screen.
   const QRegion beyond = QRegion(ToQRect(form_.Surface().TakeDirty())) - e->region();
   if (!beyond.isEmpty()) {
@@ -137,21 +154,27 @@ void FormWindow::changeEvent(QEvent* e) {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::Expose && watched == windowHandle())
-    Exposed();
+    Exposed(ExposedRegion(*static_cast<QExposeEvent*>(e)));
   return QWidget::eventFilter(watched, e);
 }
 
 // Qt keeps its own copy of the window and only re-shows it when the window is
-// uncovered or mapped again (restored by a window manager, for one); the form
-// must run its paint cycle there instead. Hidden, the window has lost the
-// pointer grab X held for a drag: no left release comes.
-void FormWindow::Exposed() {
-  if (windowHandle()->isExposed()) {
-    form_.Invalidate();
-  } else {
+// uncovered or mapped again; the form runs its paint cycle there instead, as
+// a system repaint would: over all of it when the window is shown again
+// (mapped, restored), over just the uncovered part otherwise. Hidden, the
+// window has lost the pointer grab X held for a drag: no left release comes.
+void FormWindow::Exposed(const QRegion& region) {
+  const bool exposed = windowHandle()->isExposed();
+  if (!exposed) {
     form_.MouseCaptureLost(0);
     ShowDirty();
+  } else if (!exposed_) {
+    form_.Invalidate();
+  } else {
+    show_only_ -= region;
+    update(region);
   }
+  exposed_ = exposed;
 }
 
 // An event with the left button up while the form holds a left capture: the

@@ -16,8 +16,9 @@ namespace shell {
 // Two kinds of repaint reach paintEvent:
 //   - show-only: after each input event the surface already holds what the
 //     handlers drew; its dirty rectangle is only copied to the screen;
-//   - system: whatever Qt or the form (Invalidate) asks for; the form's paint
-//     cycle runs there first, so the board replays its strokes.
+//   - system: whatever Qt (an uncovered part, the window shown again) or the
+//     form (Invalidate) asks for; the form's paint cycle runs first on each
+//     rectangle of it, so the board replays its strokes there and nowhere else.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(tk::TForm& form);
@@ -43,7 +44,7 @@ class FormWindow : public QWidget {
 
  private:
   void TakeDesktopColors();
-  void Exposed();
+  void Exposed(const QRegion& region);
   void EndLostCapture(const QMouseEvent& e);
   void Press(QMouseEvent* e, tk::TShiftState extra);
   void LogFirstPaint();
@@ -53,6 +54,7 @@ class FormWindow : public QWidget {
   QRegion show_only_;   // pending areas that need no paint cycle
   std::vector<QPushButton*> buttons_;
   bool painted_ = false;
+  bool exposed_ = false;  // as the last expose left the window
 };
 
 }  // namespace shell

@@ -28,6 +28,12 @@ class BoardInk {
     for (std::size_t i = 1; i < points.size(); ++i) Line(points[i - 1], points[i]);
   }
   bool Inked(int x, int y) const { return ink_[y * kWidth + x]; }
+  // Keeps only the ink inside board pixels [left, right) x [top, bottom).
+  void KeepOnly(int left, int top, int right, int bottom) {
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (x < left || x >= right || y < top || y >= bottom) ink_[y * kWidth + x] = false;
+  }
 
  private:
   void Stamp(int x, int y) {

@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <QWindow>
 
 #include "tests/shell/shown_form.h"
 
@@ -41,6 +42,18 @@ TEST_F(RepaintWithAStroke, SystemPaintRunsThePaintCycle) {
   Clear();
   Window().repaint(QRect(16 + 30, 104 + 30, 40, 20));
   EXPECT_EQ(BoardPixel(50, 40), gfx::clBlack);
+}
+
+// An uncovered part of the window (the expose of two separate rectangles)
+// runs the paint cycle on those rectangles only, not on what lies between.
+TEST_F(RepaintWithAStroke, UncoveredPartsRunThePaintCycleThereOnly) {
+  Clear();
+  QExposeEvent uncovered(QRegion(16 + 40, 104 + 35, 5, 10) + QRegion(16 + 55, 104 + 35, 5, 10));
+  QCoreApplication::sendEvent(Window().windowHandle(), &uncovered);
+  ProcessEvents();
+  EXPECT_EQ(BoardPixel(42, 40), gfx::clBlack);
+  EXPECT_EQ(BoardPixel(57, 40), gfx::clBlack);
+  EXPECT_EQ(BoardPixel(50, 40), kBoard);  // between them, still cleared
 }
 
 }  // namespace
