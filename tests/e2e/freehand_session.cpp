@@ -54,7 +54,9 @@ FreehandSession::FreehandSession() {
   log_path_ = path;
   setenv("FREEHAND_LOG_FIRST_PAINT", "1", 1);
   launched_ms_ = NowMs();
-  program_ = Child(FREEHAND_EXE, {}, fd);
+  // FREEHAND_PROGRAM runs another build of the program, a sanitizer build for one.
+  const char* program = std::getenv("FREEHAND_PROGRAM");
+  program_ = Child(program != nullptr && *program != '\0' ? program : FREEHAND_EXE, {}, fd);
   close(fd);
 
   bool ok = false;
@@ -79,12 +81,21 @@ FreehandSession::~FreehandSession() {
   std::remove(log_path_.c_str());
 }
 
-long long FreehandSession::StartToFirstPaintMs() const {
+std::string FreehandSession::Output() const {
   std::ifstream log(log_path_);
   std::stringstream text;
   text << log.rdbuf();
+  return text.str();
+}
+
+int FreehandSession::Close() {
+  CloseWindow(window_);
+  return program_.Wait(30000);
+}
+
+long long FreehandSession::StartToFirstPaintMs() const {
   std::smatch m;
-  const std::string s = text.str();
+  const std::string s = Output();
   if (!std::regex_search(s, m, std::regex(R"(first paint at (\d+) ms)"))) return -1;
   return std::stoll(m[1]) - launched_ms_;
 }

@@ -24,6 +24,11 @@ class FreehandSession {
   ~FreehandSession();
 
   const std::string& WindowId() const { return window_; }
+  bool Running() const { return program_.Running(); }
+  // Closes the window as a user would and waits for the program to end; its
+  // exit code, or -1 when it did not end by itself.
+  int Close();
+  std::string Output() const;  // what the program wrote to standard output and error
   Point Origin() const { return origin_; }
   long long StartToFirstPaintMs() const;  // -1 when not logged
 
@@ -73,8 +78,10 @@ class FreehandSession {
 
   void SaveWindowPng(const std::string& path) const;
 
- private:
+  // Runs `xdotool args`; throws when it fails. Returns its output.
   std::string Xdo(const std::string& args) const;
+
+ private:
   void ClickClient(Point client);
   Point Screen(Point board) const { return {origin_.x + 16 + board.x, origin_.y + 104 + board.y}; }
 

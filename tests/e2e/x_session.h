@@ -16,6 +16,9 @@ class Child {
   ~Child() { Stop(); }
   void Stop();
   bool Running() const;
+  // Waits up to `timeoutMs` for the child to end; its exit code, or -1 when it
+  // is still running or was ended by a signal.
+  int Wait(int timeoutMs);
   pid_t Pid() const { return pid_; }
 
  private:
@@ -33,6 +36,10 @@ class XServer {
   Child server_;
   std::string display_;
 };
+
+// Asks a top-level window to close, as a window manager's close button does
+// (a WM_DELETE_WINDOW message).
+void CloseWindow(const std::string& windowId);
 
 // Runs a shell command line; returns its standard output. `ok` gets whether it exited 0.
 std::string Run(const std::string& command, bool* ok = nullptr);
