@@ -1,8 +1,48 @@
 #include "gfx/pen_steps.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "gfx/unit_steps.h"
 
 namespace gfx {
+
+namespace {
+
+// Fills s.pairs: the pixels each pair of step codes writes, in memory order.
+void LayOutPairs(PenSteps& s) {
+  const int pitch = s.pitch;
+  std::array<std::vector<std::int32_t>, 256> pixels;
+  std::array<std::int32_t, 256> moves{};
+  for (int b = 0; b < 256; ++b) {
+    std::int32_t at = 0;
+    for (const int code : {b & 0xF, b >> 4}) {
+      const TPoint d = kUnitSteps[code & 7];
+      const std::int32_t step = d.x + d.y * pitch;
+      for (int r = 0; r <= (code >> 3); ++r) {
+        if (s.width == 1) pixels[b].push_back(at);  // a 1-pixel step draws where it starts
+        at += step;
+        if (s.width > 1)  // a wider one adds to the disc where it ends
+          for (const PenSteps::Run& run : s.added[PenSteps::StepIndex(d.x, d.y)])
+            for (int i = 0; i < run.len; ++i) pixels[b].push_back(at + static_cast<std::int32_t>(run.offset) + i);
+      }
+    }
+    std::sort(pixels[b].begin(), pixels[b].end());
+    pixels[b].erase(std::unique(pixels[b].begin(), pixels[b].end()), pixels[b].end());
+    moves[b] = at;
+    s.pairCount = std::max(s.pairCount, static_cast<int>(pixels[b].size()));
+  }
+  s.pairStride = static_cast<int>(std::bit_ceil(static_cast<unsigned>(s.pairCount + 1)));
+  s.pairs.assign(static_cast<std::size_t>(256 * s.pairStride), 0);
+  for (int b = 0; b < 256; ++b) {
+    std::int32_t* e = s.pairs.data() + b * s.pairStride;
+    e[0] = moves[b];
+    for (int i = 0; i < s.pairStride - 1; ++i)
+      e[1 + i] = i < static_cast<int>(pixels[b].size()) ? pixels[b][i] : pixels[b].front();
+  }
+}
+
+}  // namespace
 
 PenSteps PenSteps::For(int width, int pitch) {
   PenSteps s;
@@ -31,15 +71,7 @@ PenSteps PenSteps::For(int width, int pitch) {
       }
     }
   }
-  for (int k = 0; k < 9; ++k) {
-    for (const Run& r : s.added[k])
-      for (int i = 0; i < r.len; ++i) s.addedPixels[k].push_back(r.offset + i);
-    s.addedCount = std::max(s.addedCount, static_cast<int>(s.addedPixels[k].size()));
-  }
-  for (auto& pixels : s.addedPixels) {
-    if (pixels.empty()) pixels.push_back(0);  // the unused no-move entry
-    pixels.resize(s.addedCount, pixels.front());
-  }
+  if (s.width <= kMaxPairWidth) LayOutPairs(s);
   return s;
 }
 

@@ -5,24 +5,6 @@ namespace stroke {
 
 namespace cb = code_block;
 
-namespace {
-// Yields a block's codes in order. Code i sits in byte 2 + i / 2, the lower
-// nibble first; its bits mean what the canvas's step codes mean (gfx::kUnitSteps).
-struct CodeSteps {
-  const std::uint8_t* block;
-  unsigned count;
-  unsigned i = 0;
-
-  bool operator()(int& code) {
-    if (i == count) return false;
-    code = (block[2 + (i >> 1)] >> ((i & 1) << 2)) & 0xF;
-    ++i;
-    return true;
-  }
-};
-
-}  // namespace
-
 StrokeStore::StrokeStore(BlockAllocator& allocator) : allocator_(allocator) {}
 
 StrokeStore::~StrokeStore() { FreeAll(); }
@@ -92,7 +74,7 @@ void StrokeStore::DrawStroke(int slot, gfx::TCanvas& canvas) const {
   canvas.Pen.Color = h.PenColor;
   canvas.Pen.Width = h.PenWidth;
   canvas.MoveTo(h.StartX, h.StartY);
-  canvas.LineSteps(CodeSteps{block, static_cast<unsigned>(cb::Count(block))});
+  canvas.LineSteps(block + 2, cb::Count(block));  // the codes follow the count word, two to a byte
 }
 
 }  // namespace stroke
