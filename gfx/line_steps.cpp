@@ -22,6 +22,7 @@ std::uint32_t* WritePairs(std::uint32_t* q, const std::uint8_t* p, const std::ui
   const int s = kCount > 0 ? static_cast<int>(std::bit_ceil(static_cast<unsigned>(kCount + 1))) : stride;
   do {
     const std::int32_t* e = pairs + *p * s;
+#pragma GCC unroll 32
     for (int i = 1; i <= n; ++i) q[e[i]] = px;
     q += e[0];
   } while (++p != end);
@@ -79,8 +80,8 @@ void TCanvas::LineSteps(const std::uint8_t* codes, int count) {
   const TRect clip = clip_;
   const int reach = pen.width / 2;  // a disc spans reach pixels either side of its point
   const Box inClip(clip), inReach(clip.Inflate(reach + 1));
-  // Points whose disc lies inside the clip with two pixels to spare.
-  const TRect inner = clip.Inflate(-(reach + 2));
+  // Points whose disc lies inside the clip.
+  const TRect inner = clip.Inflate(-reach);
   // 64-bit positions cannot overflow however far a run goes.
   i64 x = i64{pos_.x} + origin_.x, y = i64{pos_.y} + origin_.y;
   // The changed area already covers the clip after a clear: then no box is kept.
@@ -115,8 +116,10 @@ void TCanvas::LineSteps(const std::uint8_t* codes, int count) {
       const i64 n = std::min<i64>(d / 4, (count - i) / 2);
       if (n > 0) {
         const std::uint8_t* p = codes + i / 2;
-        const i64 at = write(bits + y * pitch + x, p, p + n, pen.pairs.data(), pen.pairStride, pen.pairCount, px) - bits;
-        y = at / pitch, x = at - y * pitch;
+        // Inside the surface a pixel index fits 32 bits, whose division is the cheaper.
+        const auto at = static_cast<std::uint32_t>(
+            write(bits + y * pitch + x, p, p + n, pen.pairs.data(), pen.pairStride, pen.pairCount, px) - bits);
+        y = at / static_cast<std::uint32_t>(pitch), x = at - y * pitch;
         i += static_cast<int>(2 * n);
         continue;
       }
