@@ -2,15 +2,18 @@
 // (about 90,000 one-pixel steps) at pen widths 1..5, beside
 // - QPainter drawing the same strokes every way a peer would (per step, one
 //   polyline through the corner points, polylines of 32 points, one drawLines
-//   call, a cosmetic pen at width 1), judged against the fastest at each width;
+//   call, a cosmetic pen at width 1), judged against the fastest at each width,
+//   with the count of board pixels where each differs from the replay;
 // - a floor that clears the board the same way and writes, in the replay's own
-//   path order, the pixels each step adds: the stroke part (clear subtracted)
-//   of the replay is judged against the floor's.
+//   path order, the pixels each step adds: the replay's stroke part (repaint
+//   less clear) is judged against the floor's, both timed in one loop.
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,9 +28,8 @@
 namespace {
 
 constexpr int kMinWidth = 1, kMaxWidth = 5;
-// Each figure is measured in kRounds rounds of kRepetitions, the widths and
-// kinds taking turns, so that a noisy stretch of the run hits all alike.
-constexpr int kRounds = 5, kRepetitions = 3;
+constexpr int kPartIterations = 1500;  // each times a clear, a repaint and two floors
+constexpr int kRepetitions = 3;        // of each QPainter way; the median is reported
 
 const std::vector<bench::Walk>& Walks() {
   static const std::vector<bench::Walk> walks = bench::WorstCaseWalks();
@@ -48,24 +50,6 @@ struct Board {
   bool ok = false;
 };
 
-void Clear(benchmark::State& state, int width) {
-  Board b(width);
-  if (!b.ok) return state.SkipWithError("the store refused the drawing");
-  for (auto _ : state) {
-    b.form.Board().ClearBoard();
-    benchmark::ClobberMemory();
-  }
-}
-
-void Replay(benchmark::State& state, int width) {
-  Board b(width);
-  if (!b.ok) return state.SkipWithError("the store refused the drawing");
-  for (auto _ : state) {
-    b.form.Board().RepaintBoard();
-    benchmark::ClobberMemory();
-  }
-}
-
 // The replay's ink on the board, one flag per board pixel.
 std::vector<bool> ReplayInk(int width) {
   Board b(width);
@@ -79,28 +63,78 @@ std::vector<bool> ReplayInk(int width) {
   return ink;
 }
 
-// The board clear the replay does, then the pixels in path order (once: each pixel once).
-void Floor(benchmark::State& state, int width, bool once) {
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// What one iteration of Parts measured, seconds of this thread's CPU time.
+struct PartTimes {
+  std::vector<double> clear, repaint, floor, once;
+};
+std::map<int, PartTimes> g_parts;  // by pen width
+
+// The board clear alone, the full repaint (clear and replay), and the same
+// clear followed by the floor's writes: all taking turns within one loop, so
+// that a stroke part (one minus the clear) comes from neighbouring
+// measurements under the same load. The floor writes from a precomputed list,
+// in path order, the pixels each step adds ("once": each pixel only once).
+void Parts(benchmark::State& state, int width) {
   Board b(width);
   if (!b.ok) return state.SkipWithError("the store refused the drawing");
   gfx::Surface& s = b.form.Surface();
-  const std::vector<std::uint32_t> pixels =
-      bench::PathOrderPixels(bench::StrokePaths(b.form.Strokes()), width, b.Origin(), s.Pitch(),
-                             s.Height(), once);
-  // The floor must cover exactly the replay's pixels.
-  std::vector<bool> covered(static_cast<std::size_t>(bench::kBoardWidth) * bench::kBoardHeight);
-  for (std::uint32_t o : pixels)
-    covered[(o / s.Pitch() - bench::kBoardTop) * bench::kBoardWidth + o % s.Pitch() - bench::kBoardLeft] = true;
-  if (covered != ReplayInk(width)) return state.SkipWithError("the floor's pixels are not the replay's");
-  state.counters["pixels"] = static_cast<double>(pixels.size());
+  const std::vector<bench::StrokePath> paths = bench::StrokePaths(b.form.Strokes());
+  std::vector<std::uint32_t> lists[2];
+  const std::vector<bool> replayInk = ReplayInk(width);
+  for (bool once : {false, true}) {
+    lists[once] = bench::PathOrderPixels(paths, width, b.Origin(), s.Pitch(), s.Height(), once);
+    // A floor must cover exactly the replay's pixels.
+    std::vector<bool> covered(replayInk.size());
+    for (std::uint32_t o : lists[once])
+      covered[(o / s.Pitch() - bench::kBoardTop) * bench::kBoardWidth + o % s.Pitch() - bench::kBoardLeft] = true;
+    if (covered != replayInk) return state.SkipWithError("the floor's pixels are not the replay's");
+  }
+  state.counters["floor_pixels"] = static_cast<double>(lists[0].size());
+  state.counters["once_pixels"] = static_cast<double>(lists[1].size());
   const std::uint32_t ink = gfx::ToPixel(gfx::clBlack);
   std::uint32_t* bits = s.Scanline(0);
-  for (auto _ : state) {
+  auto writeFloor = [&](const std::vector<std::uint32_t>& pixels) {
     b.form.Board().ClearBoard();
 #pragma GCC unroll 8
     for (std::uint32_t o : pixels) bits[o] = ink;
     benchmark::ClobberMemory();
+  };
+  PartTimes& t = g_parts[width];
+  long k = 0;
+  for (auto _ : state) {
+    double spent = 0;
+    for (int j = 0; j < 4; ++j) {  // the order turns round from one iteration to the next
+      const int op = static_cast<int>((j + k) % 4);
+      const double t0 = ThreadSeconds();
+      if (op == 0) b.form.Board().ClearBoard(), benchmark::ClobberMemory();
+      else if (op == 1) b.form.Board().RepaintBoard(), benchmark::ClobberMemory();
+      else writeFloor(lists[op - 2]);
+      const double took = ThreadSeconds() - t0;
+      (op == 0 ? t.clear : op == 1 ? t.repaint : op == 2 ? t.floor : t.once).push_back(took);
+      spent += took;
+    }
+    ++k;
+    state.SetIterationTime(spent);
   }
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Median over the iterations of a[i] - b[i].
+double MedianDifference(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> d;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) d.push_back(a[i] - b[i]);
+  return Median(d);
 }
 
 // A way of drawing the strokes with QPainter, pen already set.
@@ -202,28 +236,21 @@ bool Applies(const Way& w, int width) { return !w.cosmetic || width == 1; }
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  for (int round = 0; round < kRounds; ++round) {
-    for (int w = kMinWidth; w <= kMaxWidth; ++w) {
-      for (const char* kind : {"clear", "replay", "floor", "floor_once"}) {
-        const std::string k = kind;
-        auto* b = k == "clear"    ? benchmark::RegisterBenchmark(Name(k, w).c_str(), Clear, w)
-                  : k == "replay" ? benchmark::RegisterBenchmark(Name(k, w).c_str(), Replay, w)
-                                  : benchmark::RegisterBenchmark(Name(k, w).c_str(), Floor, w, k == "floor_once");
-        b->MinTime(0.05)->Repetitions(kRepetitions)->Unit(benchmark::kMicrosecond);
-      }
-      if (round > 0) continue;  // QPainter is far slower: one round of its own
-      for (std::size_t i = 0; i < Ways().size(); ++i)
-        if (Applies(Ways()[i], w))
-          benchmark::RegisterBenchmark(Name(std::string("qpainter ") + Ways()[i].name, w).c_str(), QtPainter, w, i)
-              ->MinTime(0.1)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
-    }
-  }
+  for (int w = kMinWidth; w <= kMaxWidth; ++w)
+    benchmark::RegisterBenchmark(Name("parts", w).c_str(), Parts, w)
+        ->Iterations(kPartIterations)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  for (int w = kMinWidth; w <= kMaxWidth; ++w)
+    for (std::size_t i = 0; i < Ways().size(); ++i)
+      if (Applies(Ways()[i], w))
+        benchmark::RegisterBenchmark(Name(std::string("qpainter ") + Ways()[i].name, w).c_str(), QtPainter, w, i)
+            ->MinTime(0.1)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
   bench::Collector c;
   benchmark::RunSpecifiedBenchmarks(&c);
 
   for (int w = kMinWidth; w <= kMaxWidth; ++w) {
     const std::string pen = "pen " + std::to_string(w);
-    const double ours = c.Median(Name("replay", w));
+    const PartTimes& t = g_parts[w];
+    const double ours = Median(t.repaint);
     double best = -1;
     std::string bestName;
     for (const Way& way : Ways()) {
@@ -238,14 +265,13 @@ int main(int argc, char** argv) {
     }
     bench::SpeedupRow("full repaint, " + pen + " vs fastest QPainter (" + bestName + ")", ours, best,
                       w == 1 ? 10 : 50);
-    const double clear = c.Median(Name("clear", w));
-    const double floor = c.Median(Name("floor", w)), once = c.Median(Name("floor_once", w));
-    const bool ok = clear > 0 && ours > clear && floor > clear;
-    bench::CostRow("strokes (repaint less clear), " + pen + " vs path-order floor", ok ? ours - clear : -1,
-                   ok ? floor - clear : -1, 1.5);
-    bench::Row("strokes, " + pen + " vs path-order floor writing each pixel once",
-               bench::Time(ok ? ours - clear : -1), bench::Time(once > clear ? once - clear : -1),
-               ok && once > clear ? bench::Ratio((ours - clear) / (once - clear)) : "-", "-", "-");
+    const double strokes = MedianDifference(t.repaint, t.clear);
+    const double floor = MedianDifference(t.floor, t.clear), once = MedianDifference(t.once, t.clear);
+    bench::CostRow("strokes (repaint less clear), " + pen + " vs path-order floor", strokes, floor, 1.5);
+    bench::Row("strokes, " + pen + " vs path-order floor writing each pixel once", bench::Time(strokes),
+               bench::Time(once), strokes > 0 && once > 0 ? bench::Ratio(strokes / once) : "-", "-", "-");
+    std::fprintf(stderr, "pen %d: clear %s, repaint %s over %zu iterations\n", w, bench::Time(Median(t.clear)).c_str(),
+                 bench::Time(ours).c_str(), t.clear.size());
   }
   benchmark::Shutdown();
 }

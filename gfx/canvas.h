@@ -51,8 +51,9 @@ class TCanvas {
 
   // The same pixels as one LineTo(PenPos + step) per step, for `count` step
   // codes (see kUnitSteps) packed two to a byte, the first in the low nibble;
-  // but a disc shared by consecutive steps is written once, and well inside the
-  // clip a byte of codes is a fixed run of stores with no clip test.
+  // but a disc shared by consecutive steps is written once, and where the
+  // changed area already covers the clip, a byte of codes well inside the clip
+  // is a fixed run of stores with no clip test.
   void LineSteps(const std::uint8_t* codes, int count);
 
   // Fills [Left, Right) x [Top, Bottom) with the brush; a clear brush fills nothing.

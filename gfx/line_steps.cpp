@@ -84,7 +84,9 @@ void TCanvas::LineSteps(const std::uint8_t* codes, int count) {
   const TRect inner = clip.Inflate(-reach);
   // 64-bit positions cannot overflow however far a run goes.
   i64 x = i64{pos_.x} + origin_.x, y = i64{pos_.y} + origin_.y;
-  // The changed area already covers the clip after a clear: then no box is kept.
+  // Where the changed area already covers the clip (a replay after a clear),
+  // marking would add nothing: no box is kept, and bytes of codes go by the
+  // pair table. Otherwise each code is clipped and boxed on its own.
   const bool keepBox = surface_->Dirty().Intersect(clip) != clip;
   i64 minX = x, maxX = x, minY = y, maxY = y;
 
