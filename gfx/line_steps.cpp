@@ -103,7 +103,10 @@ void TCanvas::LineSteps(const std::uint8_t* codes, int count) {
           StampRuns(static_cast<int>(x), static_cast<int>(y), pen.added[PenSteps::StepIndex(d.x, d.y)], px);
       }
     }
-    if (keepBox) minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    if (keepBox) {
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+      minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
   };
 
   if (pen.width > 1 && inReach.Has(x, y)) Stamp(static_cast<int>(x), static_cast<int>(y), pen.disc, px);
