@@ -71,7 +71,8 @@ class TCanvas {
   void Stamp(int sx, int sy, const PenDisc& disc, std::uint32_t px);  // clipped here
   void FillSpan(int y, int x0, int x1, std::uint32_t px);  // surface row, [x0, x1); caller clips
   void StampRuns(int sx, int sy, const std::vector<PenSteps::Run>& runs, std::uint32_t px);  // clipped here
-  const PenSteps& StepsFor(int width);  // cached per width for the current pitch
+  // Cached per width for the current pitch; `pairs` lays out the pair table too.
+  const PenSteps& StepsFor(int width, bool pairs = false);
   std::uint32_t PenPixel() const { return ToPixel(surface_->Colors().Resolve(Pen.Color)); }
   void MarkSteps(std::int64_t minX, std::int64_t minY, std::int64_t maxX, std::int64_t maxY,
                  const PenDisc& disc);

@@ -71,7 +71,7 @@ void TCanvas::LineSteps(const std::uint8_t* codes, int count) {
     }
     return;
   }
-  const PenSteps& pen = StepsFor(Pen.Width);
+  const PenSteps& pen = StepsFor(Pen.Width, true);
   const std::uint32_t px = PenPixel();
   std::uint32_t* const bits = surface_->Scanline(0);
   const i64 pitch = surface_->Pitch();

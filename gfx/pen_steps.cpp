@@ -7,11 +7,9 @@
 
 namespace gfx {
 
-namespace {
-
-// Fills s.pairs: the pixels each pair of step codes writes, in memory order.
-void LayOutPairs(PenSteps& s) {
-  const int pitch = s.pitch;
+// The pixels each pair of step codes writes, in memory order.
+void PenSteps::LayOutPairs() {
+  if (!pairs.empty() || width > kMaxPairWidth) return;
   std::array<std::vector<std::int32_t>, 256> pixels;
   std::array<std::int32_t, 256> moves{};
   for (int b = 0; b < 256; ++b) {
@@ -20,29 +18,27 @@ void LayOutPairs(PenSteps& s) {
       const TPoint d = kUnitSteps[code & 7];
       const std::int32_t step = d.x + d.y * pitch;
       for (int r = 0; r <= (code >> 3); ++r) {
-        if (s.width == 1) pixels[b].push_back(at);  // a 1-pixel step draws where it starts
+        if (width == 1) pixels[b].push_back(at);  // a 1-pixel step draws where it starts
         at += step;
-        if (s.width > 1)  // a wider one adds to the disc where it ends
-          for (const PenSteps::Run& run : s.added[PenSteps::StepIndex(d.x, d.y)])
+        if (width > 1)  // a wider one adds to the disc where it ends
+          for (const Run& run : added[StepIndex(d.x, d.y)])
             for (int i = 0; i < run.len; ++i) pixels[b].push_back(at + static_cast<std::int32_t>(run.offset) + i);
       }
     }
     std::sort(pixels[b].begin(), pixels[b].end());
     pixels[b].erase(std::unique(pixels[b].begin(), pixels[b].end()), pixels[b].end());
     moves[b] = at;
-    s.pairCount = std::max(s.pairCount, static_cast<int>(pixels[b].size()));
+    pairCount = std::max(pairCount, static_cast<int>(pixels[b].size()));
   }
-  s.pairStride = static_cast<int>(std::bit_ceil(static_cast<unsigned>(s.pairCount + 1)));
-  s.pairs.assign(static_cast<std::size_t>(256 * s.pairStride), 0);
+  pairStride = static_cast<int>(std::bit_ceil(static_cast<unsigned>(pairCount + 1)));
+  pairs.assign(static_cast<std::size_t>(256 * pairStride), 0);
   for (int b = 0; b < 256; ++b) {
-    std::int32_t* e = s.pairs.data() + b * s.pairStride;
+    std::int32_t* e = pairs.data() + b * pairStride;
     e[0] = moves[b];
-    for (int i = 0; i < s.pairStride - 1; ++i)
+    for (int i = 0; i < pairStride - 1; ++i)
       e[1 + i] = i < static_cast<int>(pixels[b].size()) ? pixels[b][i] : pixels[b].front();
   }
 }
-
-}  // namespace
 
 PenSteps PenSteps::For(int width, int pitch) {
   PenSteps s;
@@ -71,7 +67,6 @@ PenSteps PenSteps::For(int width, int pitch) {
       }
     }
   }
-  if (s.width <= kMaxPairWidth) LayOutPairs(s);
   return s;
 }
 

@@ -27,15 +27,17 @@ struct PenSteps {
   // For each byte of two step codes (the first in the low nibble), what a
   // replay from point p writes: entry b starts at b * pairStride and holds the
   // move in pixels, then pairCount pixel offsets from p (each pixel once,
-  // padded with repeats) so that a byte is a fixed run of stores. Empty for
-  // pens wider than kMaxPairWidth, which replay one step at a time.
+  // padded with repeats) so that a byte is a fixed run of stores. Empty until
+  // LayOutPairs, and for pens wider than kMaxPairWidth, which replay one step
+  // at a time.
   static constexpr int kMaxPairWidth = 8;
   std::vector<std::int32_t> pairs;
   int pairStride = 0;
   int pairCount = 0;
 
   static int StepIndex(int dx, int dy) { return (dx + 1) * 3 + (dy + 1); }
-  static PenSteps For(int width, int pitch);  // pitch at most 2^15
+  static PenSteps For(int width, int pitch);  // pitch at most 2^15; no pairs yet
+  void LayOutPairs();  // fills pairs, once; nothing for wide pens
 };
 
 }  // namespace gfx
