@@ -1,6 +1,7 @@
 // A bare Qt Widgets window of the main window's client size: the yardstick for
-// the program's start-up time and memory. With FREEHAND_LOG_FIRST_PAINT set it
-// prints the time of its first paint (ms since the epoch) and quits.
+// the program's start-up time and memory. Like the program, it prints the time
+// of its first paint (ms since the epoch) with FREEHAND_LOG_FIRST_PAINT set,
+// and quits right after it with FREEHAND_EXIT_AFTER_FIRST_PAINT set.
 #include <QApplication>
 #include <QDateTime>
 #include <QPainter>
@@ -16,10 +17,11 @@ class BareWindow : public QWidget {
     QPainter(this).fillRect(rect(), palette().window());
     if (painted_) return;
     painted_ = true;
-    if (std::getenv("FREEHAND_LOG_FIRST_PAINT") == nullptr) return;
-    std::fprintf(stderr, "bare_window: first paint at %lld ms\n",
-                 static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (std::getenv("FREEHAND_LOG_FIRST_PAINT") != nullptr)
+      std::fprintf(stderr, "bare_window: first paint at %lld ms\n",
+                   static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    if (std::getenv("FREEHAND_EXIT_AFTER_FIRST_PAINT") != nullptr)
+      QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   }
 
  private:

@@ -15,7 +15,9 @@ namespace bench {
 
 class Collector : public benchmark::ConsoleReporter {
  public:
-  Collector() : ConsoleReporter(OO_Tabular) {  // no colour: the report goes to a log
+  // realTime: wall-clock (or manual) time instead of the thread's CPU time.
+  explicit Collector(bool realTime = false) : ConsoleReporter(OO_Tabular), real_time_(realTime) {
+    // no colour: the report goes to a log
     SetOutputStream(&std::cerr);
     SetErrorStream(&std::cerr);
   }
@@ -28,10 +30,10 @@ class Collector : public benchmark::ConsoleReporter {
         errors_[name] = r.error_message;
         continue;
       }
-      // CPU time of this thread: the machines are shared, so time spent
-      // descheduled is left out.
+      // By default CPU time of this thread: the machines are shared, so time
+      // spent descheduled is left out.
       const double unit = benchmark::GetTimeUnitMultiplier(r.time_unit);
-      seconds_[name].push_back(r.GetAdjustedCPUTime() / unit);
+      seconds_[name].push_back((real_time_ ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime()) / unit);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -45,12 +47,23 @@ class Collector : public benchmark::ConsoleReporter {
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
   }
+  // Fastest and slowest repetition, seconds; negative when absent.
+  double Min(const std::string& name) const { return Extreme(name, false); }
+  double Max(const std::string& name) const { return Extreme(name, true); }
   std::string Error(const std::string& name) const {
     auto it = errors_.find(name);
     return it == errors_.end() ? std::string() : it->second;
   }
 
  private:
+  double Extreme(const std::string& name, bool max) const {
+    auto it = seconds_.find(name);
+    if (it == seconds_.end() || it->second.empty()) return -1;
+    return max ? *std::max_element(it->second.begin(), it->second.end())
+               : *std::min_element(it->second.begin(), it->second.end());
+  }
+
+  bool real_time_;
   std::map<std::string, std::vector<double>> seconds_;
   std::map<std::string, std::string> errors_;
 };

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-scripts/deps.sh "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb time procps
+scripts/deps.sh "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb
 
 build=build-bench
 log=$build/bench.log
@@ -17,7 +17,7 @@ echo "building in $build ..." >&2
 if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFREEHAND_BUILD_BENCH=ON \
          -DFREEHAND_BUILD_TESTS=OFF &&
        cmake --build "$build" -j"$jobs" --target freehand replay_bench mouse_move_bench \
-         encode_bench bare_window; } >>"$log" 2>&1; then
+         encode_bench startup_bench bare_window; } >>"$log" 2>&1; then
   tail -n 40 "$log" >&2
   echo "bench/run.sh: the build failed; see $log" >&2
   exit 1
@@ -31,7 +31,7 @@ for b in replay_bench mouse_move_bench encode_bench; do
     echo "| $b | failed (see $log) | | | | no |" >>"$rows"
 done
 echo "running start-up ..." >&2
-bench/startup.sh "$build/app/freehand" "$build/bench/bare_window" >>"$rows" 2>>"$log" ||
+bench/startup.sh "$build/bench/startup_bench" "$build/app/freehand" "$build/bench/bare_window" >>"$rows" 2>>"$log" ||
   echo "| start-up | failed (see $log) | | | | no |" >>"$rows"
 
 echo

@@ -81,10 +81,13 @@ void TCanvas::StampRuns(int sx, int sy, const std::vector<PenSteps::Run>& runs, 
   }
 }
 
-const PenSteps& TCanvas::StepsFor(int width) {
+const PenSteps& TCanvas::StepsFor(int width, bool pairs) {
   width = std::clamp(width, 1, kMaxPenWidth);
-  if (steps_.width != width || steps_.pitch != surface_->Pitch()) steps_ = PenSteps::For(width, surface_->Pitch());
-  return steps_;
+  if (static_cast<int>(steps_.size()) < width) steps_.resize(width);
+  PenSteps& s = steps_[width - 1];
+  if (s.width != width || s.pitch != surface_->Pitch()) s = PenSteps::For(width, surface_->Pitch());
+  if (pairs) s.LayOutPairs();
+  return s;
 }
 
 void TCanvas::MarkSteps(i64 minX, i64 minY, i64 maxX, i64 maxY, const PenDisc& disc) {

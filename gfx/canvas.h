@@ -48,12 +48,12 @@ class TCanvas {
   // wider pen stamps its disc at i = 0 .. n (both ends). n = 0 draws nothing.
   void LineTo(int x, int y);
 
-  // The same pixels as one LineTo(PenPos + step) per step, for each step code
-  // (see kUnitSteps) that next(code) yields until it returns false; but a disc
-  // shared by consecutive steps is written once and clipping is skipped well
-  // inside. `next` is taken by value so that its state stays in registers.
-  template <class Next>
-  void LineSteps(Next next);
+  // The same pixels as one LineTo(PenPos + step) per step, for `count` step
+  // codes (see kUnitSteps) packed two to a byte, the first in the low nibble;
+  // but a disc shared by consecutive steps is written once, and where the
+  // changed area already covers the clip, a byte of codes well inside the clip
+  // is a fixed run of stores with no clip test.
+  void LineSteps(const std::uint8_t* codes, int count);
 
   // Fills [Left, Right) x [Top, Bottom) with the brush; a clear brush fills nothing.
   void FillRect(const TRect& r);
@@ -70,7 +70,8 @@ class TCanvas {
   void Stamp(int sx, int sy, const PenDisc& disc, std::uint32_t px);  // clipped here
   void FillSpan(int y, int x0, int x1, std::uint32_t px);  // surface row, [x0, x1); caller clips
   void StampRuns(int sx, int sy, const std::vector<PenSteps::Run>& runs, std::uint32_t px);  // clipped here
-  const PenSteps& StepsFor(int width);  // cached for the current width and pitch
+  // Cached per width for the current pitch; `pairs` lays out the pair table too.
+  const PenSteps& StepsFor(int width, bool pairs = false);
   std::uint32_t PenPixel() const { return ToPixel(surface_->Colors().Resolve(Pen.Color)); }
   void MarkSteps(std::int64_t minX, std::int64_t minY, std::int64_t maxX, std::int64_t maxY,
                  const PenDisc& disc);
@@ -79,9 +80,7 @@ class TCanvas {
   TPoint origin_;
   TRect clip_;
   TPoint pos_;
-  PenSteps steps_;
+  std::vector<PenSteps> steps_;  // by width - 1; width 0 where not laid out yet
 };
 
 }  // namespace gfx
-
-#include "gfx/line_steps.h"  // LineSteps, the replay's fast path

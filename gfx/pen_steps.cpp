@@ -1,8 +1,44 @@
 #include "gfx/pen_steps.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "gfx/unit_steps.h"
 
 namespace gfx {
+
+// The pixels each pair of step codes writes, in memory order.
+void PenSteps::LayOutPairs() {
+  if (!pairs.empty() || width > kMaxPairWidth) return;
+  std::array<std::vector<std::int32_t>, 256> pixels;
+  std::array<std::int32_t, 256> moves{};
+  for (int b = 0; b < 256; ++b) {
+    std::int32_t at = 0;
+    for (const int code : {b & 0xF, b >> 4}) {
+      const TPoint d = kUnitSteps[code & 7];
+      const std::int32_t step = d.x + d.y * pitch;
+      for (int r = 0; r <= (code >> 3); ++r) {
+        if (width == 1) pixels[b].push_back(at);  // a 1-pixel step draws where it starts
+        at += step;
+        if (width > 1)  // a wider one adds to the disc where it ends
+          for (const Run& run : added[StepIndex(d.x, d.y)])
+            for (int i = 0; i < run.len; ++i) pixels[b].push_back(at + static_cast<std::int32_t>(run.offset) + i);
+      }
+    }
+    std::sort(pixels[b].begin(), pixels[b].end());
+    pixels[b].erase(std::unique(pixels[b].begin(), pixels[b].end()), pixels[b].end());
+    moves[b] = at;
+    pairCount = std::max(pairCount, static_cast<int>(pixels[b].size()));
+  }
+  pairStride = static_cast<int>(std::bit_ceil(static_cast<unsigned>(pairCount + 1)));
+  pairs.assign(static_cast<std::size_t>(256 * pairStride), 0);
+  for (int b = 0; b < 256; ++b) {
+    std::int32_t* e = pairs.data() + b * pairStride;
+    e[0] = moves[b];
+    for (int i = 0; i < pairStride - 1; ++i)
+      e[1 + i] = i < static_cast<int>(pixels[b].size()) ? pixels[b][i] : pixels[b].front();
+  }
+}
 
 PenSteps PenSteps::For(int width, int pitch) {
   PenSteps s;
@@ -30,15 +66,6 @@ PenSteps PenSteps::For(int width, int pitch) {
         }
       }
     }
-  }
-  for (int k = 0; k < 9; ++k) {
-    for (const Run& r : s.added[k])
-      for (int i = 0; i < r.len; ++i) s.addedPixels[k].push_back(r.offset + i);
-    s.addedCount = std::max(s.addedCount, static_cast<int>(s.addedPixels[k].size()));
-  }
-  for (auto& pixels : s.addedPixels) {
-    if (pixels.empty()) pixels.push_back(0);  // the unused no-move entry
-    pixels.resize(s.addedCount, pixels.front());
   }
   return s;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "gfx/pen_disc.h"
@@ -22,13 +23,21 @@ struct PenSteps {
   int pitch = 0;
   PenDisc disc;
   std::array<std::vector<Run>, 9> added;  // by StepIndex
-  // The same pixels one by one as offsets from the new point, every list
-  // padded with repeats to addedCount so that a step is a fixed run of stores.
-  std::array<std::vector<std::ptrdiff_t>, 9> addedPixels;
-  int addedCount = 0;
+
+  // For each byte of two step codes (the first in the low nibble), what a
+  // replay from point p writes: entry b starts at b * pairStride and holds the
+  // move in pixels, then pairCount pixel offsets from p (each pixel once,
+  // padded with repeats) so that a byte is a fixed run of stores. Empty until
+  // LayOutPairs, and for pens wider than kMaxPairWidth, which replay one step
+  // at a time.
+  static constexpr int kMaxPairWidth = 8;
+  std::vector<std::int32_t> pairs;
+  int pairStride = 0;
+  int pairCount = 0;
 
   static int StepIndex(int dx, int dy) { return (dx + 1) * 3 + (dy + 1); }
-  static PenSteps For(int width, int pitch);
+  static PenSteps For(int width, int pitch);  // pitch at most 2^15; no pairs yet
+  void LayOutPairs();  // fills pairs, once; nothing for wide pens
 };
 
 }  // namespace gfx

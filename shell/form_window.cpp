@@ -1,5 +1,6 @@
 #include "shell/form_window.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
@@ -130,9 +131,13 @@ void FormWindow::paintEvent(QPaintEvent* e) {
 void FormWindow::LogFirstPaint() {
   if (painted_) return;
   painted_ = true;
-  if (std::getenv("FREEHAND_LOG_FIRST_PAINT") == nullptr) return;
-  std::fprintf(stderr, "freehand: first paint at %lld ms\n",
-               static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+  if (std::getenv("FREEHAND_LOG_FIRST_PAINT") != nullptr)
+    std::fprintf(stderr, "freehand: first paint at %lld ms\n",
+                 static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+  // A benchmark hook: bench/startup_bench times whole processes from launch to
+  // exit, and this ends the program as soon as its first frame is on screen.
+  if (std::getenv("FREEHAND_EXIT_AFTER_FIRST_PAINT") != nullptr)
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void FormWindow::showEvent(QShowEvent* e) {

@@ -7,21 +7,6 @@ namespace stroke {
 namespace cb = code_block;
 
 namespace {
-// Yields a block's codes in order; their bits mean what the canvas's step
-// codes mean (gfx::kUnitSteps).
-struct CodeSteps {
-  const std::uint8_t* block;
-  unsigned count;
-  unsigned i = 0;
-
-  bool operator()(int& code) {
-    if (i == count) return false;
-    code = cb::Code(block, i);
-    ++i;
-    return true;
-  }
-};
-
 // A block the store can take as it is: 1..MaxCodes codes and exactly the
 // finished size for them.
 bool WellFormed(const StoredStroke& s) {
@@ -149,7 +134,7 @@ void StrokeStore::DrawStroke(int slot, gfx::TCanvas& canvas) const {
   canvas.Pen.Color = h.PenColor;
   canvas.Pen.Width = h.PenWidth;
   canvas.MoveTo(h.StartX, h.StartY);
-  canvas.LineSteps(CodeSteps{block, static_cast<unsigned>(cb::Count(block))});
+  canvas.LineSteps(block + 2, cb::Count(block));  // the codes follow the count word, two to a byte
 }
 
 }  // namespace stroke
