@@ -162,6 +162,39 @@ TEST_F(FileTest, TheSvgDrawsTheSameShapes) {
   EXPECT_EQ(missed, 0) << "board ink the SVG does not draw";
 }
 
+// Quitting with a drawing never saved asks first; Escape cancels, Discard quits.
+TEST_F(FileTest, QuittingAsksAboutUnsavedWork) {
+  FreehandSession app;
+  app.Drag(1, {{100, 100}, {200, 100}});
+  app.Key("ctrl+q");
+  ASSERT_TRUE(app.AwaitMessageBox(true));
+  app.Key("Escape");
+  ASSERT_TRUE(app.AwaitMessageBox(false));
+  EXPECT_TRUE(app.Running());
+  app.Key("ctrl+q");
+  ASSERT_TRUE(app.AwaitMessageBox(true));
+  app.Key("Tab");  // from Save to Discard
+  app.Key("space");
+  bool ended = false;
+  for (int i = 0; i < 100 && !ended; ++i, Sleep(50)) ended = !app.Running();
+  EXPECT_TRUE(ended);
+}
+
+// Without a printer, the print dialog prints to a PDF file ($HOME/print.pdf by default).
+TEST_F(FileTest, PrintsToAPdfWithoutAPrinter) {
+  const char* home = std::getenv("HOME");
+  const std::string oldHome = home ? home : "";
+  setenv("HOME", folder.c_str(), 1);
+  FreehandSession app;
+  if (home) setenv("HOME", oldHome.c_str(), 1);
+  app.Drag(1, {{100, 100}, {200, 100}});
+  app.Key("ctrl+p");
+  ASSERT_TRUE(app.AwaitWindow("print drawing"));
+  app.Key("Return");
+  ASSERT_TRUE(AwaitFile(folder + "/print.pdf"));
+  EXPECT_EQ(e2e::Run("head -c 5 '" + folder + "/print.pdf'"), "%PDF-");
+}
+
 // Runs the program with `args` and the environment changes in `env`; its exit
 // status and what it wrote to standard output and error.
 struct Outcome {
