@@ -20,9 +20,7 @@ class DrawingFiles {
  public:
   DrawingFiles(DrawingBoard& board, tk::TForm& form);
 
-  const DesktopServices& Services() const { return services_; }
   void SetServices(DesktopServices s) { services_ = std::move(s); }
-  const DrawingDocument& Document() const { return document_; }
 
   bool Save();    // under its name, or as SaveAs while unnamed; true once saved
   bool SaveAs();  // asks for a name; true once saved
