@@ -41,7 +41,9 @@ enum class DrawingError {
 const char* DrawingErrorText(DrawingError e);
 
 // Canonical bytes of strokes 1..StrokeCount (a stroke with no code is left out;
-// nibbles past a stroke's last code are written as zero). May throw std::bad_alloc.
+// nibbles past a stroke's last code are written as zero). Headers must lie in
+// the file's limits (RGB colour, width 1..5, start within MaxStart), as every
+// stroke drawn on the board does. May throw std::bad_alloc.
 std::vector<std::uint8_t> EncodeDrawing(const StrokeStore& store);
 
 // Checks everything, then fills `out`; on any error `out` is left untouched.

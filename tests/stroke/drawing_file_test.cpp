@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -266,6 +267,24 @@ TEST(DrawingFile, EveryRefusalHasItsOwnShortLowerCaseText) {
     for (char ch : text) EXPECT_FALSE(ch >= 'A' && ch <= 'Z') << text;
     EXPECT_TRUE(seen.insert(text).second) << text;
   }
+}
+
+// The fuzzer's seeds come from an independent writer (fuzz/make_drawing_corpus.py),
+// including a full 4999-code stroke at the start-point limits.
+TEST(DrawingFile, SeedCorpusFromTheScriptedWriterLoadsAndSavesBack) {
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(FREEHAND_DRAWING_CORPUS)) {
+    SCOPED_TRACE(entry.path().string());
+    Bytes bytes;
+    ASSERT_EQ(stroke::ReadDrawingFile(entry.path().string(), bytes), DrawingError::kNone);
+    std::vector<stroke::StoredStroke> strokes;
+    ASSERT_EQ(stroke::DecodeDrawing(bytes, strokes), DrawingError::kNone);
+    stroke::StrokeStore store;
+    ASSERT_TRUE(store.ReplaceAll(strokes));
+    EXPECT_EQ(stroke::EncodeDrawing(store), bytes);
+    ++seen;
+  }
+  if (seen == 0) GTEST_SKIP() << "no seed files in " << FREEHAND_DRAWING_CORPUS;
 }
 
 }  // namespace
