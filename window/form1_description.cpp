@@ -22,17 +22,21 @@ TForm1::TForm1(stroke::BlockAllocator& allocator) : TForm(828, 617), allocator_(
   OnCreate = tk::Bind(this, &TForm1::FormCreate);
   OnDestroy = tk::Bind(this, &TForm1::FormDestroy);
   OnPaint = tk::Bind(this, &TForm1::FormPaint);
+  OnKeyDown = tk::Bind(this, &TForm1::FormKeyDown);
+  OnCloseQuery = tk::Bind(this, &TForm1::FormCloseQuery);
+  OnDropFiles = tk::Bind(this, &TForm1::FormDropFiles);
   CreateControls();
 }
 
 void TForm1::CreateControls() {
   PaintBox1 = &Add<tk::TPaintBox>("PaintBox1");
-  PaintBox1->SetBounds(16, 104, 800, 500);
+  PaintBox1->SetBounds(16, 104, BoardWidth, BoardHeight);
   PaintBox1->OnMouseDown = tk::Bind(this, &TForm1::PaintBox1MouseDown);
   PaintBox1->OnMouseMove = tk::Bind(this, &TForm1::PaintBox1MouseMove);
   PaintBox1->OnMouseUp = tk::Bind(this, &TForm1::PaintBox1MouseUp);
   PaintBox1->OnPaint = tk::Bind(this, &TForm1::PaintBox1Paint);
   board_ = std::make_unique<DrawingBoard>(*PaintBox1, tk::Bind(this, &TForm1::ShowMessage), allocator_);
+  files_ = std::make_unique<DrawingFiles>(*board_, *this);
 
   Label1 = &Add<tk::TLabel>("Label1");
   Label1->SetBounds(400, 8, 44, 13);
