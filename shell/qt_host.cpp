@@ -1,7 +1,10 @@
 #include "shell/qt_host.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+
+#include <freehand_identity.h>
 
 #include "shell/form_window.h"
 #include "shell/qt_convert.h"
@@ -17,6 +20,11 @@ QtHost::QtHost(int argc, char** argv) : argc_(argc) {
       Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   app_ = std::make_unique<QApplication>(argc_, argv);
   InstallFontSubstitutes();
+  // The desktop entry and the theme icon share the application ID; the
+  // built-in icon stands in when no theme has it (run from the build tree).
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(identity::kAppId));
+  QGuiApplication::setWindowIcon(
+      QIcon::fromTheme(QString::fromLatin1(identity::kAppId), QIcon(":/freehand/window_icon.png")));
 }
 
 QtHost::~QtHost() {
