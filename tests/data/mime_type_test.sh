@@ -14,12 +14,12 @@ trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/data/mime/packages" "$tmp/home"
 cp "$xml" "$tmp/data/mime/packages/"
 # update-mime-database refuses or warns about anything malformed.
+export XDG_DATA_DIRS="$tmp/data" XDG_DATA_HOME="$tmp/home"
 warnings=$(update-mime-database "$tmp/data/mime" 2>&1)
 [ -z "$warnings" ] || { echo "update-mime-database: $warnings"; exit 1; }
 
 content_type() {
-  XDG_DATA_DIRS="$tmp/data" XDG_DATA_HOME="$tmp/home" \
-    gio info -a standard::content-type "$1" | sed -nE 's/^ *standard::content-type: //p'
+  gio info -a standard::content-type "$1" | sed -nE 's/^ *standard::content-type: //p'
 }
 printf 'not a drawing\n' >"$tmp/by-name.freehand"
 cp "$drawing" "$tmp/by-content"
