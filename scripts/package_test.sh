@@ -48,7 +48,7 @@ deb="$work/freehand_${version}_${arch}.deb"
 [ -f "$deb" ] || fail "$(basename "$deb") was not built"
 
 # lintian: no errors and no warnings.
-lintian --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian reports errors or warnings"
 
 # The package holds the desktop files under the application ID.
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
