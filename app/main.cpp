@@ -1,31 +1,37 @@
-// The freehand program: the main window on the Qt host.
+// The freehand program: the main window on the Qt host, or a command-line export.
 #include <cstdio>
-#include <cstdlib>
 
+#include "app/desktop_services.h"
+#include "app/export_command.h"
+#include "shell/command_line.h"
+#include "shell/display_check.h"
 #include "shell/qt_host.h"
 #include "toolkit/application.h"
 #include "window/unit1.h"
 
-namespace {
-
-bool Set(const char* name) {
-  const char* v = std::getenv(name);
-  return v != nullptr && *v != '\0';
-}
-
-// Qt aborts without a display; say so plainly instead.
-bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (!HasDisplay()) {
-    std::fputs("freehand: no display found (DISPLAY is not set)\n", stderr);
+  const shell::CommandLine command = shell::ParseCommandLine(argc, argv);
+  switch (command.mode) {
+    case shell::CommandLine::kPrint: std::fputs(command.text.c_str(), stdout); return 0;
+    case shell::CommandLine::kError: std::fprintf(stderr, "%s\n", command.text.c_str()); return 2;
+    case shell::CommandLine::kExport: return ExportCommand(command.file, command.exportTo);
+    case shell::CommandLine::kWindow: break;
+  }
+  // Qt aborts when its platform fails; say so plainly instead.
+  if (const std::string problem = shell::DisplayProblem(); !problem.empty()) {
+    std::fprintf(stderr, "freehand: %s\n", problem.c_str());
     return 1;
   }
   shell::QtHost host(argc, argv);
   tk::TApplication Application(host);
   Application.Initialize();
-  Application.CreateForm<window::TForm1>();
+  window::TForm1& form = Application.CreateForm<window::TForm1>();
+  form.Files().SetServices(QtDesktopServices());
+  if (!command.file.empty()) {
+    if (const std::string error = form.Files().Load(command.file); !error.empty()) {
+      std::fprintf(stderr, "freehand: %s: %s\n", command.file.c_str(), error.c_str());
+      return 1;
+    }
+  }
   return Application.Run();
 }

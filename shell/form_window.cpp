@@ -1,9 +1,13 @@
 #include "shell/form_window.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 #include <cstdio>
@@ -32,17 +36,39 @@ bool ToButton(Qt::MouseButton q, tk::TMouseButton& b) {
 
 // Keys and buttons held, as Qt reports them with the event (a press includes
 // its button, a release no longer does).
+tk::TShiftState ShiftOf(Qt::KeyboardModifiers m);
+
 tk::TShiftState ShiftOf(const QMouseEvent& e) {
-  tk::TShiftState s = 0;
-  const Qt::KeyboardModifiers m = e.modifiers();
-  if (m & Qt::ShiftModifier) s |= tk::ssShift;
-  if (m & Qt::ControlModifier) s |= tk::ssCtrl;
-  if (m & Qt::AltModifier) s |= tk::ssAlt;
+  tk::TShiftState s = ShiftOf(e.modifiers());
   const Qt::MouseButtons b = e.buttons();
   if (b & Qt::LeftButton) s |= tk::ssLeft;
   if (b & Qt::RightButton) s |= tk::ssRight;
   if (b & Qt::MiddleButton) s |= tk::ssMiddle;
   return s;
+}
+
+tk::TShiftState ShiftOf(Qt::KeyboardModifiers m) {
+  tk::TShiftState s = 0;
+  if (m & Qt::ShiftModifier) s |= tk::ssShift;
+  if (m & Qt::ControlModifier) s |= tk::ssCtrl;
+  if (m & Qt::AltModifier) s |= tk::ssAlt;
+  return s;
+}
+
+// The virtual key of a Qt key; 0 for keys no form handles.
+tk::TKey KeyOf(int q) {
+  if ((q >= Qt::Key_A && q <= Qt::Key_Z) || (q >= Qt::Key_0 && q <= Qt::Key_9)) return static_cast<tk::TKey>(q);
+  if (q >= Qt::Key_F1 && q <= Qt::Key_F12) return static_cast<tk::TKey>(tk::VK_F1 + (q - Qt::Key_F1));
+  if (q == Qt::Key_Backspace) return tk::VK_BACK;
+  return 0;
+}
+
+// The local files among dropped URLs.
+std::vector<std::string> LocalFiles(const QMimeData& data) {
+  std::vector<std::string> files;
+  for (const QUrl& url : data.urls())
+    if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  return files;
 }
 
 // Form client pixels; outside the window during Qt's implicit grab.
@@ -71,6 +97,7 @@ FormWindow::FormWindow(tk::TForm& form)
     ShowDirty();
   });
   if (!buttons_.empty()) buttons_.front()->setFocus();
+  setAcceptDrops(static_cast<bool>(form.OnDropFiles));
 }
 
 void FormWindow::TakeDesktopColors() {
@@ -175,6 +202,45 @@ void FormWindow::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
   form_.MouseLeave();
   ShowDirty();
+}
+
+}  // namespace shell
+
+namespace shell {
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+  const tk::TKey key = KeyOf(e->key());
+  if (key == 0 || !form_.KeyDown(key, ShiftOf(e->modifiers()))) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  ShowDirty();
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  if (form_.CloseQuery()) {
+    e->accept();
+  } else {
+    e->ignore();
+  }
+  ShowDirty();
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* e) {
+  if (!LocalFiles(*e->mimeData()).empty()) e->acceptProposedAction();
+}
+
+// Opened once the drop is over, so that a question box does not hold up the
+// program the file came from.
+void FormWindow::dropEvent(QDropEvent* e) {
+  std::vector<std::string> files = LocalFiles(*e->mimeData());
+  if (files.empty()) return;
+  e->acceptProposedAction();
+  QTimer::singleShot(0, this, [this, files = std::move(files)] {
+    form_.DropFiles(files);
+    ShowDirty();
+  });
 }
 
 }  // namespace shell

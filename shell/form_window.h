@@ -41,6 +41,12 @@ class FormWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void leaveEvent(QEvent* e) override;
 
+  // Keys the focused button leaves alone (all but Space and Tab) go to the form.
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;  // the form may refuse
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+
  private:
   void TakeDesktopColors();
   void Press(QMouseEvent* e, tk::TShiftState extra);

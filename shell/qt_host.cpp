@@ -66,6 +66,14 @@ void QtHost::CursorChanged(tk::TForm& form, tk::TCursor cursor) {
     w->setCursor(cursor == tk::crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void QtHost::CaptionChanged(tk::TForm& form) {
+  if (FormWindow* w = WindowOf(form)) w->setWindowTitle(QString::fromStdString(form.Caption()));
+}
+
+void QtHost::Close(tk::TForm& form) {
+  if (FormWindow* w = WindowOf(form)) w->close();
+}
+
 FormWindow* QtHost::WindowOf(const tk::TForm& form) const {
   auto it = windows_.find(&form);
   return it == windows_.end() ? nullptr : it->second.get();

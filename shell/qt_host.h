@@ -24,6 +24,8 @@ class QtHost : public tk::Host {
   void ShowMessage(const std::string& text) override;
   void Invalidated(tk::TForm& form, const tk::TRect& area) override;
   void CursorChanged(tk::TForm& form, tk::TCursor cursor) override;
+  void CaptionChanged(tk::TForm& form) override;
+  void Close(tk::TForm& form) override;  // as the window's close button
 
   FormWindow* WindowOf(const tk::TForm& form) const;
   void CloseForm(const tk::TForm& form);  // destroys its window, if any

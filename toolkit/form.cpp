@@ -16,6 +16,12 @@ TForm::TForm(int clientWidth, int clientHeight)
 
 TForm::~TForm() = default;
 
+void TForm::SetCaption(std::string c) {
+  if (c == caption_) return;
+  caption_ = std::move(c);
+  if (host_) host_->CaptionChanged(*this);
+}
+
 void TForm::SetColor(TColor c) {
   if (c == color_) return;
   color_ = c;
@@ -65,6 +71,35 @@ void TForm::MouseLeave() {
 }
 void TForm::Click(TBitBtn& button) {
   Guard([&] { button.Click(); });
+}
+
+bool TForm::KeyDown(TKey key, TShiftState s) {
+  Guard([&] {
+    if (OnKeyDown) OnKeyDown(this, key, s);
+  });
+  return key == 0;
+}
+
+// A handler that fails keeps the window open: nothing may be lost on its account.
+bool TForm::CloseQuery() {
+  bool canClose = true;
+  try {
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+  } catch (const std::exception& e) {
+    HandleException(e);
+    canClose = false;
+  }
+  return canClose;
+}
+
+void TForm::DropFiles(const std::vector<std::string>& files) {
+  Guard([&] {
+    if (OnDropFiles) OnDropFiles(this, files);
+  });
+}
+
+void TForm::Close() {
+  if (host_) host_->Close(*this);
 }
 
 void TForm::PaintCycle(TRect area) {

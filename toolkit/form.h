@@ -31,7 +31,7 @@ class TForm : public TComponent {
 
   // --- stored properties
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string c) { caption_ = std::move(c); }
+  void SetCaption(std::string c);  // the host shows the new caption
   int Left() const { return left_; }
   int Top() const { return top_; }
   void SetPosition(int left, int top) { left_ = left, top_ = top; }
@@ -48,6 +48,9 @@ class TForm : public TComponent {
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
   TNotifyEvent OnPaint;
+  TKeyEvent OnKeyDown;            // keys the focused control leaves alone
+  TCloseQueryEvent OnCloseQuery;  // may keep the window open
+  TDropFilesEvent OnDropFiles;    // files dropped on the window; unset: none accepted
 
   // --- contents
   gfx::Surface& Surface() { return surface_; }
@@ -74,6 +77,10 @@ class TForm : public TComponent {
   void MouseUp(TMouseButton b, TShiftState s, int x, int y);
   void MouseLeave();
   void Click(TBitBtn& button);
+  bool KeyDown(TKey key, TShiftState s);  // true when a handler took the key
+  bool CloseQuery();                      // true when the window may close
+  void DropFiles(const std::vector<std::string>& files);
+  void Close();                           // asks the host to close the window
   const MouseRouter& Router() const { return router_; }
 
   // Erases `area` in the form colour, runs OnPaint, then paints every visible

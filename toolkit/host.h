@@ -19,6 +19,9 @@ class Host {
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void Invalidated(TForm& form, const TRect& area) = 0;  // wants a paint cycle there
   virtual void CursorChanged(TForm& form, TCursor cursor) = 0;
+  virtual void CaptionChanged(TForm&) {}
+  // Closes the form's window as the user would: the form's CloseQuery may refuse.
+  virtual void Close(TForm&) {}
 };
 
 }  // namespace tk

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gfx/color.h"
 #include "gfx/geometry.h"
@@ -22,6 +24,11 @@ inline constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssR
 
 enum TCursor { crArrow, crHandPoint };
 
+// Virtual key codes as the system numbers them: letters and digits are their
+// upper-case characters ('A', '0'); these name the others a form handles.
+using TKey = std::uint16_t;
+inline constexpr TKey VK_BACK = 0x08, VK_F1 = 0x70, VK_F5 = 0x74;
+
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2 };
 inline constexpr int ANSI_CHARSET = 0, DEFAULT_CHARSET = 1;
 
@@ -38,5 +45,9 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// A handler that acts on the key sets Key to 0.
+using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shift)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+using TDropFilesEvent = std::function<void(TObject* Sender, const std::vector<std::string>& Files)>;
 
 }  // namespace tk

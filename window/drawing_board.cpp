@@ -1,5 +1,7 @@
 #include "window/drawing_board.h"
 
+#include <new>
+
 #include "stroke/segment_encoder.h"
 
 namespace window {
@@ -13,6 +15,7 @@ void DrawingBoard::MouseDown(int X, int Y) {
     show_message_("no buffer space");
     return;
   }
+  taken_back_.clear();
   drawing_ = true;
   prev_point_ = {X, Y};
   store_.Header(store_.StrokeCount()) = {pen_color_, pen_width_, X, Y};
@@ -44,8 +47,35 @@ void DrawingBoard::Backspace() {
   // Only the newest stroke can be recording; once it is gone no move may
   // append to what is left.
   drawing_ = false;
+  const int newest = store_.StrokeCount();
+  if (store_.Count(newest) > 0) {  // a stroke without codes has nothing to bring back
+    try {
+      taken_back_.push_back(store_.Snapshot(newest));
+    } catch (const std::bad_alloc&) {
+      taken_back_.clear();  // the list could no longer come back in order
+    }
+  }
   store_.RemoveLast();
   RepaintBoard();
+}
+
+bool DrawingBoard::BringBack() {
+  if (taken_back_.empty() || drawing_) return false;
+  if (!store_.AppendStroke(taken_back_.back())) {
+    show_message_("no buffer space");
+    return false;
+  }
+  taken_back_.pop_back();
+  RepaintBoard();
+  return true;
+}
+
+bool DrawingBoard::Replace(std::span<const stroke::StoredStroke> strokes) {
+  if (!store_.ReplaceAll(strokes)) return false;
+  drawing_ = false;
+  taken_back_.clear();
+  RepaintBoard();
+  return true;
 }
 
 void DrawingBoard::ClearBoard() {

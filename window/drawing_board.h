@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "gfx/canvas.h"
 #include "stroke/stroke_store.h"
@@ -13,6 +15,7 @@ using gfx::TColor;
 using gfx::TPoint;
 
 inline constexpr TColor BoardColor = 0xE0FFFF;  // pale yellow
+inline constexpr int BoardWidth = 800, BoardHeight = 500;
 
 // The board's behaviour: records mouse drags on the paint box as strokes,
 // draws them live, and repaints by replaying the record. Owns the current pen
@@ -23,10 +26,17 @@ class DrawingBoard {
   DrawingBoard(tk::TPaintBox& box, MessageFn showMessage,
                stroke::BlockAllocator& allocator = stroke::HeapAllocator::Instance());
 
-  void MouseDown(int X, int Y);  // any button: begins a stroke here
+  void MouseDown(int X, int Y);  // any button: begins a stroke here; one that gets a slot forgets the taken-back strokes
   void MouseMove(int X, int Y);  // extends the stroke when recording and inside
   void MouseUp();                // ends recording and finishes the newest stroke
-  void Backspace();              // removes the newest stroke, ending its recording
+  void Backspace();              // takes back the newest stroke, ending its recording
+  // Brings back the stroke taken back last and repaints; false when there is
+  // none, or it found no memory ("no buffer space" shown, nothing changed).
+  bool BringBack();
+  int TakenBack() const { return static_cast<int>(taken_back_.size()); }
+  // Makes `strokes` the whole record, forgets the taken-back strokes and
+  // repaints; false, with record, board and list as they were, when the store refuses.
+  bool Replace(std::span<const stroke::StoredStroke> strokes);
   void ClearBoard();
   void RepaintBoard();
 
@@ -45,6 +55,7 @@ class DrawingBoard {
   tk::TPaintBox& box_;
   MessageFn show_message_;
   stroke::StrokeStore store_;
+  std::vector<stroke::StoredStroke> taken_back_;  // newest last
   TColor pen_color_ = gfx::clBlack;
   std::uint8_t pen_width_ = 2;
   bool drawing_ = false;

@@ -21,12 +21,15 @@ TForm1::TForm1(stroke::BlockAllocator& allocator) : TForm(828, 617), allocator_(
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnDestroy = [this](TObject* s) { FormDestroy(s); };
   OnPaint = [this](TObject* s) { FormPaint(s); };
+  OnKeyDown = [this](TObject* s, tk::TKey& key, TShiftState sh) { FormKeyDown(s, key, sh); };
+  OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
+  OnDropFiles = [this](TObject* s, const std::vector<std::string>& files) { FormDropFiles(s, files); };
   CreateControls();
 }
 
 void TForm1::CreateControls() {
   PaintBox1 = &Add<tk::TPaintBox>("PaintBox1");
-  PaintBox1->SetBounds(16, 104, 800, 500);
+  PaintBox1->SetBounds(16, 104, BoardWidth, BoardHeight);
   PaintBox1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     PaintBox1MouseDown(s, b, sh, x, y);
   };
@@ -39,6 +42,7 @@ void TForm1::CreateControls() {
   PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
   board_ = std::make_unique<DrawingBoard>(
       *PaintBox1, [this](const std::string& text) { ShowMessage(text); }, allocator_);
+  files_ = std::make_unique<DrawingFiles>(*board_, *this);
 
   Label1 = &Add<tk::TLabel>("Label1");
   Label1->SetBounds(400, 8, 44, 13);

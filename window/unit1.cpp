@@ -19,15 +19,54 @@ void TForm1::PaintBox1MouseDown(TObject*, TMouseButton, TShiftState, int X, int 
 
 void TForm1::PaintBox1MouseMove(TObject*, TShiftState, int X, int Y) { board_->MouseMove(X, Y); }
 
-void TForm1::PaintBox1MouseUp(TObject*, TMouseButton, TShiftState, int, int) { board_->MouseUp(); }
+void TForm1::PaintBox1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  board_->MouseUp();
+  files_->RecordChanged();
+}
 
 void TForm1::PaintBox1Paint(TObject*) { board_->RepaintBoard(); }
 
 void TForm1::BitBtn1Click(TObject*) { board_->ClearBoard(); }
 
-void TForm1::BitBtn2Click(TObject*) { board_->Backspace(); }
+void TForm1::BitBtn2Click(TObject*) {
+  board_->Backspace();
+  files_->RecordChanged();
+}
 
 void TForm1::BitBtn3Click(TObject*) { board_->RepaintBoard(); }
+
+void TForm1::FormKeyDown(TObject*, tk::TKey& Key, TShiftState Shift) {
+  const std::optional<KeyAction> action = ActionOfKey(Key, Shift);
+  if (!action) return;
+  Key = 0;
+  Do(*action);
+}
+
+void TForm1::Do(KeyAction action) {
+  switch (action) {
+    case KeyAction::kSave: files_->Save(); break;
+    case KeyAction::kSaveAs: files_->SaveAs(); break;
+    case KeyAction::kOpen: files_->Open(); break;
+    case KeyAction::kNew: files_->New(); break;
+    case KeyAction::kQuit: Close(); break;
+    case KeyAction::kBackspace: BitBtn2Click(BitBtn2); break;
+    case KeyAction::kRedo:
+      board_->BringBack();
+      files_->RecordChanged();
+      break;
+    case KeyAction::kRepaint: BitBtn3Click(BitBtn3); break;
+    case KeyAction::kExport: files_->Export(); break;
+    case KeyAction::kCopy: files_->Copy(); break;
+    case KeyAction::kPrint: files_->Print(); break;
+    case KeyAction::kKeys: ShowMessage(KeyList()); break;
+  }
+}
+
+void TForm1::FormCloseQuery(TObject*, bool& CanClose) { CanClose = files_->MayDiscard(); }
+
+void TForm1::FormDropFiles(TObject*, const std::vector<std::string>& Files) {
+  if (!Files.empty()) files_->OpenDropped(Files.front());
+}
 
 void TForm1::QelArrayBtn1BtnChange(TObject*, std::uint8_t BtnNr, controls::TBtnStatus status,
                                    TMouseButton) {

@@ -6,6 +6,8 @@
 #include "toolkit/label.h"
 #include "toolkit/paint_box.h"
 #include "window/drawing_board.h"
+#include "window/drawing_files.h"
+#include "window/key_actions.h"
 
 namespace window {
 
@@ -31,6 +33,9 @@ class TForm1 : public tk::TForm {
   void FormCreate(TObject* Sender);
   void FormDestroy(TObject* Sender);
   void FormPaint(TObject* Sender);
+  void FormKeyDown(TObject* Sender, tk::TKey& Key, TShiftState Shift);  // the keys of key_actions.h
+  void FormCloseQuery(TObject* Sender, bool& CanClose);                 // asks about unsaved changes
+  void FormDropFiles(TObject* Sender, const std::vector<std::string>& Files);  // opens the first
 
   void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
@@ -49,11 +54,14 @@ class TForm1 : public tk::TForm {
   void RepaintBoard() { board_->RepaintBoard(); }
 
   DrawingBoard& Board() { return *board_; }
+  DrawingFiles& Files() { return *files_; }
   const stroke::StrokeStore& Strokes() const { return board_->Store(); }
 
  private:
   void CreateControls();
+  void Do(KeyAction action);
   std::unique_ptr<DrawingBoard> board_;
+  std::unique_ptr<DrawingFiles> files_;
   stroke::BlockAllocator& allocator_;
 };
 

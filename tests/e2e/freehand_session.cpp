@@ -46,7 +46,7 @@ XServer& SharedXServer() {
   return server;
 }
 
-FreehandSession::FreehandSession() {
+FreehandSession::FreehandSession(const std::vector<std::string>& args, const std::string& title) {
   SharedXServer();
   char path[] = "/tmp/freehand-e2e-XXXXXX";
   const int fd = mkstemp(path);
@@ -54,12 +54,12 @@ FreehandSession::FreehandSession() {
   log_path_ = path;
   setenv("FREEHAND_LOG_FIRST_PAINT", "1", 1);
   launched_ms_ = NowMs();
-  program_ = Child(FREEHAND_EXE, {}, fd);
+  program_ = Child(FREEHAND_EXE, args, fd);
   close(fd);
 
   bool ok = false;
   const std::string found =
-      Run("timeout 20 xdotool search --sync --onlyvisible --name '^freehand drawing$'", &ok);
+      Run("timeout 20 xdotool search --sync --onlyvisible --name '^" + title + "$'", &ok);
   if (!ok) throw std::runtime_error("the freehand window did not appear");
   window_ = Trim(found.substr(0, found.find('\n')));
 
@@ -176,12 +176,19 @@ std::string FreehandSession::AwaitBoard(const BoardInk& ink) const {
   });
 }
 
-bool FreehandSession::AwaitMessageBox(bool shown) const {
+bool FreehandSession::AwaitMessageBox(bool shown) const { return AwaitWindow("freehand", shown); }
+
+bool FreehandSession::AwaitWindow(const std::string& title, bool shown) const {
   return Await([&] {
     bool found = false;
-    Run("xdotool search --onlyvisible --name '^freehand$'", &found);
+    Run("xdotool search --onlyvisible --name '^" + title + "$'", &found);
     return found == shown;
   });
+}
+
+void FreehandSession::Type(const std::string& text) {
+  Xdo("type --delay 20 '" + text + "'");
+  Sleep(kSettleMs);
 }
 
 void FreehandSession::SaveWindowPng(const std::string& path) const {

@@ -20,7 +20,9 @@ enum class Button { kClear, kBackspace, kRepaint };
 // xdotool. Positions are window client pixels or board pixels.
 class FreehandSession {
  public:
-  FreehandSession();  // started, its window found and painted
+  // Started with `args`, its window (titled `title`) found and painted.
+  explicit FreehandSession(const std::vector<std::string>& args = {},
+                           const std::string& title = "freehand drawing");
   ~FreehandSession();
 
   const std::string& WindowId() const { return window_; }
@@ -38,6 +40,9 @@ class FreehandSession {
   // {0x00, 0x70, 0xD0, 0xFF}: cell r + 4g + 16b, 16 to a row.
   void PickColour(int red, int green, int blue);
   void Key(const std::string& keys);
+  void Type(const std::string& text);  // into whatever has the keyboard focus
+  // Waits until a window titled exactly `title` is shown (or gone); returns whether it happened.
+  bool AwaitWindow(const std::string& title, bool shown = true) const;
   void HideAndShow();  // unmapped and mapped again, as a window manager minimises and restores
 
   // Client pixel (x, y) of the window in a screenshot.

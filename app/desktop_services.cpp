@@ -1,0 +1,28 @@
+#include "app/desktop_services.h"
+
+#include "shell/board_output.h"
+#include "shell/file_dialogs.h"
+#include "shell/save_file.h"
+
+window::DesktopServices QtDesktopServices() {
+  window::DesktopServices s;
+  s.askSaveChanges = [](const std::string& name) {
+    switch (shell::AskSaveChanges(name)) {
+      case shell::SaveChangesAnswer::kSave: return window::SaveAnswer::kSave;
+      case shell::SaveChangesAnswer::kDiscard: return window::SaveAnswer::kDiscard;
+      case shell::SaveChangesAnswer::kCancel: break;
+    }
+    return window::SaveAnswer::kCancel;
+  };
+  s.askFileName = [](window::FileKind kind, bool forSaving, const std::string& suggested) {
+    if (kind == window::FileKind::kDrawing)
+      return shell::AskFileName(forSaving ? "save drawing" : "open drawing", "drawings (*.freehand)",
+                                "freehand", forSaving, suggested);
+    return shell::AskFileName("export drawing", "images (*.png *.svg)", "png", forSaving, suggested);
+  };
+  s.writeFile = shell::SaveFile;
+  s.writePng = shell::SavePng;
+  s.copyImage = shell::CopyImage;
+  s.printImage = shell::PrintImage;
+  return s;
+}

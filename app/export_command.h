@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// freehand --export OUT FILE: FILE's board written to OUT (.png or .svg) with
+// no window. Returns the exit status; on failure one line on standard error
+// and OUT untouched.
+int ExportCommand(const std::string& drawing, const std::string& out);

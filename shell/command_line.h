@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace shell {
+
+// What the command line asks for:
+//   freehand [FILE]                    the window, with FILE open
+//   freehand --export OUT.png|OUT.svg FILE   FILE's board written to OUT, no window
+//   freehand --help | --version        printed on standard output
+// Anything else is an error: one line for standard error.
+struct CommandLine {
+  enum Mode { kWindow, kExport, kPrint, kError };
+  Mode mode = kWindow;
+  std::string file;      // kWindow (may be ""), kExport: the drawing
+  std::string exportTo;  // kExport: a name ending in .png or .svg
+  std::string text;      // kPrint: what to print; kError: the line, without newline
+};
+
+// Reads argv[1..] without any application object, so it needs no display.
+CommandLine ParseCommandLine(int argc, char** argv);
+
+}  // namespace shell

@@ -1,0 +1,36 @@
+#include "shell/file_dialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace shell {
+
+std::string AskFileName(const std::string& title, const std::string& filter,
+                        const std::string& defaultSuffix, bool forSaving, const std::string& suggested) {
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title));
+  dialog.setNameFilter(QString::fromStdString(filter));
+  dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
+  dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!suggested.empty()) dialog.selectFile(QFile::decodeName(suggested.c_str()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+SaveChangesAnswer AskSaveChanges(const std::string& name) {
+  const QString text = name.empty() ? QStringLiteral("save changes to the drawing?")
+                                    : QStringLiteral("save changes to %1?").arg(QFile::decodeName(name.c_str()));
+  QMessageBox box(QMessageBox::Question, "freehand", text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                  QApplication::activeWindow());
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save: return SaveChangesAnswer::kSave;
+    case QMessageBox::Discard: return SaveChangesAnswer::kDiscard;
+    default: return SaveChangesAnswer::kCancel;
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,215 @@
+// Keeping a drawing: saved with the keys, opened again from the command line,
+// exported as PNG and SVG; and the command line's answers.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/e2e/freehand_session.h"
+
+namespace e2e {
+namespace {
+
+// An image file's pixels as 0xRRGGBB, read with ImageMagick.
+struct Image {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+Image ReadImage(const std::string& path) {
+  bool ok = false;
+  const std::string size = Run("identify -format '%w %h' '" + path + "'", &ok);
+  if (!ok) throw std::runtime_error("identify failed on " + path);
+  Image im;
+  std::sscanf(size.c_str(), "%d %d", &im.width, &im.height);
+  const std::string rgb = Run("convert '" + path + "' -background '#FFFFE0' -flatten -depth 8 rgb:-", &ok);
+  if (!ok || rgb.size() != static_cast<std::size_t>(im.width) * im.height * 3)
+    throw std::runtime_error("convert failed on " + path);
+  for (std::size_t i = 0; i < rgb.size(); i += 3)
+    im.pixels.push_back(static_cast<std::uint8_t>(rgb[i]) << 16 | static_cast<std::uint8_t>(rgb[i + 1]) << 8 |
+                        static_cast<std::uint8_t>(rgb[i + 2]));
+  return im;
+}
+
+// The board as the screen shows it.
+Image Board(const FreehandSession& app) {
+  const Screen s = Screen::Capture();
+  Image im{BoardInk::kWidth, BoardInk::kHeight, {}};
+  for (int y = 0; y < im.height; ++y)
+    for (int x = 0; x < im.width; ++x) im.pixels.push_back(app.BoardPixel(s, x, y));
+  return im;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && st.st_size > 0;
+}
+
+bool AwaitFile(const std::string& path) {
+  for (int i = 0; i < 100; ++i, Sleep(50))
+    if (Exists(path)) return true;
+  return false;
+}
+
+class FileTest : public ::testing::Test {
+ protected:
+  FileTest() {
+    char dir[] = "/tmp/freehand-e2e-files-XXXXXX";
+    folder = mkdtemp(dir);
+  }
+  ~FileTest() override { std::filesystem::remove_all(folder); }
+  // Answers the file dialog titled `title` with `path`.
+  void AnswerDialog(FreehandSession& app, const std::string& title, const std::string& path) {
+    ASSERT_TRUE(app.AwaitWindow(title)) << title << " never showed";
+    app.Type(path);
+    app.Key("Return");
+    ASSERT_TRUE(app.AwaitWindow(title, false)) << title << " stayed";
+  }
+  std::string folder;
+};
+
+// A drawing in two widths and colours.
+void Draw(FreehandSession& app) {
+  app.Drag(1, {{100, 100}, {300, 100}, {300, 300}});
+  app.PickWidth(5);
+  app.PickColour(3, 0, 0);
+  app.Drag(1, {{500, 50}, {450, 400}, {700, 420}});
+}
+
+TEST_F(FileTest, SavedWithTheKeysOpensAgainPixelForPixelAndExportsThePng) {
+  const std::string drawing = folder + "/drawing.freehand", png = folder + "/board.png";
+  Image first;
+  {
+    FreehandSession app;
+    Draw(app);
+    Sleep(300);
+    app.Key("ctrl+s");
+    AnswerDialog(app, "save drawing", folder + "/drawing");  // the extension comes by itself
+    ASSERT_TRUE(AwaitFile(drawing));
+    EXPECT_TRUE(app.AwaitWindow("drawing.freehand - freehand drawing"));
+    app.Key("ctrl+e");
+    AnswerDialog(app, "export drawing", png);
+    ASSERT_TRUE(AwaitFile(png));
+    app.Click(Button::kRepaint);
+    first = Board(app);
+  }
+  FreehandSession again({drawing}, "drawing.freehand - freehand drawing");
+  const std::string diff = again.AwaitScreen([&](const Screen&) {
+    const Image now = Board(again);
+    return now.pixels == first.pixels ? "" : std::string("the board differs");
+  });
+  EXPECT_EQ(diff, "");
+  const Image exported = ReadImage(png);
+  ASSERT_EQ(exported.width, 800);
+  ASSERT_EQ(exported.height, 500);
+  EXPECT_TRUE(exported.pixels == first.pixels) << "the PNG is not the board";
+}
+
+// Rendered by a standard renderer, the SVG's ink lies on the board's ink
+// (within the pen's radius and a pixel), and covers it the same way.
+TEST_F(FileTest, TheSvgDrawsTheSameShapes) {
+  if (Run("command -v rsvg-convert").empty()) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
+  const std::string drawing = folder + "/d.freehand", svg = folder + "/d.svg", rendered = folder + "/d.svg.png";
+  Image board;
+  {
+    FreehandSession app;
+    Draw(app);
+    app.Key("ctrl+s");
+    AnswerDialog(app, "save drawing", drawing);
+    ASSERT_TRUE(AwaitFile(drawing));
+    app.Click(Button::kRepaint);
+    Sleep(300);
+    board = Board(app);
+  }
+  bool ok = false;
+  Run(std::string("env -u DISPLAY ") + FREEHAND_EXE + " --export '" + svg + "' '" + drawing + "'", &ok);
+  ASSERT_TRUE(ok);
+  Run("rsvg-convert '" + svg + "' -o '" + rendered + "'", &ok);
+  ASSERT_TRUE(ok);
+  const Image image = ReadImage(rendered);
+  ASSERT_EQ(image.width, 800);
+  ASSERT_EQ(image.height, 500);
+  // Ink: clearly away from the board colour (edges are blended).
+  const auto inked = [](std::uint32_t rgb) {
+    const int db = 0xE0 - static_cast<int>(rgb & 0xFF), dg = 0xFF - static_cast<int>(rgb >> 8 & 0xFF),
+              dr = 0xFF - static_cast<int>(rgb >> 16);
+    return std::abs(dr) + std::abs(dg) + std::abs(db) > 96;
+  };
+  const auto near = [](const Image& im, int x, int y, int reach, auto&& inkedAt) {
+    for (int yy = std::max(0, y - reach); yy <= std::min(im.height - 1, y + reach); ++yy)
+      for (int xx = std::max(0, x - reach); xx <= std::min(im.width - 1, x + reach); ++xx)
+        if (inkedAt(im.At(xx, yy))) return true;
+    return false;
+  };
+  constexpr int kReach = 5 / 2 + 1;  // the widest pen's radius and a pixel
+  int svgInk = 0, stray = 0, missed = 0;
+  for (int y = 0; y < 500; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      if (inked(image.At(x, y))) {
+        ++svgInk;
+        if (!near(board, x, y, kReach, inked)) ++stray;
+      }
+      if (inked(board.At(x, y)) && !near(image, x, y, kReach, inked)) ++missed;
+    }
+  }
+  EXPECT_GT(svgInk, 1000);
+  EXPECT_EQ(stray, 0) << "SVG ink away from the board's ink";
+  EXPECT_EQ(missed, 0) << "board ink the SVG does not draw";
+}
+
+// Runs the program with `args` and the environment changes in `env`; its exit
+// status and what it wrote to standard output and error.
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+Outcome Freehand(const std::string& env, const std::string& args, const std::string& folder) {
+  const std::string out = folder + "/out.txt", err = folder + "/err.txt";
+  const std::string status = Run("env " + env + " " + FREEHAND_EXE + " " + args + " >'" + out + "' 2>'" + err +
+                                 "'; echo $?");
+  return {std::atoi(status.c_str()), Run("cat '" + out + "'"), Run("cat '" + err + "'")};
+}
+
+int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+TEST_F(FileTest, CommandLineAnswers) {
+  {
+    std::ofstream(folder + "/junk.freehand") << "not a drawing";
+  }
+  const std::string noDisplay = "-u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY";
+  const Outcome help = Freehand(noDisplay, "--help", folder);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: freehand", 0), 0u) << help.out;
+  const Outcome version = Freehand(noDisplay, "--version", folder);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "freehand 1.0\n");
+
+  const struct {
+    const char* env;
+    std::string args;
+    int status;
+    std::string err;
+  } failures[] = {
+      {"", "--bogus", 2, "freehand: unknown option 'bogus' (try --help)\n"},
+      {"", "'" + folder + "/junk.freehand'", 1, "freehand: " + folder + "/junk.freehand: not a freehand drawing\n"},
+      {"DISPLAY=:4711", "", 1, "freehand: cannot open display :4711\n"},
+      {"-u DISPLAY", "--export '" + folder + "/o.png' '" + folder + "/junk.freehand'", 1,
+       "freehand: " + folder + "/junk.freehand: not a freehand drawing\n"},
+  };
+  for (const auto& f : failures) {
+    const Outcome o = Freehand(f.env, f.args, folder);
+    EXPECT_EQ(o.status, f.status) << f.args;
+    EXPECT_EQ(o.err, f.err) << f.args;
+    EXPECT_EQ(Lines(o.err), 1);
+    EXPECT_EQ(o.out, "");
+  }
+  EXPECT_FALSE(Exists(folder + "/o.png"));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,43 @@
+#include "window/key_actions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using window::KeyAction;
+
+TEST(KeyActions, EachKeyWithExactlyItsModifiers) {
+  constexpr tk::TShiftState C = tk::ssCtrl, S = tk::ssShift, A = tk::ssAlt;
+  const struct {
+    tk::TKey key;
+    tk::TShiftState shift;
+    std::optional<KeyAction> action;
+  } cases[] = {
+      {'S', C, KeyAction::kSave},        {'S', C | S, KeyAction::kSaveAs},
+      {'O', C, KeyAction::kOpen},        {'N', C, KeyAction::kNew},
+      {'Q', C, KeyAction::kQuit},        {'Z', C, KeyAction::kBackspace},
+      {tk::VK_BACK, 0, KeyAction::kBackspace},
+      {'Z', C | S, KeyAction::kRedo},    {'Y', C, KeyAction::kRedo},
+      {tk::VK_F5, 0, KeyAction::kRepaint}, {'E', C, KeyAction::kExport},
+      {'C', C, KeyAction::kCopy},        {'P', C, KeyAction::kPrint},
+      {tk::VK_F1, 0, KeyAction::kKeys},
+      {'S', C | tk::ssLeft, KeyAction::kSave},  // a mouse button held does not count
+      {'S', 0, std::nullopt},            {'S', C | A, std::nullopt},
+      {'Y', C | S, std::nullopt},        {tk::VK_BACK, S, std::nullopt},
+      {tk::VK_F5, C, std::nullopt},      {' ', 0, std::nullopt},
+      {'X', C, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(window::ActionOfKey(c.key, c.shift), c.action) << "key " << c.key << " shift " << c.shift;
+  }
+}
+
+TEST(KeyActions, TheListNamesEveryKeyOnce) {
+  const std::string list = "\n" + window::KeyList();
+  for (const char* line : {"Ctrl+S: ", "Ctrl+Shift+S: ", "Ctrl+O: ", "Ctrl+N: ", "Ctrl+Q: ",
+                           "Ctrl+Z, Backspace: ", "Ctrl+Shift+Z, Ctrl+Y: ", "F5: ", "Ctrl+E: ",
+                           "Ctrl+C: ", "Ctrl+P: ", "F1: "})
+    EXPECT_NE(list.find(std::string("\n") + line), std::string::npos) << line;
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "gfx/surface.h"
+
+namespace window {
+
+enum class SaveAnswer { kSave, kDiscard, kCancel };
+enum class FileKind { kDrawing, kImage };  // what a file dialog offers
+
+// What the desktop does for the main window's file, image and print actions;
+// the program fills it in from its host. An unset member's action does nothing.
+struct DesktopServices {
+  // "save changes?" about the drawing shown as `name`.
+  std::function<SaveAnswer(const std::string& name)> askSaveChanges;
+  // A path from a file dialog, "" when cancelled; `suggested` preselects one.
+  std::function<std::string(FileKind kind, bool forSaving, const std::string& suggested)> askFileName;
+  // Replaces `path` with `bytes` whole, or leaves it untouched: "" or why not.
+  std::function<std::string(const std::string& path, std::span<const std::uint8_t> bytes)> writeFile;
+  // The same for `image` written as a PNG file.
+  std::function<std::string(const std::string& path, const gfx::Surface& image)> writePng;
+  std::function<void(const gfx::Surface& image)> copyImage;
+  std::function<std::string(const gfx::Surface& image)> printImage;  // "" or why not
+};
+
+}  // namespace window

@@ -1,0 +1,28 @@
+#include "window/drawing_document.h"
+
+#include <algorithm>
+
+namespace window {
+
+std::string DrawingDocument::Name() const { return path_.substr(path_.find_last_of('/') + 1); }
+
+bool DrawingDocument::Changed(std::span<const std::uint8_t> record) const {
+  return !std::ranges::equal(record, saved_);
+}
+
+void DrawingDocument::Saved(std::string path, std::vector<std::uint8_t> record) {
+  path_ = std::move(path);
+  saved_ = std::move(record);
+}
+
+void DrawingDocument::Reset(std::vector<std::uint8_t> emptyRecord) {
+  path_.clear();
+  saved_ = std::move(emptyRecord);
+}
+
+std::string DrawingDocument::Caption(bool changed) const {
+  if (!Named()) return kProgramCaption;
+  return (changed ? "*" : "") + Name() + " - " + kProgramCaption;
+}
+
+}  // namespace window

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace window {
+
+// The drawing as a file: its path ("" while unnamed) and the record's
+// canonical bytes when it was last saved or opened. The record has changed
+// when its bytes differ from those; an unnamed drawing starts out as saved
+// with the empty record's bytes, so it has changed once it holds a stroke.
+class DrawingDocument {
+ public:
+  explicit DrawingDocument(std::vector<std::uint8_t> emptyRecord) : saved_(std::move(emptyRecord)) {}
+
+  const std::string& Path() const { return path_; }
+  bool Named() const { return !path_.empty(); }
+  std::string Name() const;  // the path's last part; "" while unnamed
+
+  bool Changed(std::span<const std::uint8_t> record) const;
+
+  // After a save to, or an open of, `path`.
+  void Saved(std::string path, std::vector<std::uint8_t> record);
+  // A new drawing: unnamed again.
+  void Reset(std::vector<std::uint8_t> emptyRecord);
+
+  // "freehand drawing" while unnamed; else "name - freehand drawing",
+  // with a leading "*" when `changed`.
+  std::string Caption(bool changed) const;
+
+ private:
+  std::string path_;
+  std::vector<std::uint8_t> saved_;
+};
+
+inline constexpr const char* kProgramCaption = "freehand drawing";
+
+}  // namespace window

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "stroke/stroke_store.h"
+
+namespace window {
+
+// The record as an SVG image of the board: the board colour, then one path per
+// stroke that holds codes, in slot order, with the stroke's colour and width,
+// round caps and joins, in board pixels (viewBox 0 0 800 500). A path runs
+// through the centres of the pen's discs: pixel centres (x + 0.5, y + 0.5) for
+// odd widths, pixel corners (x, y) for even ones; a run of equal steps is one segment.
+std::string DrawingSvg(const stroke::StrokeStore& store);
+
+}  // namespace window

@@ -1,0 +1,75 @@
+#include "window/key_actions.h"
+
+#include <iterator>
+
+namespace window {
+
+namespace {
+
+struct Binding {
+  tk::TKey key;
+  tk::TShiftState shift;
+  KeyAction action;
+  const char* name;
+};
+
+constexpr tk::TShiftState kCtrl = tk::ssCtrl, kCtrlShift = tk::ssCtrl | tk::ssShift;
+
+constexpr Binding kBindings[] = {
+    {'S', kCtrl, KeyAction::kSave, "Ctrl+S"},
+    {'S', kCtrlShift, KeyAction::kSaveAs, "Ctrl+Shift+S"},
+    {'O', kCtrl, KeyAction::kOpen, "Ctrl+O"},
+    {'N', kCtrl, KeyAction::kNew, "Ctrl+N"},
+    {'Q', kCtrl, KeyAction::kQuit, "Ctrl+Q"},
+    {'Z', kCtrl, KeyAction::kBackspace, "Ctrl+Z"},
+    {tk::VK_BACK, 0, KeyAction::kBackspace, "Backspace"},
+    {'Z', kCtrlShift, KeyAction::kRedo, "Ctrl+Shift+Z"},
+    {'Y', kCtrl, KeyAction::kRedo, "Ctrl+Y"},
+    {tk::VK_F5, 0, KeyAction::kRepaint, "F5"},
+    {'E', kCtrl, KeyAction::kExport, "Ctrl+E"},
+    {'C', kCtrl, KeyAction::kCopy, "Ctrl+C"},
+    {'P', kCtrl, KeyAction::kPrint, "Ctrl+P"},
+    {tk::VK_F1, 0, KeyAction::kKeys, "F1"},
+};
+
+// Indexed by KeyAction.
+constexpr const char* kDoes[] = {
+    "save the drawing",
+    "save the drawing under a new name",
+    "open a drawing",
+    "new drawing",
+    "quit",
+    "take back the last stroke (\"backspace\")",
+    "bring back the stroke taken back last",
+    "repaint the board (\"repaint\")",
+    "export as .png or .svg",
+    "copy the board's image",
+    "print the board",
+    "this list",
+};
+static_assert(std::size(kDoes) == static_cast<std::size_t>(KeyAction::kKeys) + 1);
+
+}  // namespace
+
+std::optional<KeyAction> ActionOfKey(tk::TKey key, tk::TShiftState shift) {
+  shift &= tk::ssShift | tk::ssCtrl | tk::ssAlt;
+  for (const Binding& b : kBindings)
+    if (b.key == key && b.shift == shift) return b.action;
+  return std::nullopt;
+}
+
+std::string KeyList() {
+  std::string text;
+  for (std::size_t a = 0; a < std::size(kDoes); ++a) {
+    std::string keys;
+    for (const Binding& b : kBindings) {
+      if (static_cast<std::size_t>(b.action) != a) continue;
+      if (!keys.empty()) keys += ", ";
+      keys += b.name;
+    }
+    text += keys + ": " + kDoes[a] + "\n";
+  }
+  return text;
+}
+
+}  // namespace window

@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "toolkit/types.h"
+
+namespace window {
+
+// What the main window's keys do.
+enum class KeyAction {
+  kSave,       // asks for a name the first time
+  kSaveAs,
+  kOpen,
+  kNew,
+  kQuit,
+  kBackspace,  // the "backspace" button
+  kRedo,       // brings back the stroke taken back last
+  kRepaint,    // the "repaint" button
+  kExport,
+  kCopy,
+  kPrint,
+  kKeys,       // the box listing the keys
+};
+
+// The action of `key` with exactly the Shift, Ctrl and Alt keys of `shift`
+// held (mouse buttons in `shift` do not count); none for any other key.
+std::optional<KeyAction> ActionOfKey(tk::TKey key, tk::TShiftState shift);
+
+// One line per action, in the order above: its keys, then what it does.
+std::string KeyList();
+
+}  // namespace window
