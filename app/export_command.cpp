@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "shell/save_file.h"
-#include "stroke/drawing_file.h"
+#include "window/drawing_files.h"
 #include "window/board_image.h"
 #include "window/drawing_svg.h"
 
@@ -27,13 +27,10 @@ bool IsSvg(const std::string& out) {
 
 int ExportCommand(const std::string& drawing, const std::string& out) {
   try {
-    std::vector<std::uint8_t> bytes;
     std::vector<stroke::StoredStroke> strokes;
-    stroke::DrawingError e = stroke::ReadDrawingFile(drawing, bytes);
-    if (e == stroke::DrawingError::kNone) e = stroke::DecodeDrawing(bytes, strokes);
+    if (const std::string e = window::DrawingFiles::Read(drawing, strokes); !e.empty()) return Fail(drawing, e);
     stroke::StrokeStore store;
-    if (e == stroke::DrawingError::kNone && !store.ReplaceAll(strokes)) e = stroke::DrawingError::kNoMemory;
-    if (e != stroke::DrawingError::kNone) return Fail(drawing, stroke::DrawingErrorText(e));
+    if (!store.ReplaceAll(strokes)) return Fail(drawing, "out of memory");
     std::string error;
     if (IsSvg(out)) {
       const std::string svg = window::DrawingSvg(store);

@@ -1,5 +1,6 @@
 // The freehand program: the main window on the Qt host, or a command-line export.
 #include <cstdio>
+#include <vector>
 
 #include "app/desktop_services.h"
 #include "app/export_command.h"
@@ -17,6 +18,14 @@ int main(int argc, char** argv) {
     case shell::CommandLine::kExport: return ExportCommand(command.file, command.exportTo);
     case shell::CommandLine::kWindow: break;
   }
+  // The file first: a bad one is reported before anything starts.
+  std::vector<stroke::StoredStroke> strokes;
+  if (!command.file.empty()) {
+    if (const std::string error = window::DrawingFiles::Read(command.file, strokes); !error.empty()) {
+      std::fprintf(stderr, "freehand: %s: %s\n", command.file.c_str(), error.c_str());
+      return 1;
+    }
+  }
   // Qt aborts when its platform fails; say so plainly instead.
   if (const std::string problem = shell::DisplayProblem(); !problem.empty()) {
     std::fprintf(stderr, "freehand: %s\n", problem.c_str());
@@ -28,7 +37,7 @@ int main(int argc, char** argv) {
   window::TForm1& form = Application.CreateForm<window::TForm1>();
   form.Files().SetServices(QtDesktopServices());
   if (!command.file.empty()) {
-    if (const std::string error = form.Files().Load(command.file); !error.empty()) {
+    if (const std::string error = form.Files().Take(command.file, strokes); !error.empty()) {
       std::fprintf(stderr, "freehand: %s: %s\n", command.file.c_str(), error.c_str());
       return 1;
     }

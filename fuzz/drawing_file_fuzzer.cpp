@@ -70,6 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Check(size <= stroke::MaxDrawingBytes, "accepted more than the largest drawing");
   Check(strokes.size() <= stroke::MaxStrokes, "accepted more than nine strokes");
+  for (const stroke::StoredStroke& s : strokes)
+    Check(s.header.PenColor <= 0xFFFFFF && s.header.PenWidth >= 1 && s.header.PenWidth <= 5,
+          "accepted a pen no stroke can have");
 
   FailingHeap heap;
   stroke::StrokeStore store(heap);

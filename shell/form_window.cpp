@@ -34,24 +34,23 @@ bool ToButton(Qt::MouseButton q, tk::TMouseButton& b) {
   }
 }
 
+// Shift, Ctrl and Alt held.
+tk::TShiftState ShiftOf(Qt::KeyboardModifiers m) {
+  tk::TShiftState s = 0;
+  if (m & Qt::ShiftModifier) s |= tk::ssShift;
+  if (m & Qt::ControlModifier) s |= tk::ssCtrl;
+  if (m & Qt::AltModifier) s |= tk::ssAlt;
+  return s;
+}
+
 // Keys and buttons held, as Qt reports them with the event (a press includes
 // its button, a release no longer does).
-tk::TShiftState ShiftOf(Qt::KeyboardModifiers m);
-
 tk::TShiftState ShiftOf(const QMouseEvent& e) {
   tk::TShiftState s = ShiftOf(e.modifiers());
   const Qt::MouseButtons b = e.buttons();
   if (b & Qt::LeftButton) s |= tk::ssLeft;
   if (b & Qt::RightButton) s |= tk::ssRight;
   if (b & Qt::MiddleButton) s |= tk::ssMiddle;
-  return s;
-}
-
-tk::TShiftState ShiftOf(Qt::KeyboardModifiers m) {
-  tk::TShiftState s = 0;
-  if (m & Qt::ShiftModifier) s |= tk::ssShift;
-  if (m & Qt::ControlModifier) s |= tk::ssCtrl;
-  if (m & Qt::AltModifier) s |= tk::ssAlt;
   return s;
 }
 

@@ -33,7 +33,6 @@ class DrawingBoard {
   // Brings back the stroke taken back last and repaints; false when there is
   // none, or it found no memory ("no buffer space" shown, nothing changed).
   bool BringBack();
-  int TakenBack() const { return static_cast<int>(taken_back_.size()); }
   // Makes `strokes` the whole record, forgets the taken-back strokes and
   // repaints; false, with record, board and list as they were, when the store refuses.
   bool Replace(std::span<const stroke::StoredStroke> strokes);

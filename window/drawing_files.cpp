@@ -68,25 +68,34 @@ bool DrawingFiles::MayDiscard() {
   return false;
 }
 
-std::string DrawingFiles::Load(const std::string& path) {
+std::string DrawingFiles::Read(const std::string& path, std::vector<stroke::StoredStroke>& strokes) {
   stroke::DrawingError error = stroke::DrawingError::kNone;
   try {
     std::vector<std::uint8_t> bytes;
-    std::vector<stroke::StoredStroke> strokes;
     error = stroke::ReadDrawingFile(path, bytes);
     if (error == stroke::DrawingError::kNone) error = stroke::DecodeDrawing(bytes, strokes);
-    if (error == stroke::DrawingError::kNone) {
-      if (!board_.Replace(strokes)) {
-        error = stroke::DrawingError::kNoMemory;
-      } else {
-        document_.Saved(path, std::move(bytes));
-        RecordChanged();
-      }
-    }
   } catch (const std::bad_alloc&) {
     error = stroke::DrawingError::kNoMemory;
   }
-  return error == stroke::DrawingError::kNone ? "" : stroke::DrawingErrorText(error);
+  return stroke::DrawingErrorText(error);
+}
+
+std::string DrawingFiles::Take(const std::string& path, std::span<const stroke::StoredStroke> strokes) {
+  try {
+    if (!board_.Replace(strokes)) return stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
+    // Canonical: the very bytes of the file just read.
+    document_.Saved(path, stroke::EncodeDrawing(board_.Store()));
+    RecordChanged();
+  } catch (const std::bad_alloc&) {
+    return stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
+  }
+  return "";
+}
+
+std::string DrawingFiles::Load(const std::string& path) {
+  std::vector<stroke::StoredStroke> strokes;
+  std::string error = Read(path, strokes);
+  return error.empty() ? Take(path, strokes) : error;
 }
 
 void DrawingFiles::OpenAfterAsking(const std::string& path) {

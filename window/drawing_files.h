@@ -1,6 +1,9 @@
 #pragma once
+#include <span>
 #include <string>
+#include <vector>
 
+#include "stroke/stored_stroke.h"
 #include "toolkit/form.h"
 #include "window/desktop_services.h"
 #include "window/drawing_board.h"
@@ -17,9 +20,7 @@ class DrawingFiles {
  public:
   DrawingFiles(DrawingBoard& board, tk::TForm& form);
 
-  const DesktopServices& Services() const { return services_; }
   void SetServices(DesktopServices s) { services_ = std::move(s); }
-  const DrawingDocument& Document() const { return document_; }
 
   bool Save();    // under its name, or as SaveAs while unnamed; true once saved
   bool SaveAs();  // asks for a name; true once saved
@@ -35,6 +36,10 @@ class DrawingFiles {
   // Opens `path` without asking; "" or the text of what was wrong, with
   // everything as it was.
   std::string Load(const std::string& path);
+  // The two halves of Load: the file's strokes, checked; then those strokes
+  // as the drawing named `path`.
+  static std::string Read(const std::string& path, std::vector<stroke::StoredStroke>& strokes);
+  std::string Take(const std::string& path, std::span<const stroke::StoredStroke> strokes);
 
   // After anything that may have changed the record: the caption follows.
   void RecordChanged();

@@ -23,11 +23,11 @@ struct Image {
 
 Image ReadImage(const std::string& path) {
   bool ok = false;
-  const std::string size = Run("identify -format '%w %h' '" + path + "'", &ok);
+  const std::string size = e2e::Run("identify -format '%w %h' '" + path + "'", &ok);
   if (!ok) throw std::runtime_error("identify failed on " + path);
   Image im;
   std::sscanf(size.c_str(), "%d %d", &im.width, &im.height);
-  const std::string rgb = Run("convert '" + path + "' -background '#FFFFE0' -flatten -depth 8 rgb:-", &ok);
+  const std::string rgb = e2e::Run("convert '" + path + "' -background '#FFFFE0' -flatten -depth 8 rgb:-", &ok);
   if (!ok || rgb.size() != static_cast<std::size_t>(im.width) * im.height * 3)
     throw std::runtime_error("convert failed on " + path);
   for (std::size_t i = 0; i < rgb.size(); i += 3)
@@ -113,7 +113,7 @@ TEST_F(FileTest, SavedWithTheKeysOpensAgainPixelForPixelAndExportsThePng) {
 // Rendered by a standard renderer, the SVG's ink lies on the board's ink
 // (within the pen's radius and a pixel), and covers it the same way.
 TEST_F(FileTest, TheSvgDrawsTheSameShapes) {
-  if (Run("command -v rsvg-convert").empty()) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
+  if (e2e::Run("command -v rsvg-convert").empty()) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
   const std::string drawing = folder + "/d.freehand", svg = folder + "/d.svg", rendered = folder + "/d.svg.png";
   Image board;
   {
@@ -127,9 +127,9 @@ TEST_F(FileTest, TheSvgDrawsTheSameShapes) {
     board = Board(app);
   }
   bool ok = false;
-  Run(std::string("env -u DISPLAY ") + FREEHAND_EXE + " --export '" + svg + "' '" + drawing + "'", &ok);
+  e2e::Run(std::string("env -u DISPLAY ") + FREEHAND_EXE + " --export '" + svg + "' '" + drawing + "'", &ok);
   ASSERT_TRUE(ok);
-  Run("rsvg-convert '" + svg + "' -o '" + rendered + "'", &ok);
+  e2e::Run("rsvg-convert '" + svg + "' -o '" + rendered + "'", &ok);
   ASSERT_TRUE(ok);
   const Image image = ReadImage(rendered);
   ASSERT_EQ(image.width, 800);
@@ -162,6 +162,39 @@ TEST_F(FileTest, TheSvgDrawsTheSameShapes) {
   EXPECT_EQ(missed, 0) << "board ink the SVG does not draw";
 }
 
+// Quitting with a drawing never saved asks first; Escape cancels, Discard quits.
+TEST_F(FileTest, QuittingAsksAboutUnsavedWork) {
+  FreehandSession app;
+  app.Drag(1, {{100, 100}, {200, 100}});
+  app.Key("ctrl+q");
+  ASSERT_TRUE(app.AwaitMessageBox(true));
+  app.Key("Escape");
+  ASSERT_TRUE(app.AwaitMessageBox(false));
+  EXPECT_TRUE(app.Running());
+  app.Key("ctrl+q");
+  ASSERT_TRUE(app.AwaitMessageBox(true));
+  app.Key("Tab");  // from Save to Discard
+  app.Key("space");
+  bool ended = false;
+  for (int i = 0; i < 100 && !ended; ++i, Sleep(50)) ended = !app.Running();
+  EXPECT_TRUE(ended);
+}
+
+// Without a printer, the print dialog prints to a PDF file ($HOME/print.pdf by default).
+TEST_F(FileTest, PrintsToAPdfWithoutAPrinter) {
+  const char* home = std::getenv("HOME");
+  const std::string oldHome = home ? home : "";
+  setenv("HOME", folder.c_str(), 1);
+  FreehandSession app;
+  if (home) setenv("HOME", oldHome.c_str(), 1);
+  app.Drag(1, {{100, 100}, {200, 100}});
+  app.Key("ctrl+p");
+  ASSERT_TRUE(app.AwaitWindow("print drawing"));
+  app.Key("Return");
+  ASSERT_TRUE(AwaitFile(folder + "/print.pdf"));
+  EXPECT_EQ(e2e::Run("head -c 5 '" + folder + "/print.pdf'"), "%PDF-");
+}
+
 // Runs the program with `args` and the environment changes in `env`; its exit
 // status and what it wrote to standard output and error.
 struct Outcome {
@@ -170,9 +203,9 @@ struct Outcome {
 };
 Outcome Freehand(const std::string& env, const std::string& args, const std::string& folder) {
   const std::string out = folder + "/out.txt", err = folder + "/err.txt";
-  const std::string status = Run("env " + env + " " + FREEHAND_EXE + " " + args + " >'" + out + "' 2>'" + err +
+  const std::string status = e2e::Run("env " + env + " " + FREEHAND_EXE + " " + args + " >'" + out + "' 2>'" + err +
                                  "'; echo $?");
-  return {std::atoi(status.c_str()), Run("cat '" + out + "'"), Run("cat '" + err + "'")};
+  return {std::atoi(status.c_str()), e2e::Run("cat '" + out + "'"), e2e::Run("cat '" + err + "'")};
 }
 
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }

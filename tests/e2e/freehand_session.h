@@ -26,6 +26,7 @@ class FreehandSession {
   ~FreehandSession();
 
   const std::string& WindowId() const { return window_; }
+  bool Running() const { return program_.Running(); }
   Point Origin() const { return origin_; }
   long long StartToFirstPaintMs() const;  // -1 when not logged
 

@@ -178,7 +178,6 @@ TEST_F(FilesTest, ABadFileLeavesEverythingAsItWas) {
     EXPECT_EQ(stroke::EncodeDrawing(Store()), record);
     EXPECT_TRUE(BoardPixels() == pixels);
     EXPECT_EQ(form.Caption(), "*good.freehand - freehand drawing");
-    EXPECT_EQ(form.Board().TakenBack(), 1);
   }
   alloc.failAllocate = true;  // the file is fine, the memory is not
   host.messages.clear();
@@ -188,6 +187,8 @@ TEST_F(FilesTest, ABadFileLeavesEverythingAsItWas) {
   alloc.failAllocate = false;
   EXPECT_EQ(host.messages, (std::vector<std::string>{"not enough memory"}));
   EXPECT_EQ(stroke::EncodeDrawing(Store()), record);
+  EXPECT_TRUE(form.KeyDown('Y', tk::ssCtrl));  // the stroke taken back is still there to bring back
+  EXPECT_EQ(Store().StrokeCount(), 3);
 }
 
 TEST_F(FilesTest, ADroppedFileOpensAfterTheQuestion) {
