@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-scripts/deps.sh "${BUILD_PACKAGES[@]}"
+scripts/deps.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
 cmake -S . -B build -DFREEHAND_BUILD_SHELL=ON -DFREEHAND_BUILD_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target freehand
 exec build/app/freehand "$@"

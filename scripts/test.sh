@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Checks the layering, installs what is missing, builds everything and runs
 # every test: the suite, the suite again under the address and
-# undefined-behaviour sanitizers, and a bounded fuzz run over user-event sequences.
+# undefined-behaviour sanitizers, a bounded fuzz run, and the Debian package
+# built, checked, installed, run and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/check_layers.sh --self-test
 scripts/check_layers.sh
 source scripts/packages.sh
-scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+scripts/deps.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cmake -S . -B build-test -DFREEHAND_BUILD_SHELL=ON -DFREEHAND_BUILD_TESTS=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
 ctest --test-dir build-test --output-on-failure -j"$(nproc)" | tee build-test/ctest.log
 scripts/sanitize.sh | tee build-test/sanitize.log
 scripts/fuzz.sh
+scripts/package_test.sh
 
 # Every stage above stops the script on a failure, so all counted tests passed.
 total=$(grep -hoE 'tests failed out of [0-9]+' build-test/ctest.log build-test/sanitize.log |

@@ -1,7 +1,10 @@
 #include "shell/qt_host.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+
+#include <freehand_identity.h>
 
 #include "shell/form_window.h"
 #include "shell/qt_convert.h"
@@ -19,6 +22,11 @@ QtHost::QtHost(int argc, char** argv) : argc_(argc) {
   // busy would then be merged into chords of the drawn path.
   KeepEveryMouseSample();
   InstallFontSubstitutes();
+  // The desktop entry and the theme icon share the application ID; the
+  // built-in icon stands in when no theme has it (run from the build tree).
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(identity::kAppId));
+  QGuiApplication::setWindowIcon(
+      QIcon::fromTheme(QString::fromLatin1(identity::kAppId), QIcon(":/freehand/window_icon.png")));
 }
 
 // Every mouse sample must reach the board: no merging of moves.
