@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "fuzz/fuzz_allocator.h"
+#include "gfx/canvas.h"
+#include "gfx/surface.h"
+#include "toolkit/headless_host.h"
+#include "window/unit1.h"
+
+namespace fuzz {
+
+// Whether the board's pixels are drawn: a records-and-routing run clips the
+// board away (every board primitive clips to nothing) so that each action
+// costs only its routing and record work; a pixel run draws and checks them.
+enum class BoardPixels { kClippedAway, kDrawn };
+
+// One main window on a headless host, built once and brought back to the
+// state it had right after it was built by Reset, so that a fuzzer need not
+// build a window per input. Reset goes through the window's own interface
+// only, and copies back just the pixels written since the last reset.
+class FuzzSession {
+ public:
+  explicit FuzzSession(BoardPixels pixels);
+  FuzzSession(const FuzzSession&) = delete;
+  FuzzSession& operator=(const FuzzSession&) = delete;
+
+  void Reset();  // every block freed first by the caller, or leaked ones are freed here
+
+  window::TForm1& Form() { return form_; }
+  tk::HeadlessHost& Host() { return host_; }
+  FuzzAllocator& Allocator() { return allocator_; }
+  BoardPixels Pixels() const { return pixels_; }
+
+ private:
+  struct CanvasState {
+    gfx::TPen pen;
+    gfx::TBrush brush;
+    gfx::TPoint pos;
+  };
+  std::vector<gfx::TCanvas*> Canvases();  // the form's, then each graphic control's
+  void ResetBoard();
+
+  BoardPixels pixels_;
+  FuzzAllocator allocator_;
+  tk::HeadlessHost host_;
+  window::TForm1 form_{allocator_};
+  gfx::Surface nowhere_{0, 0};  // where the board draws when clipped away
+
+  // The state right after the first paint.
+  std::vector<std::uint32_t> first_pixels_;
+  std::vector<CanvasState> canvases_;
+  std::vector<tk::TCursor> cursors_;  // each control's
+  std::array<std::uint8_t, controls::TQelArrayBtn::NoBtn + 1> width_buttons_{};
+  gfx::TColor pen_color_ = 0;
+  int pen_width_ = 0;
+  gfx::TPoint board_point_;
+  tk::TCursor host_cursor_ = tk::crArrow;
+};
+
+}  // namespace fuzz
