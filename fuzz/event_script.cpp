@@ -174,7 +174,7 @@ void EventScript::WhileModal() {
 std::string RunActions(FuzzSession& session, std::span<const std::uint8_t> data) {
   window::TForm1& form = session.Form();
   ByteSource src(data);
-  RecordChecker checker(form, session.Allocator(), session.Pixels() == BoardPixels::kDrawn);
+  RecordChecker checker(form, session.Allocator(), session.Pixels() == WindowPixels::kDrawn);
   EventScript script(form, src, session.Allocator(), checker);
   session.Host().WhileModal = [&script](const std::string&) { script.WhileModal(); };
 
@@ -195,7 +195,7 @@ std::string RunEventScript(FuzzSession& session, std::span<const std::uint8_t> d
 }
 
 std::string RunEventScript(std::span<const std::uint8_t> data) {
-  FuzzSession session(BoardPixels::kDrawn);
+  FuzzSession session(WindowPixels::kDrawn);
   return RunEventScript(session, data);
 }
 

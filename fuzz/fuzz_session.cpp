@@ -7,19 +7,20 @@
 
 namespace fuzz {
 
-FuzzSession::FuzzSession(BoardPixels pixels) : pixels_(pixels) {
+FuzzSession::FuzzSession(WindowPixels pixels) : pixels_(pixels) {
   form_.AttachHost(&host_);
   form_.DoCreate();
   form_.PaintPending();
-  if (pixels_ == BoardPixels::kClippedAway) {
-    tk::TPaintBox& box = *form_.PaintBox1;
-    box.Canvas().Bind(nowhere_, {box.Left(), box.Top()}, {});
-  }
+  canvases_.push_back(&form_.Canvas());
+  for (const auto& c : form_.Controls())
+    if (auto* g = dynamic_cast<tk::TGraphicControl*>(c.get())) canvases_.push_back(&g->Canvas());
+  if (pixels_ == WindowPixels::kClippedAway)
+    for (gfx::TCanvas* c : canvases_) c->Bind(nowhere_, c->Origin(), {});
 
   gfx::Surface& s = form_.Surface();
   first_pixels_.assign(s.Bits(), s.Bits() + static_cast<std::size_t>(s.Pitch()) * s.Height());
   s.TakeDirty();
-  for (gfx::TCanvas* c : Canvases()) canvases_.push_back({c->Pen, c->Brush, c->PenPos()});
+  for (gfx::TCanvas* c : canvases_) canvas_states_.push_back({c->Pen, c->Brush, c->PenPos()});
   for (const auto& c : form_.Controls()) cursors_.push_back(c->Cursor());
   for (std::uint8_t i = 0; i < width_buttons_.size(); ++i)
     width_buttons_[i] = form_.QelArrayBtn1->BtnStateByte(i);
@@ -30,13 +31,6 @@ FuzzSession::FuzzSession(BoardPixels pixels) : pixels_(pixels) {
   if (b.NextPoint() != board_point_ || b.Drawing() || form_.Strokes().StrokeCount() != 0)
     throw std::logic_error("a new board is not at rest");
   host_cursor_ = host_.cursor;
-}
-
-std::vector<gfx::TCanvas*> FuzzSession::Canvases() {
-  std::vector<gfx::TCanvas*> all{&form_.Canvas()};
-  for (const auto& c : form_.Controls())
-    if (auto* g = dynamic_cast<tk::TGraphicControl*>(c.get())) all.push_back(&g->Canvas());
-  return all;
 }
 
 // The board at rest, with no stroke, the first pen, and the points a new board
@@ -74,11 +68,10 @@ void FuzzSession::Reset() {
   ResetBoard();
   allocator_.Reset();
 
-  const std::vector<gfx::TCanvas*> canvases = Canvases();
-  for (std::size_t i = 0; i < canvases.size(); ++i) {
-    canvases[i]->Pen = canvases_[i].pen;
-    canvases[i]->Brush = canvases_[i].brush;
-    canvases[i]->MoveTo(canvases_[i].pos.x, canvases_[i].pos.y);
+  for (std::size_t i = 0; i < canvases_.size(); ++i) {
+    canvases_[i]->Pen = canvas_states_[i].pen;
+    canvases_[i]->Brush = canvas_states_[i].brush;
+    canvases_[i]->MoveTo(canvas_states_[i].pos.x, canvas_states_[i].pos.y);
   }
 
   // Pixels: only the rows and columns written since the last reset.

@@ -11,10 +11,11 @@
 
 namespace fuzz {
 
-// Whether the board's pixels are drawn: a records-and-routing run clips the
-// board away (every board primitive clips to nothing) so that each action
-// costs only its routing and record work; a pixel run draws and checks them.
-enum class BoardPixels { kClippedAway, kDrawn };
+// Whether the window's pixels are drawn: a records-and-routing run clips the
+// whole window away (every canvas on it clips to nothing, so paints run their
+// logic but write no pixel) and each action costs only its routing and record
+// work; a pixel run draws everything and checks the board's pixels.
+enum class WindowPixels { kClippedAway, kDrawn };
 
 // One main window on a headless host, built once and brought back to the
 // state it had right after it was built by Reset, so that a fuzzer need not
@@ -22,7 +23,7 @@ enum class BoardPixels { kClippedAway, kDrawn };
 // only, and copies back just the pixels written since the last reset.
 class FuzzSession {
  public:
-  explicit FuzzSession(BoardPixels pixels);
+  explicit FuzzSession(WindowPixels pixels);
   FuzzSession(const FuzzSession&) = delete;
   FuzzSession& operator=(const FuzzSession&) = delete;
 
@@ -31,7 +32,7 @@ class FuzzSession {
   window::TForm1& Form() { return form_; }
   tk::HeadlessHost& Host() { return host_; }
   FuzzAllocator& Allocator() { return allocator_; }
-  BoardPixels Pixels() const { return pixels_; }
+  WindowPixels Pixels() const { return pixels_; }
 
  private:
   struct CanvasState {
@@ -39,18 +40,18 @@ class FuzzSession {
     gfx::TBrush brush;
     gfx::TPoint pos;
   };
-  std::vector<gfx::TCanvas*> Canvases();  // the form's, then each graphic control's
   void ResetBoard();
 
-  BoardPixels pixels_;
+  WindowPixels pixels_;
   FuzzAllocator allocator_;
   tk::HeadlessHost host_;
   window::TForm1 form_{allocator_};
-  gfx::Surface nowhere_{0, 0};  // where the board draws when clipped away
+  gfx::Surface nowhere_{0, 0};          // what the canvases draw on when clipped away
+  std::vector<gfx::TCanvas*> canvases_;  // the form's, then each graphic control's
 
   // The state right after the first paint.
   std::vector<std::uint32_t> first_pixels_;
-  std::vector<CanvasState> canvases_;
+  std::vector<CanvasState> canvas_states_;
   std::vector<tk::TCursor> cursors_;  // each control's
   std::array<std::uint8_t, controls::TQelArrayBtn::NoBtn + 1> width_buttons_{};
   gfx::TColor pen_color_ = 0;

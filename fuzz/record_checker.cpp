@@ -183,7 +183,7 @@ std::string RecordChecker::CheckReplay(const std::function<void()>& replay) {
     const gfx::TRect drawn = s.TakeDirty();
     s.MarkDirty(dirtyBefore.Unite(drawn));
     if (!drawn.Empty())
-      return Broken("a replay drew on the window with the board clipped away, in (", drawn.Left, ", ",
+      return Broken("a replay drew on the window clipped away, in (", drawn.Left, ", ",
                     drawn.Top, ", ", drawn.Right, ", ", drawn.Bottom, ")");
     return "";
   }

@@ -35,8 +35,8 @@ class RecordChecker {
 
   // Runs `replay`, which repaints the board from the record, and checks that
   // it drew nothing outside the board and inside only the board colour and
-  // the strokes' pen colours. With the board clipped away it must draw nothing
-  // at all. The colours are checked pixel by pixel only around the strokes and
+  // the strokes' pen colours. With the window clipped away it must draw
+  // nothing at all. The colours are checked pixel by pixel only around the strokes and
   // row by row elsewhere, and again only once the record has changed.
   std::string CheckReplay(const std::function<void()>& replay);
 
