@@ -1,5 +1,6 @@
 #include "stroke/stroke_store.h"
 
+#include <cstring>
 
 namespace stroke {
 
@@ -20,6 +21,14 @@ struct CodeSteps {
     return true;
   }
 };
+
+// A block the store can take as it is: 1..MaxCodes codes and exactly the
+// finished size for them.
+bool WellFormed(const StoredStroke& s) {
+  if (s.block.size() < 2) return false;
+  const int n = cb::Count(s.block.data());
+  return n >= 1 && n <= MaxCodes && s.block.size() == cb::FinishedBytes(n);
+}
 
 }  // namespace
 
@@ -83,6 +92,54 @@ void StrokeStore::RemoveLast() {
 
 void StrokeStore::FreeAll() {
   while (stroke_count_ > 0) RemoveLast();
+}
+
+bool StrokeStore::AppendStroke(const StoredStroke& s) {
+  if (stroke_count_ == MaxStrokes || !WellFormed(s)) return false;
+  auto* block = static_cast<std::uint8_t*>(allocator_.Allocate(s.block.size()));
+  if (block == nullptr) return false;
+  std::memcpy(block, s.block.data(), s.block.size());
+  headers_[stroke_count_] = s.header;
+  blocks_[stroke_count_] = block;
+  block_bytes_[stroke_count_] = s.block.size();
+  ++stroke_count_;
+  last_code_ = 0;
+  merge_allowed_ = false;
+  return true;
+}
+
+bool StrokeStore::ReplaceAll(std::span<const StoredStroke> strokes) {
+  if (strokes.size() > MaxStrokes) return false;
+  for (const StoredStroke& s : strokes)
+    if (!WellFormed(s)) return false;
+  std::array<std::uint8_t*, MaxStrokes> fresh{};
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    fresh[i] = static_cast<std::uint8_t*>(allocator_.Allocate(strokes[i].block.size()));
+    if (fresh[i] == nullptr) {
+      for (std::size_t k = 0; k < i; ++k) allocator_.Free(fresh[k]);
+      return false;
+    }
+    std::memcpy(fresh[i], strokes[i].block.data(), strokes[i].block.size());
+  }
+  FreeAll();
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    headers_[i] = strokes[i].header;
+    blocks_[i] = fresh[i];
+    block_bytes_[i] = strokes[i].block.size();
+  }
+  stroke_count_ = static_cast<int>(strokes.size());
+  last_code_ = 0;
+  merge_allowed_ = false;
+  return true;
+}
+
+StoredStroke StrokeStore::Snapshot(int slot) const {
+  const std::uint8_t* block = blocks_[slot - 1];
+  const int n = cb::Count(block);
+  const std::size_t bytes = cb::FinishedBytes(n);
+  StoredStroke s{headers_[slot - 1], std::vector<std::uint8_t>(block, block + bytes)};
+  for (std::size_t i = n; i < (bytes - 2) * 2; ++i) cb::SetCode(s.block.data(), static_cast<int>(i), 0);
+  return s;
 }
 
 void StrokeStore::DrawStroke(int slot, gfx::TCanvas& canvas) const {

@@ -2,25 +2,19 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "gfx/canvas.h"
 #include "stroke/block_allocator.h"
 #include "stroke/code_appender.h"
 #include "stroke/code_block.h"
+#include "stroke/stored_stroke.h"
 
 namespace stroke {
 
 inline constexpr int MaxStrokes = 9;
 inline constexpr std::size_t CodeBlockBytes = code_block::kCodeBlockBytes;
 inline constexpr int MaxCodes = code_block::kMaxCodes;
-
-// Written once when its stroke begins.
-struct StrokeHeader {
-  gfx::TColor PenColor = gfx::clBlack;
-  std::uint8_t PenWidth = 1;
-  std::int32_t StartX = 0;
-  std::int32_t StartY = 0;
-};
 
 // The record of the drawing: slots 1..StrokeCount hold a code block each,
 // slot StrokeCount is the newest; the slots above hold none.
@@ -54,6 +48,23 @@ class StrokeStore {
 
   void RemoveLast();  // frees the newest stroke's block; no-op when empty
   void FreeAll();     // frees every block; StrokeCount becomes 0
+
+  // Finished strokes from outside (a file, a redo): each gets a block of exactly
+  // FinishedBytes(count) bytes. A stroke must hold 1..MaxCodes codes in a block
+  // of exactly that size. Not while a stroke is being recorded.
+
+  // Adds the stroke as slot StrokeCount + 1. False, with nothing changed, when
+  // nine slots are taken, the stroke is malformed or the allocation fails.
+  bool AppendStroke(const StoredStroke& s);
+
+  // Makes `strokes` the whole record, allocating every block before freeing
+  // any. False, with the store exactly as it was, when there are more than
+  // nine, one is malformed or an allocation fails.
+  bool ReplaceAll(std::span<const StoredStroke> strokes);
+
+  // Slot 1..StrokeCount as a finished stroke: its header and FinishedBytes(count)
+  // bytes, the nibbles past the last code zero. May throw std::bad_alloc.
+  StoredStroke Snapshot(int slot) const;
 
   // Replays slot 1..9 onto the canvas with its own pen, one LineTo per step.
   void DrawStroke(int slot, gfx::TCanvas& canvas) const;
