@@ -174,7 +174,7 @@ void EventScript::WhileModal() {
 std::string RunActions(FuzzSession& session, std::span<const std::uint8_t> data) {
   window::TForm1& form = session.Form();
   ByteSource src(data);
-  RecordChecker checker(form, session.Allocator(), session.Pixels() == WindowPixels::kDrawn);
+  RecordChecker& checker = session.Checker();
   EventScript script(form, src, session.Allocator(), checker);
   session.Host().WhileModal = [&script](const std::string&) { script.WhileModal(); };
 

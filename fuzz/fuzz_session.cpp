@@ -83,6 +83,7 @@ void FuzzSession::Reset() {
   }
   form_.TakeInvalid();
 
+  checker_.Restart();
   host_.messages.clear();
   host_.cursor = host_cursor_;
   form_.AttachHost(&host_);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_allocator.h"
+#include "fuzz/record_checker.h"
 #include "gfx/canvas.h"
 #include "gfx/surface.h"
 #include "toolkit/headless_host.h"
@@ -32,6 +33,7 @@ class FuzzSession {
   window::TForm1& Form() { return form_; }
   tk::HeadlessHost& Host() { return host_; }
   FuzzAllocator& Allocator() { return allocator_; }
+  RecordChecker& Checker() { return checker_; }  // restarted by Reset
   WindowPixels Pixels() const { return pixels_; }
 
  private:
@@ -46,6 +48,7 @@ class FuzzSession {
   FuzzAllocator allocator_;
   tk::HeadlessHost host_;
   window::TForm1 form_{allocator_};
+  RecordChecker checker_{form_, allocator_, pixels_ == WindowPixels::kDrawn};
   gfx::Surface nowhere_{0, 0};          // what the canvases draw on when clipped away
   std::vector<gfx::TCanvas*> canvases_;  // the form's, then each graphic control's
 

@@ -33,6 +33,12 @@ bool SameHeader(const stroke::StrokeHeader& a, const stroke::StrokeHeader& b) {
 
 }  // namespace
 
+void RecordChecker::Restart() {
+  shadows_.clear();
+  failed_resizes_seen_ = 0;
+  verified_ = false;
+}
+
 std::string RecordChecker::AfterEvent(const EventFacts& facts) {
   const bool shrinkFailed = allocator_.FailedResizes() != failed_resizes_seen_;
   failed_resizes_seen_ = allocator_.FailedResizes();
@@ -238,7 +244,7 @@ bool RecordChecker::RecordChangedSinceVerified() {
 
 // Every pixel of the board is the board colour, except within the reach of a
 // stroke's path, where it may also be one of the strokes' pen colours.
-std::string RecordChecker::CheckColours(const gfx::TRect& board) const {
+std::string RecordChecker::CheckColours(const gfx::TRect& board) {
   if (board.Empty()) return "";
   const gfx::Surface& s = form_.Surface();
   const stroke::StrokeStore& st = form_.Strokes();
@@ -263,9 +269,9 @@ std::string RecordChecker::CheckColours(const gfx::TRect& board) const {
     ink = ink.Unite(gfx::TRect{clamp(x0 - r), clamp(y0 - r), clamp(x1 + r + 1), clamp(y1 + r + 1)}.Intersect(board));
   }
 
-  const std::vector<std::uint32_t> paperRow(board.Width(), paper);
+  paper_row_.assign(board.Width(), paper);
   const auto notPaper = [&](const std::uint32_t* row, int x0, int x1) {
-    return x0 < x1 && std::memcmp(row + x0, paperRow.data(), (x1 - x0) * sizeof(std::uint32_t)) != 0;
+    return x0 < x1 && std::memcmp(row + x0, paper_row_.data() + (x0 - board.Left), (x1 - x0) * sizeof(std::uint32_t)) != 0;
   };
   for (int y = board.Top; y < board.Bottom; ++y) {
     const std::uint32_t* row = s.Scanline(y);

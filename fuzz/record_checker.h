@@ -31,6 +31,8 @@ class RecordChecker {
   RecordChecker(window::TForm1& form, const FuzzAllocator& allocator, bool checkPixels)
       : form_(form), allocator_(allocator), check_pixels_(checkPixels) {}
 
+  void Restart();  // a new script on a reset window: no stroke seen, nothing verified
+
   std::string AfterEvent(const EventFacts& facts);
 
   // Runs `replay`, which repaints the board from the record, and checks that
@@ -55,7 +57,7 @@ class RecordChecker {
   std::string CheckChanges(const EventFacts& facts);
   std::string CheckKept(int slot, Shadow& shadow) const;
   std::string CheckShape(int slot, Shadow& shadow) const;
-  std::string CheckColours(const gfx::TRect& board) const;
+  std::string CheckColours(const gfx::TRect& board);
   bool RecordChangedSinceVerified();  // and remembers the record as it is now
 
   window::TForm1& form_;
@@ -68,6 +70,7 @@ class RecordChecker {
   bool verified_ = false;                    // a replay's colours were checked, of
   std::vector<std::uint8_t> verified_record_;  // this record (headers and blocks)
   std::vector<std::uint8_t> record_;           // scratch for the record as it is now
+  std::vector<std::uint32_t> paper_row_;       // scratch: a row of the board colour
 };
 
 }  // namespace fuzz
