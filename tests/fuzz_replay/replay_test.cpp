@@ -1,9 +1,10 @@
-// Replays the fuzzers' corpus and every kept finding through the same action
-// interpreter, so the normal build checks them too; and shows that a reused
-// fuzz window, reset, behaves exactly as a new one.
+// Replays the fuzzers' corpora and every kept finding through the fuzzers' own
+// checks, so the normal build checks them too; and shows that a reused fuzz
+// window, reset, behaves exactly as a new one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,9 @@
 
 #include "fuzz/event_script.h"
 #include "window_state.h"
+
+// The drawing file fuzzer's entry point, linked in: it aborts on a broken invariant.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -34,7 +38,7 @@ std::vector<std::uint8_t> Read(const fs::path& file) {
 TEST(FuzzReplay, CorpusKeepsTheRecordWhole) {
   const auto files = InputsIn("corpus");
   ASSERT_FALSE(files.empty()) << "no inputs in " << FREEHAND_FUZZ_DIR << "/corpus";
-  fuzz::FuzzSession session(fuzz::BoardPixels::kDrawn);
+  fuzz::FuzzSession session(fuzz::WindowPixels::kDrawn);
   for (const auto& f : files) EXPECT_EQ(fuzz::RunEventScript(session, Read(f)), "") << f.filename();
 }
 
@@ -44,6 +48,26 @@ TEST(FuzzReplay, KeptFindingsStayFixed) {
   for (const auto& f : files) EXPECT_EQ(fuzz::RunEventScript(Read(f)), "") << f.filename();
 }
 
+TEST(FuzzReplay, DrawingFilesKeepTheirInvariants) {
+  const auto files = InputsIn("drawing_corpus");
+  ASSERT_FALSE(files.empty()) << "no inputs in " << FREEHAND_FUZZ_DIR << "/drawing_corpus";
+  for (const auto& f : files) {
+    const auto data = Read(f);
+    std::fprintf(stderr, "%s\n", f.filename().c_str());  // named before a failure aborts
+    LLVMFuzzerTestOneInput(data.data(), data.size());
+  }
+}
+
+TEST(FuzzReplay, KeptDrawingFileFindingsStayFixed) {
+  const auto files = InputsIn("drawing_regressions");
+  if (files.empty()) GTEST_SKIP() << "no findings kept in " << FREEHAND_FUZZ_DIR << "/drawing_regressions";
+  for (const auto& f : files) {
+    const auto data = Read(f);
+    std::fprintf(stderr, "%s\n", f.filename().c_str());
+    LLVMFuzzerTestOneInput(data.data(), data.size());
+  }
+}
+
 // Each input runs on a new window and on one that has just run every other
 // input (and this one) before its reset: the result and everything the
 // window holds afterwards must match.
@@ -51,7 +75,7 @@ TEST(FuzzReplay, ResetWindowActsAsANewOne) {
   std::vector<fs::path> files = InputsIn("corpus");
   for (const auto& f : InputsIn("regressions")) files.push_back(f);
   ASSERT_FALSE(files.empty());
-  for (auto pixels : {fuzz::BoardPixels::kDrawn, fuzz::BoardPixels::kClippedAway}) {
+  for (auto pixels : {fuzz::WindowPixels::kDrawn, fuzz::WindowPixels::kClippedAway}) {
     fuzz::FuzzSession reused(pixels);
     {
       fuzz::FuzzSession fresh(pixels);
