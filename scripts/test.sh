@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the suite,
 # the suite again under the address and undefined-behaviour sanitizers, and a
-# bounded fuzz run over user-event sequences.
+# bounded fuzz stage (every fuzzer for its share of a minute, then what they
+# grew replayed under the sanitizers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh

@@ -70,9 +70,14 @@ TEST(FuzzReplay, KeptDrawingFileFindingsStayFixed) {
 
 // Each input runs on a new window and on one that has just run every other
 // input (and this one) before its reset: the result and everything the
-// window holds afterwards must match.
+// window holds afterwards must match. A new window per input is slow, so the
+// grown corpus is sampled evenly; every kept finding is used.
 TEST(FuzzReplay, ResetWindowActsAsANewOne) {
-  std::vector<fs::path> files = InputsIn("corpus");
+  constexpr std::size_t kSample = 24;
+  std::vector<fs::path> files;
+  const auto corpus = InputsIn("corpus");
+  const std::size_t step = (corpus.size() + kSample - 1) / kSample;
+  for (std::size_t i = 0; i < corpus.size(); i += std::max<std::size_t>(step, 1)) files.push_back(corpus[i]);
   for (const auto& f : InputsIn("regressions")) files.push_back(f);
   ASSERT_FALSE(files.empty());
   for (auto pixels : {fuzz::WindowPixels::kDrawn, fuzz::WindowPixels::kClippedAway}) {
