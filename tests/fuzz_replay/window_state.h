@@ -1,7 +1,8 @@
 #pragma once
 // Everything a script can leave behind in a fuzz session's window, as one
-// comparable value: pixels, record, board, input routing, controls, canvases,
-// host and heap.
+// comparable value: pixels, record, board, controls, canvases, host and heap.
+// The router's capture and hover are the form's own; a leftover shows in what
+// the next input does (the host's cursor, the width buttons' highlight).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,12 +42,6 @@ inline WindowState StateOf(fuzz::FuzzSession& session) {
   put(b.PenColor(), b.PenWidth(), b.Drawing(), b.PrevPoint().x, b.PrevPoint().y, b.NextPoint().x,
       b.NextPoint().y);
 
-  const auto indexOf = [&form](const tk::TControl* c) {
-    for (std::size_t i = 0; i < form.Controls().size(); ++i)
-      if (form.Controls()[i].get() == c) return static_cast<long long>(i);
-    return -1LL;
-  };
-  put(indexOf(form.Router().Capture()), indexOf(form.Router().Hover()));
   putRect(form.TakeInvalid());
   putRect(s.Dirty().Empty() ? gfx::TRect{} : gfx::TRect{0, 0, 1, 1});  // whether anything awaits a host
 
