@@ -3,7 +3,6 @@
 #include "fuzz/byte_source.h"
 #include "fuzz/fuzz_allocator.h"
 #include "fuzz/record_checker.h"
-#include "toolkit/headless_host.h"
 #include "window/unit1.h"
 
 namespace fuzz {
@@ -172,26 +171,32 @@ void EventScript::WhileModal() {
 
 }  // namespace
 
-std::string RunEventScript(std::span<const std::uint8_t> data) {
-  FuzzAllocator allocator;
-  tk::HeadlessHost host;
-  window::TForm1 form(allocator);
-  form.AttachHost(&host);
-  form.DoCreate();
-  form.PaintPending();
-
+std::string RunActions(FuzzSession& session, std::span<const std::uint8_t> data) {
+  window::TForm1& form = session.Form();
   ByteSource src(data);
-  RecordChecker checker(form, allocator);
-  EventScript script(form, src, allocator, checker);
-  host.WhileModal = [&script](const std::string&) { script.WhileModal(); };
+  RecordChecker& checker = session.Checker();
+  EventScript script(form, src, session.Allocator(), checker);
+  session.Host().WhileModal = [&script](const std::string&) { script.WhileModal(); };
 
   std::string broken;
   while (broken.empty() && !src.Empty()) broken = script.Step();
   if (broken.empty()) broken = checker.CheckReplay([&form] { form.RepaintBoard(); });
-  host.WhileModal = nullptr;
-  form.DoDestroy();
-  if (broken.empty()) broken = checker.AfterDestroy();
+  session.Host().WhileModal = nullptr;
   return broken;
+}
+
+std::string RunEventScript(FuzzSession& session, std::span<const std::uint8_t> data) {
+  session.Reset();
+  std::string broken = RunActions(session, data);
+  window::TForm1& form = session.Form();
+  if (form.OnDestroy) form.OnDestroy(&form);  // what closing the window runs
+  if (broken.empty()) broken = RecordChecker::AfterDestroy(session.Allocator());
+  return broken;
+}
+
+std::string RunEventScript(std::span<const std::uint8_t> data) {
+  FuzzSession session(WindowPixels::kDrawn);
+  return RunEventScript(session, data);
 }
 
 }  // namespace fuzz

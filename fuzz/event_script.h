@@ -3,12 +3,15 @@
 #include <span>
 #include <string>
 
+#include "fuzz/fuzz_session.h"
+
 namespace fuzz {
 
-// Runs `data` as a script of user actions against a fresh main window on a
-// headless host, checks the record after every event and, at the end, a
-// replay of the board and that closing the window frees every block.
-// Returns the first broken invariant, or "" when all held.
+// Runs `data` as a script of user actions against the session's main window,
+// reset first, checks the record after every event and, at the end, a replay
+// of the board (its pixels too when the session draws them) and that closing
+// the window frees every block. Returns the first broken invariant, or "" when
+// all held.
 //
 // The script is a sequence of actions; each is an opcode byte (taken modulo
 // the number of actions) followed by its argument bytes. Reads past the end
@@ -34,6 +37,13 @@ namespace fuzz {
 //   11  fail next     byte: allocations to fail (& 3), resizes to fail (>> 2 & 3)
 // While a message box is up the script reads one more byte: % 4 gives
 // nothing, a paint of the whole window, of the board, or of an area (4 bytes).
+std::string RunEventScript(FuzzSession& session, std::span<const std::uint8_t> data);
+
+// The same on a window built for this one script, its board pixels checked.
 std::string RunEventScript(std::span<const std::uint8_t> data);
+
+// Only the actions and the final replay check, on the window as it is: no
+// reset before, no closing after.
+std::string RunActions(FuzzSession& session, std::span<const std::uint8_t> data);
 
 }  // namespace fuzz

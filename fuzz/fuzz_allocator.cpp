@@ -13,6 +13,13 @@ FuzzAllocator::~FuzzAllocator() {
   for (auto& [block, bytes] : live_) std::free(const_cast<void*>(block));
 }
 
+void FuzzAllocator::Reset() {
+  for (auto& [block, bytes] : live_) std::free(const_cast<void*>(block));
+  live_.clear();
+  allocations_to_fail_ = resizes_to_fail_ = failed_resizes_ = 0;
+  misused_ = false;
+}
+
 void* FuzzAllocator::Allocate(std::size_t bytes) {
   if (allocations_to_fail_ > 0) {
     --allocations_to_fail_;

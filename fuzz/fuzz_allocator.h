@@ -24,6 +24,7 @@ class FuzzAllocator final : public stroke::BlockAllocator {
 
   void FailNextAllocations(int n) { allocations_to_fail_ = n; }
   void FailNextResizes(int n) { resizes_to_fail_ = n; }
+  void Reset();  // frees what is left, fails nothing more and forgets what it saw
 
   int FailedResizes() const { return failed_resizes_; }
   std::size_t LiveBlocks() const { return live_.size(); }

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "gfx/color.h"
+#include "gfx/pen_disc.h"
+#include "gfx/unit_steps.h"
 #include "stroke/code_block.h"
 #include "window/drawing_board.h"
 
@@ -30,6 +32,12 @@ bool SameHeader(const stroke::StrokeHeader& a, const stroke::StrokeHeader& b) {
 }
 
 }  // namespace
+
+void RecordChecker::Restart() {
+  shadows_.clear();
+  failed_resizes_seen_ = 0;
+  verified_ = false;
+}
 
 std::string RecordChecker::AfterEvent(const EventFacts& facts) {
   const bool shrinkFailed = allocator_.FailedResizes() != failed_resizes_seen_;
@@ -175,6 +183,17 @@ void ForEachRingSpan(const gfx::TRect& outer, const gfx::TRect& inner, Fn&& fn) 
 // covers everything farther out.
 std::string RecordChecker::CheckReplay(const std::function<void()>& replay) {
   gfx::Surface& s = form_.Surface();
+  if (!check_pixels_) {
+    const gfx::TRect dirtyBefore = s.TakeDirty();
+    replay();
+    const gfx::TRect drawn = s.TakeDirty();
+    s.MarkDirty(dirtyBefore.Unite(drawn));
+    if (!drawn.Empty())
+      return Broken("a replay drew on the window clipped away, in (", drawn.Left, ", ",
+                    drawn.Top, ", ", drawn.Right, ", ", drawn.Bottom, ")");
+    return "";
+  }
+
   const gfx::TRect board = form_.PaintBox1->BoundsRect().Intersect(s.Bounds());
   const gfx::TRect near = board.Inflate(kNearBoard).Intersect(s.Bounds());
   near_.clear();
@@ -194,21 +213,78 @@ std::string RecordChecker::CheckReplay(const std::function<void()>& replay) {
   auto was = near_.cbegin();
   ForEachRingSpan(near, board, [&](int y, int x0, int x1) {
     const std::uint32_t* row = s.Scanline(y);
-    for (int x = x0; x < x1; ++x, ++was)
-      if (row[x] != *was && broken.empty())
-        broken = Broken("a replay drew outside the board at (", x, ", ", y, ")");
+    if (broken.empty() && std::memcmp(row + x0, &*was, (x1 - x0) * sizeof(std::uint32_t)) != 0)
+      for (int x = x0; x < x1; ++x)
+        if (row[x] != was[x - x0] && broken.empty())
+          broken = Broken("a replay drew outside the board at (", x, ", ", y, ")");
+    was += x1 - x0;
   });
   if (!broken.empty()) return broken;
+  if (!RecordChangedSinceVerified()) return "";  // the same record draws the same board
+  return CheckColours(board);
+}
 
+bool RecordChecker::RecordChangedSinceVerified() {
   const stroke::StrokeStore& st = form_.Strokes();
-  std::vector<std::uint32_t> allowed{gfx::ToPixel(s.Colors().Resolve(window::BoardColor))};
-  for (int slot = 1; slot <= st.StrokeCount(); ++slot)
-    allowed.push_back(gfx::ToPixel(s.Colors().Resolve(st.Header(slot).PenColor)));
+  record_.clear();
+  for (int slot = 1; slot <= MaxStrokes; ++slot) {
+    if (!st.HasBlock(slot)) continue;
+    const stroke::StrokeHeader& h = st.Header(slot);
+    const std::int32_t fields[] = {slot, static_cast<std::int32_t>(h.PenColor), h.PenWidth, h.StartX,
+                                   h.StartY, static_cast<std::int32_t>(st.BlockBytes(slot))};
+    const auto* f = reinterpret_cast<const std::uint8_t*>(fields);
+    record_.insert(record_.end(), f, f + sizeof fields);
+    record_.insert(record_.end(), st.Block(slot), st.Block(slot) + st.BlockBytes(slot));
+  }
+  const bool changed = !verified_ || record_ != verified_record_;
+  verified_ = true;
+  verified_record_.swap(record_);
+  return changed;
+}
+
+// Every pixel of the board is the board colour, except within the reach of a
+// stroke's path, where it may also be one of the strokes' pen colours.
+std::string RecordChecker::CheckColours(const gfx::TRect& board) {
+  if (board.Empty()) return "";
+  const gfx::Surface& s = form_.Surface();
+  const stroke::StrokeStore& st = form_.Strokes();
+  const std::uint32_t paper = gfx::ToPixel(s.Colors().Resolve(window::BoardColor));
+  std::vector<std::uint32_t> allowed{paper};
+  gfx::TRect ink;
+  for (int slot = 1; slot <= MaxStrokes; ++slot) {
+    if (!st.HasBlock(slot)) continue;
+    const stroke::StrokeHeader& h = st.Header(slot);
+    allowed.push_back(gfx::ToPixel(s.Colors().Resolve(h.PenColor)));
+    std::int64_t x = std::int64_t{h.StartX} + board.Left, y = std::int64_t{h.StartY} + board.Top;
+    std::int64_t x0 = x, x1 = x, y0 = y, y1 = y;
+    for (int i = 0, n = st.Count(slot); i < n; ++i) {
+      const int code = st.Code(slot, i);
+      const gfx::TPoint d = gfx::kUnitSteps[code & 7];
+      const int times = code & 8 ? 2 : 1;
+      x += d.x * times, y += d.y * times;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    const auto clamp = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 30), 1 << 30)); };
+    const int r = std::clamp<int>(h.PenWidth, 1, gfx::kMaxPenWidth);  // more than the disc's reach
+    ink = ink.Unite(gfx::TRect{clamp(x0 - r), clamp(y0 - r), clamp(x1 + r + 1), clamp(y1 + r + 1)}.Intersect(board));
+  }
+
+  paper_row_.assign(board.Width(), paper);
+  const auto notPaper = [&](const std::uint32_t* row, int x0, int x1) {
+    return x0 < x1 && std::memcmp(row + x0, paper_row_.data() + (x0 - board.Left), (x1 - x0) * sizeof(std::uint32_t)) != 0;
+  };
   for (int y = board.Top; y < board.Bottom; ++y) {
     const std::uint32_t* row = s.Scanline(y);
-    for (int x = board.Left; x < board.Right; ++x) {
-      if (row[x] == allowed[0] || std::find(allowed.begin(), allowed.end(), row[x]) != allowed.end())
-        continue;
+    const bool inked = y >= ink.Top && y < ink.Bottom;
+    const int a = inked ? ink.Left : board.Right, b = inked ? ink.Right : board.Right;
+    if (notPaper(row, board.Left, a) || notPaper(row, b, board.Right)) {
+      for (int x = board.Left; x < board.Right; ++x)
+        if ((x < a || x >= b) && row[x] != paper)
+          return Broken("a replay drew colour ", std::hex, gfx::FromPixel(row[x]), std::dec, " at (", x,
+                        ", ", y, "), out of every stroke's reach");
+    }
+    for (int x = a; x < b; ++x) {
+      if (row[x] == paper || std::find(allowed.begin(), allowed.end(), row[x]) != allowed.end()) continue;
       return Broken("a replay drew colour ", std::hex, gfx::FromPixel(row[x]), std::dec, " at (", x,
                     ", ", y, "), not a stroke's");
     }
@@ -216,10 +292,10 @@ std::string RecordChecker::CheckReplay(const std::function<void()>& replay) {
   return "";
 }
 
-std::string RecordChecker::AfterDestroy() const {
-  if (allocator_.Misused()) return "a block not in use was freed or resized";
-  if (allocator_.LiveBlocks() != 0)
-    return Broken(allocator_.LiveBlocks(), " blocks live after the window was destroyed");
+std::string RecordChecker::AfterDestroy(const FuzzAllocator& allocator) {
+  if (allocator.Misused()) return "a block not in use was freed or resized";
+  if (allocator.LiveBlocks() != 0)
+    return Broken(allocator.LiveBlocks(), " blocks live after the window was destroyed");
   return "";
 }
 

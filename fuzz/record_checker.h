@@ -27,17 +27,22 @@ struct EventFacts {
 // changes except that a shrink that once failed may later succeed.
 class RecordChecker {
  public:
-  RecordChecker(window::TForm1& form, const FuzzAllocator& allocator)
-      : form_(form), allocator_(allocator) {}
+  // checkPixels: the board is drawn, and each replay's pixels are checked.
+  RecordChecker(window::TForm1& form, const FuzzAllocator& allocator, bool checkPixels)
+      : form_(form), allocator_(allocator), check_pixels_(checkPixels) {}
+
+  void Restart();  // a new script on a reset window: no stroke seen, nothing verified
 
   std::string AfterEvent(const EventFacts& facts);
 
   // Runs `replay`, which repaints the board from the record, and checks that
   // it drew nothing outside the board and inside only the board colour and
-  // the strokes' pen colours.
+  // the strokes' pen colours. With the window clipped away it must draw
+  // nothing at all. The colours are checked pixel by pixel only around the strokes and
+  // row by row elsewhere, and again only once the record has changed.
   std::string CheckReplay(const std::function<void()>& replay);
 
-  std::string AfterDestroy() const;  // every block freed, none freed wrongly
+  static std::string AfterDestroy(const FuzzAllocator& allocator);  // every block freed, none freed wrongly
 
  private:
   enum class State { kRecording, kAbandoned, kFinished };
@@ -52,6 +57,8 @@ class RecordChecker {
   std::string CheckChanges(const EventFacts& facts);
   std::string CheckKept(int slot, Shadow& shadow) const;
   std::string CheckShape(int slot, Shadow& shadow) const;
+  std::string CheckColours(const gfx::TRect& board);
+  bool RecordChangedSinceVerified();  // and remembers the record as it is now
 
   window::TForm1& form_;
   const FuzzAllocator& allocator_;
@@ -59,6 +66,11 @@ class RecordChecker {
   int failed_resizes_seen_ = 0;
   static constexpr int kNearBoard = 8;  // beyond the widest pen's reach
   std::vector<std::uint32_t> near_;     // pixels next to the board before a replay
+  bool check_pixels_;
+  bool verified_ = false;                    // a replay's colours were checked, of
+  std::vector<std::uint8_t> verified_record_;  // this record (headers and blocks)
+  std::vector<std::uint8_t> record_;           // scratch for the record as it is now
+  std::vector<std::uint32_t> paper_row_;       // scratch: a row of the board colour
 };
 
 }  // namespace fuzz

@@ -34,6 +34,49 @@ int CornerInset(int k, int w, int h) {
   return j;
 }
 
+// Straight lines as row spans: for dx == 0 or dy == 0 the steps' pixels are
+// one run per row, so no step is placed one at a time. Draws the same pixels
+// as stamping each step (see LineTo) and returns true, or returns false for a
+// slanted line or a disc with a row that misses its centre column. Kept out of
+// line so that coverage tracing can leave its loops alone.
+[[gnu::noinline]] bool StraightLine(Surface& surface, const TRect& clip, i64 x0, i64 y0, i64 dx,
+                                    i64 dy, int w, const PenDisc& disc, std::uint32_t px) {
+  if (dx != 0 && dy != 0) return false;
+  const auto fill = [&](i64 y, i64 a, i64 b) {  // [a, b) on row y, clipped here
+    if (y < clip.Top || y >= clip.Bottom) return;
+    a = std::max<i64>(a, clip.Left);
+    b = std::min<i64>(b, clip.Right);
+    if (a < b) std::fill(surface.Scanline(static_cast<int>(y)) + a, surface.Scanline(static_cast<int>(y)) + b, px);
+  };
+  // The steps run from lo to hi on the moving axis, both included.
+  const i64 d = dx != 0 ? dx : dy, s0 = dx != 0 ? x0 : y0;
+  const i64 end = w == 1 ? (d > 0 ? s0 + d - 1 : s0 + d + 1) : s0 + d;
+  const i64 lo = std::min(s0, end), hi = std::max(s0, end);
+  if (w == 1) {
+    if (dy == 0) fill(y0, lo, hi + 1);
+    else
+      for (i64 y = std::max<i64>(lo, clip.Top), last = std::min<i64>(hi, clip.Bottom - 1); y <= last; ++y)
+        fill(y, x0, x0 + 1);
+    return true;
+  }
+  if (dy == 0) {
+    for (int r = 0; r < disc.rows; ++r) fill(y0 + disc.top + r, lo + disc.left[r], hi + disc.right[r] + 1);
+    return true;
+  }
+  for (int r = 0; r < disc.rows; ++r)
+    if (disc.left[r] > 0 || disc.right[r] < 0) return false;  // rows' union may have gaps
+  // Row y is covered by the discs at lo .. hi whose row r = y - step - top lies in the disc.
+  const i64 first = std::max<i64>(lo + disc.top, clip.Top);
+  const i64 last = std::min<i64>(hi + disc.top + disc.rows - 1, clip.Bottom - 1);
+  for (i64 y = first; y <= last; ++y) {
+    const i64 rlo = std::max<i64>(0, y - disc.top - hi), rhi = std::min<i64>(disc.rows - 1, y - disc.top - lo);
+    int left = disc.left[rlo], right = disc.right[rlo];
+    for (i64 r = rlo + 1; r <= rhi; ++r) left = std::min(left, disc.left[r]), right = std::max(right, disc.right[r]);
+    fill(y, x0 + left, x0 + right + 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 void TCanvas::Bind(Surface& surface, TPoint origin, TRect clip) {
@@ -124,13 +167,15 @@ void TCanvas::LineTo(int x, int y) {
   stop = std::min(stop, last);
 
   const PenDisc& disc = StepsFor(w).disc;
-  for (i64 i = first; i <= stop; ++i) {
-    const int sx = ClampInt(x0 + LineOffset(i, dx, n));
-    const int sy = ClampInt(y0 + LineOffset(i, dy, n));
-    if (w == 1)
-      PlotThin(sx, sy, px);
-    else
-      Stamp(sx, sy, disc, px);
+  if (!StraightLine(*surface_, clip_, x0, y0, dx, dy, w, disc, px)) {
+    for (i64 i = first; i <= stop; ++i) {
+      const int sx = ClampInt(x0 + LineOffset(i, dx, n));
+      const int sy = ClampInt(y0 + LineOffset(i, dy, n));
+      if (w == 1)
+        PlotThin(sx, sy, px);
+      else
+        Stamp(sx, sy, disc, px);
+    }
   }
 
   const TRect span = RectSpanning({ClampInt(x0), ClampInt(y0)},

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the layering, installs what is missing, builds everything and runs
 # every test: the suite, the suite again under the address and
-# undefined-behaviour sanitizers, a bounded fuzz run, and the Debian package
-# built, checked, installed, run and removed again.
+# undefined-behaviour sanitizers, a bounded fuzz stage (every fuzzer for its
+# share of a minute, then what they grew replayed under the sanitizers), and
+# the Debian package built, checked, installed, run and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/check_layers.sh --self-test

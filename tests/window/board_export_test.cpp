@@ -16,7 +16,7 @@ TEST_F(FilesTest, TheImageIsTheBoardsReplay) {
   Drag(400, 10, 30, 480);
   form.RepaintBoard();
   const std::vector<gfx::TColor> board = BoardPixels();
-  form.ClearBoard();  // "clear" wipes the screen only
+  form.BitBtn1Click(nullptr);  // "clear" wipes the screen only
   const gfx::Surface image = window::BoardImage(Store());
   ASSERT_EQ(image.Width(), 800);
   ASSERT_EQ(image.Height(), 500);
