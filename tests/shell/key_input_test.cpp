@@ -31,7 +31,7 @@ TEST_F(KeysOnAShownForm, SpaceWorksTheFocusedButtonOtherKeysReachTheForm) {
   Window().Buttons()[2]->setFocus();  // "repaint"
   ProcessEvents();
   ASSERT_EQ(QApplication::focusWidget(), Window().Buttons()[2]);
-  form.ClearBoard();
+  form.BitBtn1Click(nullptr);  // "clear"
   Key(Qt::Key_Space);
   EXPECT_EQ(BoardPixel(50, 40), gfx::clBlack);  // repainted by the button
   Key(Qt::Key_Backspace);  // through the button to the form
