@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gfx/canvas.h"
+#include "gfx/unit_steps.h"
 #include "stroke/block_allocator.h"
 #include "stroke/drawing_file.h"
 #include "stroke/stroke_store.h"

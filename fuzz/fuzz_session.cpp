@@ -23,23 +23,23 @@ FuzzSession::FuzzSession(WindowPixels pixels) : pixels_(pixels) {
   for (gfx::TCanvas* c : canvases_) canvas_states_.push_back({c->Pen, c->Brush, c->PenPos()});
   for (const auto& c : form_.Controls()) cursors_.push_back(c->Cursor());
   for (std::uint8_t i = 0; i < width_buttons_.size(); ++i)
-    width_buttons_[i] = form_.QelArrayBtn1->BtnStateByte(i);
+    width_buttons_[i] = form_.QelArrayBtn1->GetBtnStatus(i);
   const window::DrawingBoard& b = form_.Board();
   pen_color_ = b.PenColor();
   pen_width_ = b.PenWidth();
   board_point_ = b.PrevPoint();
-  if (b.NextPoint() != board_point_ || b.Drawing() || form_.Strokes().StrokeCount() != 0)
+  if (b.Drawing() || form_.Strokes().StrokeCount() != 0)
     throw std::logic_error("a new board is not at rest");
   host_cursor_ = host_.cursor;
 }
 
 // The board at rest, with no stroke, the first pen, and the points a new board
-// starts from: a one-step stroke ending there sets both, then goes.
+// starts from: a one-step stroke ending there sets it, then goes.
 void FuzzSession::ResetBoard() {
   window::DrawingBoard& b = form_.Board();
   b.MouseUp();
   b.Store().FreeAll();
-  if (b.PrevPoint() != board_point_ || b.NextPoint() != board_point_) {
+  if (b.PrevPoint() != board_point_) {
     b.MouseDown(board_point_.x + 1, board_point_.y);
     b.MouseMove(board_point_.x, board_point_.y);
     b.MouseUp();
@@ -62,7 +62,9 @@ void FuzzSession::Reset() {
   controls::TQelArrayBtn& widths = *form_.QelArrayBtn1;
   widths.MouseLeave();
   widths.MouseDown(tk::mbRight, 0, -1, -1);  // with nothing highlighted: forgets the pressed button
-  for (std::uint8_t i = 0; i < width_buttons_.size(); ++i) widths.SetBtnStateByte(i, width_buttons_[i]);
+  // Only the status bits change in this window: no operation sets a button's
+  // mode or group.
+  for (std::uint8_t i = 0; i < width_buttons_.size(); ++i) widths.SetBtnStatus(i, width_buttons_[i]);
   for (std::size_t i = 0; i < cursors_.size(); ++i) form_.Controls()[i]->SetCursor(cursors_[i]);
 
   ResetBoard();

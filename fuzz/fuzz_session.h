@@ -56,7 +56,7 @@ class FuzzSession {
   std::vector<std::uint32_t> first_pixels_;
   std::vector<CanvasState> canvas_states_;
   std::vector<tk::TCursor> cursors_;  // each control's
-  std::array<std::uint8_t, controls::TQelArrayBtn::NoBtn + 1> width_buttons_{};
+  std::array<controls::TBtnStatus, controls::TQelArrayBtn::NoBtn + 1> width_buttons_{};
   gfx::TColor pen_color_ = 0;
   int pen_width_ = 0;
   gfx::TPoint board_point_;

@@ -35,6 +35,7 @@ class TCanvas {
   void SetClip(TRect clip);  // surface pixels, cut to the surface
   TRect ClipRect() const { return clip_.Offset(-origin_.x, -origin_.y); }  // client pixels
   Surface* Target() const { return surface_; }
+  TPoint Origin() const { return origin_; }  // surface position of client (0, 0)
 
   TPen Pen;
   TBrush Brush;

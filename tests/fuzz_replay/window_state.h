@@ -1,13 +1,15 @@
 #pragma once
 // Everything a script can leave behind in a fuzz session's window, as one
 // comparable value: pixels, record, board, controls, canvases, host and heap.
-// The router's capture and hover are the form's own; a leftover shows in what
-// the next input does (the host's cursor, the width buttons' highlight).
+// The router's capture and hover, and the width button a mouse-up would bring
+// up, are private; a leftover shows in what the next input does (the host's
+// cursor, the width buttons' highlight and states).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fuzz/fuzz_session.h"
+#include "tests/controls/probes.h"
 #include "toolkit/graphic_control.h"
 
 namespace fuzz_test {
@@ -39,8 +41,7 @@ inline WindowState StateOf(fuzz::FuzzSession& session) {
     st.record.insert(st.record.end(), store.Block(slot), store.Block(slot) + store.BlockBytes(slot));
   }
   const window::DrawingBoard& b = form.Board();
-  put(b.PenColor(), b.PenWidth(), b.Drawing(), b.PrevPoint().x, b.PrevPoint().y, b.NextPoint().x,
-      b.NextPoint().y);
+  put(b.PenColor(), b.PenWidth(), b.Drawing(), b.PrevPoint().x, b.PrevPoint().y);
 
   putRect(form.TakeInvalid());
   putRect(s.Dirty().Empty() ? gfx::TRect{} : gfx::TRect{0, 0, 1, 1});  // whether anything awaits a host
@@ -55,9 +56,13 @@ inline WindowState StateOf(fuzz::FuzzSession& session) {
     putRect(c->BoundsRect());
     if (auto* g = dynamic_cast<tk::TGraphicControl*>(c.get())) putCanvas(g->Canvas());
   }
+  // The form made a plain array button; its protected state is reached through
+  // the probe's member pointers, which name the base class's own members.
   const controls::TQelArrayBtn& widths = *form.QelArrayBtn1;
-  for (std::uint8_t i = 0; i <= controls::TQelArrayBtn::NoBtn; ++i) put(widths.BtnStateByte(i));
-  put(widths.HoverBtn(), widths.PressedBtn());
+  constexpr auto stateByte = &fixture::ArrayBtnProbe::BtnStateByte;
+  constexpr auto hoverBtn = &fixture::ArrayBtnProbe::HoverBtn;
+  for (std::uint8_t i = 0; i <= controls::TQelArrayBtn::NoBtn; ++i) put((widths.*stateByte)(i));
+  put((widths.*hoverBtn)());
 
   put(session.Host().cursor, session.Allocator().LiveBlocks(), session.Allocator().Misused(),
       session.Allocator().FailedResizes());
