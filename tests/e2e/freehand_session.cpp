@@ -90,6 +90,10 @@ std::string FreehandSession::Output() const {
 
 int FreehandSession::Close() {
   CloseWindow(window_);
+  const int code = program_.Wait(2000);
+  if (code != -1 || !AwaitMessageBox(true)) return code;
+  Key("Tab");  // the "save changes?" question: from Save to Discard
+  Key("space");
   return program_.Wait(30000);
 }
 

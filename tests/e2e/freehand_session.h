@@ -27,8 +27,9 @@ class FreehandSession {
 
   const std::string& WindowId() const { return window_; }
   bool Running() const { return program_.Running(); }
-  // Closes the window as a user would and waits for the program to end; its
-  // exit code, or -1 when it did not end by itself.
+  // Closes the window as a user would, discarding unsaved strokes when asked,
+  // and waits for the program to end; its exit code, or -1 when it did not
+  // end by itself.
   int Close();
   std::string Output() const;  // what the program wrote to standard output and error
   Point Origin() const { return origin_; }

@@ -34,7 +34,12 @@ unsigned long EnvNumber(const char* name, unsigned long fallback) {
 }
 
 TEST(RandomSession, SeededMixOfInputLeavesTheProgramRunningAndItsRecordWhole) {
-  const unsigned long seed = EnvNumber("FREEHAND_RANDOM_SEED", std::random_device{}());
+  // One fixed seed by default, so that every run checks the same session;
+  // FREEHAND_RANDOM_SEED=random draws a new one.
+  const char* asked = std::getenv("FREEHAND_RANDOM_SEED");
+  const unsigned long seed = asked != nullptr && std::string(asked) == "random"
+                                 ? std::random_device{}()
+                                 : EnvNumber("FREEHAND_RANDOM_SEED", 1);
   const long long seconds = static_cast<long long>(EnvNumber("FREEHAND_RANDOM_SECONDS", 60));
   std::cout << "random session: FREEHAND_RANDOM_SEED=" << seed << ", " << seconds << " s" << std::endl;
   RecordProperty("seed", std::to_string(seed));

@@ -274,6 +274,9 @@ TEST(DrawingFile, EveryRefusalHasItsOwnShortLowerCaseText) {
 TEST(DrawingFile, SeedCorpusFromTheScriptedWriterLoadsAndSavesBack) {
   int seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(FREEHAND_DRAWING_CORPUS)) {
+    // The script's seeds are named *.freehand; what the fuzzer grew beside
+    // them (named by their hashes) may be any bytes at all.
+    if (entry.path().extension() != ".freehand") continue;
     SCOPED_TRACE(entry.path().string());
     Bytes bytes;
     ASSERT_EQ(stroke::ReadDrawingFile(entry.path().string(), bytes), DrawingError::kNone);
