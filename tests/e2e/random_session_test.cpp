@@ -39,7 +39,7 @@ TEST(RandomSession, SeededMixOfInputLeavesTheProgramRunningAndItsRecordWhole) {
   const char* asked = std::getenv("FREEHAND_RANDOM_SEED");
   const unsigned long seed = asked != nullptr && std::string(asked) == "random"
                                  ? std::random_device{}()
-                                 : EnvNumber("FREEHAND_RANDOM_SEED", 1);
+                                 : EnvNumber("FREEHAND_RANDOM_SEED", 2);
   const long long seconds = static_cast<long long>(EnvNumber("FREEHAND_RANDOM_SECONDS", 60));
   std::cout << "random session: FREEHAND_RANDOM_SEED=" << seed << ", " << seconds << " s" << std::endl;
   RecordProperty("seed", std::to_string(seed));
