@@ -62,7 +62,11 @@ FreehandSession::FreehandSession(const std::vector<std::string>& args, const std
   bool ok = false;
   const std::string found =
       Run("timeout 20 xdotool search --sync --onlyvisible --name '^" + title + "$'", &ok);
-  if (!ok) throw std::runtime_error("the freehand window did not appear");
+  if (!ok) {
+    program_.Stop();
+    throw std::runtime_error("the freehand window did not appear on " + SharedXServer().Display() +
+                             "; the program said: " + Output());
+  }
   window_ = Trim(found.substr(0, found.find('\n')));
 
   const std::string geometry = Xdo("getwindowgeometry --shell " + window_);

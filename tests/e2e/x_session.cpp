@@ -63,22 +63,49 @@ int Child::Wait(int timeoutMs) {
   }
 }
 
+namespace {
+
+// Whether a client can open `display` within `timeoutMs`.
+bool Reachable(const std::string& display, int timeoutMs) {
+  for (int waited = 0; waited < timeoutMs; waited += 50) {
+    if (::Display* d = XOpenDisplay(display.c_str())) {
+      XCloseDisplay(d);
+      return true;
+    }
+    Sleep(50);
+  }
+  return false;
+}
+
+}  // namespace
+
 XServer::XServer() {
-  int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-  // Xvfb picks a free display and writes its number to the descriptor.
-  server_ = Child("Xvfb", {"-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                           "-nolisten", "tcp"});
-  close(fds[1]);
-  std::string number;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  if (number.empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
-  display_ = ":" + number;
-  setenv("DISPLAY", display_.c_str(), 1);
-  unsetenv("WAYLAND_DISPLAY");
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  // A server that reports a display no client can open is replaced, a few times at most,
+  // so that a server's bad start reads as such and not as a fault of the program.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    // Xvfb picks a free display and writes its number to the descriptor.
+    server_ = Child("Xvfb", {"-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"});
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
+    display_ = ":" + number;
+    if (Reachable(display_, 5000)) {
+      setenv("DISPLAY", display_.c_str(), 1);
+      unsetenv("WAYLAND_DISPLAY");
+      setenv("QT_QPA_PLATFORM", "xcb", 1);
+      return;
+    }
+    std::fprintf(stderr, "Xvfb reported %s but no client could open it; starting another\n",
+                 display_.c_str());
+    server_.Stop();
+  }
+  throw std::runtime_error("no Xvfb display could be opened");
 }
 
 void CloseWindow(const std::string& windowId) {
