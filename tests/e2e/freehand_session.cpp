@@ -169,8 +169,12 @@ void FreehandSession::Key(const std::string& keys) {
 void FreehandSession::HideAndShow() {
   Xdo("windowunmap --sync " + window_);
   Sleep(kSettleMs);
-  Xdo("windowmap --sync " + window_);
+  Xdo(RestoreCommands());
   Sleep(kSettleMs);
+}
+
+std::string FreehandSession::RestoreCommands() const {
+  return "windowmap --sync " + window_ + " sleep 0.5";
 }
 
 std::string FreehandSession::AwaitScreen(
@@ -231,7 +235,7 @@ void FreehandSession::MoveWithoutPause(const std::vector<Point>& points,
 }
 
 void FreehandSession::SetMapped(bool mapped) {
-  Xdo(std::string(mapped ? "windowmap" : "windowunmap") + " --sync " + window_);
+  Xdo(mapped ? RestoreCommands() : "windowunmap --sync " + window_);
 }
 
 void FreehandSession::MovePointer(Point client) {

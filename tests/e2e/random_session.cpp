@@ -261,7 +261,7 @@ void RandomSession::WildAction() {
     case 7: {  // unmapped and mapped again, maybe with a button going up meanwhile
       Send(" windowunmap --sync " + app_.WindowId());
       if (const int b = HeldButton(); b && Chance(0.5)) Release(b, RandomPlace());
-      Send(" windowmap --sync " + app_.WindowId());
+      Send(" " + app_.RestoreCommands());
       break;
     }
     case 8: {  // a burst of short moves with no pause
@@ -300,8 +300,7 @@ void RandomSession::WildAction() {
 void RandomSession::HiddenMidDrag() {
   std::string drag = Move(OnScreen(In(kBoardArea))) + " mousedown 1";
   for (int n = Pick(1, 4); n > 0; --n) drag += Move(OnScreen(In(kBoardArea)));
-  Send(drag + " windowunmap --sync " + app_.WindowId() + " mouseup 1 windowmap --sync " +
-       app_.WindowId());
+  Send(drag + " windowunmap --sync " + app_.WindowId() + " mouseup 1 " + app_.RestoreCommands());
 }
 
 bool RandomSession::BoxShown() {
@@ -428,8 +427,7 @@ void RandomSession::HiddenKnownDrag() {
   for (std::size_t n = 1; n < corners.size(); ++n) drag += " sleep 0.008" + Move(OnBoard(corners[n]));
   // The button goes up where it went down, or after the pointer moved on.
   const std::string away = Chance(0.5) ? Move(RandomPlace()) : "";
-  Send(drag + " windowunmap --sync " + app_.WindowId() + away + " mouseup 1 windowmap --sync " +
-       app_.WindowId());
+  Send(drag + " windowunmap --sync " + app_.WindowId() + away + " mouseup 1 " + app_.RestoreCommands());
   record_.push_back({pen_.colour, pen_.width, Walk(corners)});
   ++count_.strokes;
   displayed_ = InkOf(record_);  // shown again by a replay
