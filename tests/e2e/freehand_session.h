@@ -58,8 +58,9 @@ class FreehandSession {
   void SetMapped(bool mapped);  // as HideAndShow, one half at a time, without settling
   // The xdotool commands that map the window again and wait until Qt has
   // taken in what the unmap did to the keyboard focus. The test server has no
-  // window manager to give the focus back, so Qt deactivates the window 400 ms
-  // after it lost the focus, and a push button pressed before that lets go.
+  // window manager to give the focus back, so Qt deactivates the window soon
+  // after the unmap (once no focus came back within its 100 ms grace), and a
+  // push button pressed before that lets go.
   std::string RestoreCommands() const;
   // The pointer to client pixel `client`, no button changed; then a click
   // right there, with no move before it.
