@@ -55,7 +55,7 @@ class FreehandSession {
   // between moves, faster than the program takes them; `keysFirst` are typed
   // at the start of the same call.
   void MoveWithoutPause(const std::vector<Point>& points, const std::string& keysFirst = "");
-  void SetMapped(bool mapped);  // as HideAndShow, one half at a time, without settling
+  void SetMapped(bool mapped);  // as HideAndShow, one half at a time, without its extra settling
   // The xdotool commands that map the window again and wait until Qt has
   // taken in what the unmap did to the keyboard focus. The test server has no
   // window manager to give the focus back, so Qt deactivates the window soon
