@@ -58,10 +58,10 @@ void QtHost::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, "freehand", QString::fromStdString(text),
                   QMessageBox::Ok, parent);
   box.exec();
-  // The release of a drag the box interrupted never reaches us. The form has
-  // dropped its capture; the windows track no buttons of their own (each
-  // event carries what is held), and what the handlers drew still has to be
-  // shown.
+  // The release of a drag the box interrupted never reaches us; the form
+  // ended that drag before the box. The windows track no buttons of their own
+  // (each event carries what is held), and what the handlers drew still has
+  // to be shown.
   for (auto& [form, window] : windows_) window->ShowDirty();
 }
 

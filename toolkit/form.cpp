@@ -138,7 +138,7 @@ TRect TForm::TakeInvalid() {
 }
 
 void TForm::ShowMessage(const std::string& text) {
-  router_.CancelCapture();
+  EndDrag();
   if (host_) host_->ShowMessage(text);
 }
 

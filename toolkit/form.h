@@ -94,7 +94,10 @@ class TForm : public TComponent {
   TRect TakeInvalid();                           // what awaits a paint cycle, now cleared
   void PaintPending() { PaintCycle(TakeInvalid()); }
 
-  // Modal box; first takes the mouse away from the control that had it.
+  // Before any modal window: a left drag ends as if its release went unseen
+  // (MouseCaptureLost); a right or middle drag has no capture and goes on.
+  void EndDrag() { MouseCaptureLost(0); }
+  // Modal box; first ends a left drag (EndDrag).
   void ShowMessage(const std::string& text);
 
   void CursorChanged(TControl* c);  // c's Cursor changed

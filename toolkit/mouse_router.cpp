@@ -49,8 +49,6 @@ void MouseRouter::CaptureLost(TShiftState s) {
 
 void MouseRouter::Leave() { Track(nullptr); }
 
-void MouseRouter::CancelCapture() { capture_ = nullptr; }
-
 void MouseRouter::Track(TGraphicControl* under) {
   if (under == hover_) return;
   TGraphicControl* left = hover_;

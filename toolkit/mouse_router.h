@@ -14,9 +14,9 @@ class TGraphicControl;
 //   any event while C captures            | C, even outside its bounds   | C until left up
 //   right or middle press on C, no capture| C                            | none
 //   move or release without capture       | control under the pointer    | none
-//   CancelCapture (a modal box)           | nothing; the release is lost | none
 //   CaptureLost while C captures          | C: a left up at the point of | none
-//     (the left release went unseen)      |   the last event             |
+//     (the left release went unseen, or   |   the last event             |
+//     a modal window is about to open)    |                              |
 //
 // Enter and leave follow the control under the pointer, capture or not. The
 // host reports a lost release (CaptureLost) when the window is hidden during a
@@ -31,7 +31,6 @@ class MouseRouter {
   void Up(TMouseButton b, TShiftState s, TPoint p);
   void CaptureLost(TShiftState s);  // the left release will never come; s as held now
   void Leave();          // the pointer left the form
-  void CancelCapture();  // no release reaches the control that had the mouse
 
   TGraphicControl* Capture() const { return capture_; }
   TGraphicControl* Hover() const { return hover_; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -24,6 +25,15 @@ struct DesktopServices {
   std::function<std::string(const std::string& path, const gfx::Surface& image)> writePng;
   std::function<void(const gfx::Surface& image)> copyImage;
   std::function<std::string(const gfx::Surface& image)> printImage;  // "" or why not
+
+  // This instance's journal of unsaved work: the drawing's canonical bytes,
+  // the file it belongs to ("" while unnamed) and whether it differs from it.
+  // Each call replaces the journal whole; writing may finish in the background.
+  std::function<void(std::span<const std::uint8_t> drawing, const std::string& file, bool differs)> keepJournal;
+  std::function<void()> dropJournal;  // no journal any more: nothing unsaved
+  // Runs `fn` once, `ms` milliseconds from now, on this thread.
+  std::function<void(int ms, std::function<void()> fn)> callLater;
+  std::function<std::chrono::steady_clock::time_point()> now;  // unset: the steady clock
 };
 
 }  // namespace window

@@ -15,7 +15,6 @@ void DrawingBoard::MouseDown(int X, int Y) {
     show_message_("no buffer space");
     return;
   }
-  taken_back_.clear();
   drawing_ = true;
   prev_point_ = {X, Y};
   store_.Header(store_.StrokeCount()) = {pen_color_, pen_width_, X, Y};
@@ -29,10 +28,16 @@ void DrawingBoard::MouseMove(int X, int Y) {
   gfx::TCanvas& c = box_.Canvas();
   c.MoveTo(prev_point_.x, prev_point_.y);
   c.LineTo(next.x, next.y);
-  if (stroke::EncodeSegment(prev_point_, next, store_)) {
+  const int newest = store_.StrokeCount();
+  const bool first = store_.Count(newest) == 0;
+  const bool fitted = stroke::EncodeSegment(prev_point_, next, store_);
+  if (first && store_.Count(newest) > 0) taken_back_.clear();  // a new stroke now exists
+  if (fitted) {
     prev_point_ = next;
+    Changed();
   } else {
     drawing_ = false;  // before the box, so nothing it lets through can extend the stroke
+    Changed();         // what fitted of the last segment is in the record
     show_message_("buffer full");
   }
 }
@@ -40,6 +45,12 @@ void DrawingBoard::MouseMove(int X, int Y) {
 void DrawingBoard::MouseUp() {
   drawing_ = false;
   store_.FinishStroke();
+  Announce();
+}
+
+void DrawingBoard::Changed() {
+  ++revision_;
+  Announce();
 }
 
 void DrawingBoard::Backspace() {
@@ -56,7 +67,8 @@ void DrawingBoard::Backspace() {
     }
   }
   store_.RemoveLast();
-  RepaintBoard();
+  Changed();
+  RepaintChanged();
 }
 
 bool DrawingBoard::BringBack() {
@@ -66,7 +78,8 @@ bool DrawingBoard::BringBack() {
     return false;
   }
   taken_back_.pop_back();
-  RepaintBoard();
+  Changed();
+  RepaintChanged();
   return true;
 }
 
@@ -74,8 +87,19 @@ bool DrawingBoard::Replace(std::span<const stroke::StoredStroke> strokes) {
   if (!store_.ReplaceAll(strokes)) return false;
   drawing_ = false;
   taken_back_.clear();
-  RepaintBoard();
+  Changed();
+  RepaintChanged();
   return true;
+}
+
+// The record has changed already; a replay that runs out of memory (a pen's
+// step table) leaves the repaint to the next paint cycle.
+void DrawingBoard::RepaintChanged() {
+  try {
+    RepaintBoard();
+  } catch (const std::bad_alloc&) {
+    box_.Invalidate();
+  }
 }
 
 void DrawingBoard::ClearBoard() {

@@ -26,8 +26,10 @@ class DrawingBoard {
   DrawingBoard(tk::TPaintBox& box, MessageFn showMessage,
                stroke::BlockAllocator& allocator = stroke::HeapAllocator::Instance());
 
-  void MouseDown(int X, int Y);  // any button: begins a stroke here; one that gets a slot forgets the taken-back strokes
-  void MouseMove(int X, int Y);  // extends the stroke when recording and inside
+  void MouseDown(int X, int Y);  // any button: begins a stroke here
+  // Extends the stroke when recording and inside; its first recorded step
+  // forgets the taken-back strokes.
+  void MouseMove(int X, int Y);
   void MouseUp();                // ends recording and finishes the newest stroke
   void Backspace();              // takes back the newest stroke, ending its recording
   // Brings back the stroke taken back last and repaints; false when there is
@@ -38,6 +40,13 @@ class DrawingBoard {
   bool Replace(std::span<const stroke::StoredStroke> strokes);
   void ClearBoard();
   void RepaintBoard();
+
+  // Every change to the record passes here: a recorded step, a stroke cut by
+  // "buffer full", taken back, brought back, or the record replaced. Revision()
+  // counts them; OnRecordChange follows each, and also the end of a stroke
+  // (a mouse-up), where the record stays as the last step left it.
+  std::uint64_t Revision() const { return revision_; }
+  std::function<void(DrawingBoard& Sender)> OnRecordChange;
 
   TColor PenColor() const { return pen_color_; }
   void SetPenColor(TColor c) { pen_color_ = c; }
@@ -56,8 +65,15 @@ class DrawingBoard {
   std::vector<stroke::StoredStroke> taken_back_;  // newest last
   TColor pen_color_ = gfx::clBlack;
   std::uint8_t pen_width_ = 2;
+  void Changed();  // counts a change and announces it
+  void RepaintChanged();
+  void Announce() {
+    if (OnRecordChange) OnRecordChange(*this);
+  }
+
   bool drawing_ = false;
   TPoint prev_point_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace window

@@ -15,9 +15,9 @@ void DrawingDocument::Saved(std::string path, std::vector<std::uint8_t> record) 
   saved_ = std::move(record);
 }
 
-void DrawingDocument::Reset(std::vector<std::uint8_t> emptyRecord) {
-  path_.clear();
-  saved_ = std::move(emptyRecord);
+void DrawingDocument::Recovered(std::string path) {
+  path_ = std::move(path);
+  saved_.clear();  // no record encodes to nothing
 }
 
 std::string DrawingDocument::Caption(bool changed) const {

@@ -22,8 +22,12 @@ class DrawingDocument {
 
   // After a save to, or an open of, `path`.
   void Saved(std::string path, std::vector<std::uint8_t> record);
-  // A new drawing: unnamed again.
-  void Reset(std::vector<std::uint8_t> emptyRecord);
+  // Unsaved work brought back for `path` ("" unnamed): changed, whatever the record.
+  void Recovered(std::string path);
+  void Swap(DrawingDocument& other) noexcept {
+    path_.swap(other.path_);
+    saved_.swap(other.saved_);
+  }
 
   // "freehand drawing" while unnamed; else "name - freehand drawing",
   // with a leading "*" when `changed`.

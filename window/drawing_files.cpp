@@ -5,7 +5,9 @@
 
 #include "stroke/drawing_file.h"
 #include "window/board_image.h"
+#include "window/display_name.h"
 #include "window/drawing_svg.h"
+#include "window/same_file.h"
 
 namespace window {
 
@@ -21,16 +23,38 @@ std::string LowerExtension(const std::string& path) {
   return ext;
 }
 
+const std::string kNoMemory = stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
+
 }  // namespace
 
 DrawingFiles::DrawingFiles(DrawingBoard& board, tk::TForm& form)
-    : board_(board), form_(form), document_(stroke::EncodeDrawing(board.Store())) {}
+    : board_(board),
+      form_(form),
+      document_(stroke::EncodeDrawing(board.Store())),
+      journal_(services_, [this] { RecordChanged(); }) {}
 
 bool DrawingFiles::Changed() const { return document_.Changed(stroke::EncodeDrawing(board_.Store())); }
 
-void DrawingFiles::RecordChanged() {
-  // An unnamed drawing keeps the program's caption: nothing to compare.
-  form_.SetCaption(document_.Named() ? document_.Caption(Changed()) : kProgramCaption);
+// Encodes the record only when something needs it: during a stroke the mark,
+// once shown, stays until the stroke ends, and the journal waits its second.
+void DrawingFiles::Refresh(bool documentChanged) noexcept {
+  if (documentChanged) journal_.Forget();
+  const bool inStroke = board_.Drawing();
+  const bool caption = documentChanged || (document_.Named() && !(inStroke && caption_marked_));
+  const bool journal = journal_.Due(board_.Revision(), inStroke);
+  if (!caption && !journal) return;
+  try {
+    const std::vector<std::uint8_t> bytes = stroke::EncodeDrawing(board_.Store());
+    const bool changed = document_.Changed(bytes);
+    if (journal) journal_.Keep(board_.Revision(), bytes, document_.Path(), changed);
+    if (caption) {
+      // An unnamed drawing keeps the program's caption: nothing to compare.
+      caption_marked_ = document_.Named() && changed;
+      form_.SetCaption(document_.Named() ? document_.Caption(changed) : kProgramCaption);
+    }
+  } catch (const std::bad_alloc&) {
+    // The caption and the journal catch up with the next change.
+  }
 }
 
 bool DrawingFiles::SaveTo(const std::string& path) {
@@ -38,26 +62,29 @@ bool DrawingFiles::SaveTo(const std::string& path) {
   std::vector<std::uint8_t> bytes = stroke::EncodeDrawing(board_.Store());
   const std::string error = services_.writeFile(path, bytes);
   if (!error.empty()) {
-    form_.ShowMessage("not saved: " + error);
+    form_.ShowMessage("not saved: " + DisplayName(path) + ": " + error);
     return false;
   }
   document_.Saved(path, std::move(bytes));
-  RecordChanged();
+  Refresh(true);
   return true;
 }
 
 bool DrawingFiles::Save() {
+  form_.EndDrag();
   if (!document_.Named()) return SaveAs();
   return SaveTo(document_.Path());
 }
 
 bool DrawingFiles::SaveAs() {
+  form_.EndDrag();
   if (!services_.askFileName) return false;
   const std::string path = services_.askFileName(FileKind::kDrawing, true, document_.Path());
   return !path.empty() && SaveTo(path);
 }
 
 bool DrawingFiles::MayDiscard() {
+  form_.EndDrag();
   if (!Changed()) return true;
   if (!services_.askSaveChanges) return false;
   switch (services_.askSaveChanges(document_.Named() ? document_.Name() : "")) {
@@ -80,16 +107,43 @@ std::string DrawingFiles::Read(const std::string& path, std::vector<stroke::Stor
   return stroke::DrawingErrorText(error);
 }
 
-std::string DrawingFiles::Take(const std::string& path, std::span<const stroke::StoredStroke> strokes) {
+// Everything that allocates happens first: the new document, its bytes and
+// its caption. Then the document and the record change together, or neither
+// does, and the caption and the journal follow from what was prepared.
+std::string DrawingFiles::Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes,
+                                bool recovered) {
+  DrawingDocument next({});
+  std::vector<std::uint8_t> bytes;
+  std::string caption;
   try {
-    if (!board_.Replace(strokes)) return stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
-    // Canonical: the very bytes of the file just read.
-    document_.Saved(path, stroke::EncodeDrawing(board_.Store()));
-    RecordChanged();
+    bytes = stroke::EncodeDrawing(strokes);  // canonical: the very bytes of the file read
+    if (recovered)
+      next.Recovered(path);
+    else
+      next.Saved(path, bytes);
+    caption = next.Named() ? next.Caption(recovered) : kProgramCaption;
   } catch (const std::bad_alloc&) {
-    return stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
+    return kNoMemory;
   }
+  // The board announces the new record to a document that already matches it.
+  document_.Swap(next);
+  if (!board_.Replace(strokes)) {
+    document_.Swap(next);
+    return kNoMemory;
+  }
+  caption_marked_ = document_.Named() && recovered;
+  form_.SetCaption(std::move(caption));
+  journal_.Forget();
+  journal_.Keep(board_.Revision(), bytes, document_.Path(), recovered);
   return "";
+}
+
+std::string DrawingFiles::Take(const std::string& path, std::span<const stroke::StoredStroke> strokes) {
+  return Adopt(path, strokes, false);
+}
+
+std::string DrawingFiles::Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes) {
+  return Adopt(path, strokes, true);
 }
 
 std::string DrawingFiles::Load(const std::string& path) {
@@ -100,7 +154,7 @@ std::string DrawingFiles::Load(const std::string& path) {
 
 void DrawingFiles::OpenAfterAsking(const std::string& path) {
   const std::string error = Load(path);
-  if (!error.empty()) form_.ShowMessage(error);
+  if (!error.empty()) form_.ShowMessage(DisplayName(path) + ": " + error);
 }
 
 void DrawingFiles::Open() {
@@ -115,12 +169,12 @@ void DrawingFiles::OpenDropped(const std::string& path) {
 
 void DrawingFiles::New() {
   if (!MayDiscard()) return;
-  if (!board_.Replace({})) return;  // an empty record needs no memory
-  document_.Reset(stroke::EncodeDrawing(board_.Store()));
-  RecordChanged();
+  const std::string error = Adopt("", {}, false);
+  if (!error.empty()) form_.ShowMessage(error);
 }
 
 void DrawingFiles::Export() {
+  form_.EndDrag();
   if (!services_.askFileName) return;
   std::string suggested;
   if (document_.Named()) {
@@ -130,6 +184,10 @@ void DrawingFiles::Export() {
   }
   const std::string path = services_.askFileName(FileKind::kImage, true, suggested);
   if (path.empty()) return;
+  if (document_.Named() && SameFile(path, document_.Path())) {
+    form_.ShowMessage("not exported: " + DisplayName(path) + " is the drawing's own file");
+    return;
+  }
   const std::string ext = LowerExtension(path);
   std::string error;
   if (ext == ".svg" && services_.writeFile) {
@@ -141,7 +199,7 @@ void DrawingFiles::Export() {
     form_.ShowMessage("export needs a name ending in .png or .svg");
     return;
   }
-  if (!error.empty()) form_.ShowMessage("not exported: " + error);
+  if (!error.empty()) form_.ShowMessage("not exported: " + DisplayName(path) + ": " + error);
 }
 
 void DrawingFiles::Copy() {
@@ -149,6 +207,7 @@ void DrawingFiles::Copy() {
 }
 
 void DrawingFiles::Print() {
+  form_.EndDrag();
   if (!services_.printImage) return;
   const std::string error = services_.printImage(BoardImage(board_.Store()));
   if (!error.empty()) form_.ShowMessage("not printed: " + error);

@@ -8,14 +8,16 @@
 #include "window/desktop_services.h"
 #include "window/drawing_board.h"
 #include "window/drawing_document.h"
+#include "window/unsaved_journal.h"
 
 namespace window {
 
 // The main window's file actions: save, open, new, export, copy and print,
 // with the "save changes?" question before the drawing is thrown away. Keeps
-// the form's caption in step with the drawing's name and changes. Every
-// failure is a message box on `form`, and what was on screen, in memory and on
-// disk stays as it was.
+// the form's caption and the journal of unsaved work in step with the
+// drawing's name and changes. Every failure is a message box on `form`, and
+// what was on screen, in memory and on disk stays as it was. Each action that
+// may open a modal window first ends a left drag on the board.
 class DrawingFiles {
  public:
   DrawingFiles(DrawingBoard& board, tk::TForm& form);
@@ -29,7 +31,7 @@ class DrawingFiles {
   void New();     // asks about changes, then empties the record, unnamed
   // Asks about changes when there are any; false when the user cancels or the save fails.
   bool MayDiscard();
-  void Export();  // asks for a .png or .svg name
+  void Export();  // asks for a .png or .svg name; never the drawing's own file
   void Copy();
   void Print();
 
@@ -37,22 +39,32 @@ class DrawingFiles {
   // everything as it was.
   std::string Load(const std::string& path);
   // The two halves of Load: the file's strokes, checked; then those strokes
-  // as the drawing named `path`.
+  // as the drawing named `path`. Take changes nothing unless it succeeds.
   static std::string Read(const std::string& path, std::vector<stroke::StoredStroke>& strokes);
   std::string Take(const std::string& path, std::span<const stroke::StoredStroke> strokes);
+  // Unsaved work brought back from a journal: `strokes` as the drawing of
+  // `path` ("" unnamed), changed until saved. Like Take, all or nothing.
+  std::string Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes);
 
-  // After anything that may have changed the record: the caption follows.
-  void RecordChanged();
+  // The board's record changed, or a stroke ended: the caption and the
+  // journal follow. Never throws; what could not follow catches up later.
+  void RecordChanged() { Refresh(false); }
   bool Changed() const;
+  // The program ends cleanly (the drawing saved, discarded or unchanged): no journal is left.
+  void EndCleanly() { journal_.End(); }
 
  private:
   bool SaveTo(const std::string& path);
   void OpenAfterAsking(const std::string& path);
+  std::string Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes, bool recovered);
+  void Refresh(bool documentChanged) noexcept;
 
   DrawingBoard& board_;
   tk::TForm& form_;
   DesktopServices services_;
   DrawingDocument document_;
+  UnsavedJournal journal_;
+  bool caption_marked_ = false;  // the caption shows the unsaved mark
 };
 
 }  // namespace window

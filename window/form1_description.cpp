@@ -37,6 +37,7 @@ void TForm1::CreateControls() {
   PaintBox1->OnPaint = tk::Bind(this, &TForm1::PaintBox1Paint);
   board_ = std::make_unique<DrawingBoard>(*PaintBox1, tk::Bind(this, &TForm1::ShowMessage), allocator_);
   files_ = std::make_unique<DrawingFiles>(*board_, *this);
+  board_->OnRecordChange = tk::Bind(this, &TForm1::BoardRecordChange);
 
   Label1 = &Add<tk::TLabel>("Label1");
   Label1->SetBounds(400, 8, 44, 13);

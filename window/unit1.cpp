@@ -19,19 +19,13 @@ void TForm1::PaintBox1MouseDown(TObject*, TMouseButton, TShiftState, int X, int 
 
 void TForm1::PaintBox1MouseMove(TObject*, TShiftState, int X, int Y) { board_->MouseMove(X, Y); }
 
-void TForm1::PaintBox1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
-  board_->MouseUp();
-  files_->RecordChanged();
-}
+void TForm1::PaintBox1MouseUp(TObject*, TMouseButton, TShiftState, int, int) { board_->MouseUp(); }
 
 void TForm1::PaintBox1Paint(TObject*) { board_->RepaintBoard(); }
 
 void TForm1::BitBtn1Click(TObject*) { board_->ClearBoard(); }
 
-void TForm1::BitBtn2Click(TObject*) {
-  board_->Backspace();
-  files_->RecordChanged();
-}
+void TForm1::BitBtn2Click(TObject*) { board_->Backspace(); }
 
 void TForm1::BitBtn3Click(TObject*) { board_->RepaintBoard(); }
 
@@ -50,10 +44,7 @@ void TForm1::Do(KeyAction action) {
     case KeyAction::kNew: files_->New(); break;
     case KeyAction::kQuit: Close(); break;
     case KeyAction::kBackspace: BitBtn2Click(BitBtn2); break;
-    case KeyAction::kRedo:
-      board_->BringBack();
-      files_->RecordChanged();
-      break;
+    case KeyAction::kRedo: board_->BringBack(); break;
     case KeyAction::kRepaint: BitBtn3Click(BitBtn3); break;
     case KeyAction::kExport: files_->Export(); break;
     case KeyAction::kCopy: files_->Copy(); break;
@@ -62,7 +53,11 @@ void TForm1::Do(KeyAction action) {
   }
 }
 
-void TForm1::FormCloseQuery(TObject*, bool& CanClose) { CanClose = files_->MayDiscard(); }
+// Closing after a save, a discard or with nothing unsaved is a clean end.
+void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
+  CanClose = files_->MayDiscard();
+  if (CanClose) files_->EndCleanly();
+}
 
 void TForm1::FormDropFiles(TObject*, const std::vector<std::string>& Files) {
   if (!Files.empty()) files_->OpenDropped(Files.front());
@@ -83,6 +78,8 @@ void TForm1::QelArrayBtn1BtnPaint(TObject*, std::uint8_t BtnNr, controls::TBtnSt
   c.MoveTo(r.Left + 5, y);
   c.LineTo(r.Right - 5, y);
 }
+
+void TForm1::BoardRecordChange(DrawingBoard&) { files_->RecordChanged(); }
 
 void TForm1::qel7ColorPicker1Select(TObject*, std::int32_t color) {
   board_->SetPenColor(static_cast<gfx::TColor>(color));

@@ -133,10 +133,12 @@ TEST_F(Routing, EnterAndLeaveFollowThePointer) {
   });
 }
 
-TEST_F(Routing, ModalBoxDuringADragTakesTheMouseAway) {
+// The box ends the drag as a lost release would: the control gets its left
+// up before the box, and nothing after it.
+TEST_F(Routing, ModalBoxDuringADragEndsTheDrag) {
   a->onDown = [this] { form.ShowMessage("no buffer space"); };
   Run({
-      {Down, 20, 20, tk::mbLeft, {"A enter", "A down L 10,10"}},
+      {Down, 20, 20, tk::mbLeft, {"A enter", "A down L 10,10", "A up L 10,10"}},
       {Move, 80, 20, tk::mbLeft, {"A leave"}},
       {Up, 80, 20, tk::mbLeft, {}},
   });

@@ -71,6 +71,7 @@ TEST_F(FilesTest, UnsavedChangesAreNeverLostSilently) {
       form.Files().Open();
       wentOn = Store().StrokeCount() == 1;
     }
+    ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front(), "save changes? ");
     EXPECT_EQ(wentOn, c.goesOn);
     if (!c.goesOn) {
@@ -80,7 +81,7 @@ TEST_F(FilesTest, UnsavedChangesAreNeverLostSilently) {
       EXPECT_EQ(Read(Path("saved.freehand")), before);
     }
     if (c.writeError[0] != '\0') {
-      EXPECT_EQ(host.messages, (std::vector<std::string>{"not saved: disk full"}));
+      EXPECT_EQ(host.messages, (std::vector<std::string>{"not saved: " + Path("saved.freehand") + ": disk full"}));
     }
     EXPECT_TRUE(answers.empty() && names.empty());
     writeError.clear();
@@ -174,7 +175,7 @@ TEST_F(FilesTest, ABadFileLeavesEverythingAsItWas) {
     names = {Path(c.name)};
     form.Files().Open();
     form.PaintPending();
-    EXPECT_EQ(host.messages, (std::vector<std::string>{c.message}));
+    EXPECT_EQ(host.messages, (std::vector<std::string>{Path(c.name) + ": " + c.message}));
     EXPECT_EQ(stroke::EncodeDrawing(Store()), record);
     EXPECT_TRUE(BoardPixels() == pixels);
     EXPECT_EQ(form.Caption(), "*good.freehand - freehand drawing");
@@ -185,7 +186,7 @@ TEST_F(FilesTest, ABadFileLeavesEverythingAsItWas) {
   names = {Path("good.freehand")};
   form.Files().Open();
   alloc.failAllocate = false;
-  EXPECT_EQ(host.messages, (std::vector<std::string>{"not enough memory"}));
+  EXPECT_EQ(host.messages, (std::vector<std::string>{Path("good.freehand") + ": not enough memory"}));
   EXPECT_EQ(stroke::EncodeDrawing(Store()), record);
   EXPECT_TRUE(form.KeyDown('Y', tk::ssCtrl));  // the stroke taken back is still there to bring back
   EXPECT_EQ(Store().StrokeCount(), 3);

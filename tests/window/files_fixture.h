@@ -1,7 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,7 +35,27 @@ class FilesTest : public BoardTest {
       std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
       return "";
     };
+    s.keepJournal = [this](std::span<const std::uint8_t> drawing, const std::string& file, bool differs) {
+      journal = Journal{{drawing.begin(), drawing.end()}, file, differs};
+      ++journalWrites;
+    };
+    s.dropJournal = [this] { journal.reset(); };
+    s.callLater = [this](int ms, std::function<void()> fn) { later.push_back({clock + std::chrono::milliseconds(ms), fn}); };
+    s.now = [this] { return clock; };
     form.Files().SetServices(s);
+  }
+  // Moves the clock on and runs what came due.
+  void Wait(std::chrono::milliseconds d) {
+    clock += d;
+    for (std::size_t i = 0; i < later.size();) {
+      if (later[i].at > clock) {
+        ++i;
+        continue;
+      }
+      auto fn = later[i].fn;
+      later.erase(later.begin() + static_cast<std::ptrdiff_t>(i));
+      fn();
+    }
   }
   ~FilesTest() override { std::filesystem::remove_all(folder); }
 
@@ -61,6 +84,20 @@ class FilesTest : public BoardTest {
   std::vector<std::string> names;  // "" cancels the dialog
   std::string writeError;
   std::vector<std::string> asked;
+
+  struct Journal {
+    std::vector<std::uint8_t> drawing;
+    std::string file;
+    bool differs;
+  };
+  std::optional<Journal> journal;  // the journal as the program left it
+  int journalWrites = 0;
+  struct Later {
+    std::chrono::steady_clock::time_point at;
+    std::function<void()> fn;
+  };
+  std::vector<Later> later;
+  std::chrono::steady_clock::time_point clock{std::chrono::hours(1)};
 
  private:
   template <class T>

@@ -51,15 +51,19 @@ TEST_F(BoardTest, AStrokeWhoseShrinkFailedReplaysInFull) {
   EXPECT_EQ(BoardPixel(299, 100), gfx::clBlack);
 }
 
-TEST_F(BoardTest, AFailedAllocationForASecondButtonLeavesTheRecordingStroke) {
+// The box ends the left drag: the first stroke is finished as its lost
+// release would finish it, and nothing else is in the record.
+TEST_F(BoardTest, AFailedAllocationForASecondButtonFinishesTheRecordingStroke) {
   Down(10, 10);
   Move(30, 10);
   alloc.failAllocate = true;
   form.MouseDown(tk::mbRight, tk::ssLeft, 600, 20);  // outside the board, left still held
+  alloc.failAllocate = false;
   EXPECT_EQ(host.messages, Messages{"no buffer space"});
   EXPECT_EQ(Store().StrokeCount(), 1);
   EXPECT_EQ(Store().Count(1), 10);
-  EXPECT_EQ(Store().BlockBytes(1), stroke::CodeBlockBytes);
+  EXPECT_EQ(Store().BlockBytes(1), 2u + 2u * 3u);
+  EXPECT_FALSE(form.Board().Drawing());
   EXPECT_EQ(alloc.Live(), 1);
 }
 

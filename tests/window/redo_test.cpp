@@ -44,10 +44,19 @@ TEST_F(RedoTest, BroughtBackNewestFirstByEitherKey) {
 
 TEST_F(RedoTest, ANewStrokeOrAnotherDrawingForgetsTheTakenBack) {
   form.BitBtn2->Click();
-  Down(200, 200);  // a mouse-down that gets a slot, even without a move
+  Down(200, 200);  // a click draws no stroke: the list stays
   Up(200, 200);
   Redo();
-  EXPECT_EQ(Store().StrokeCount(), 2);
+  EXPECT_EQ(Blocks(), drawn);
+  form.BitBtn2->Click();
+  Down(200, 200);  // the first recorded step of a new stroke forgets it
+  Move(201, 200);
+  Redo();  // refused while recording
+  Up(201, 200);
+  Redo();
+  EXPECT_EQ(Store().StrokeCount(), 3);
+  EXPECT_EQ(Store().Header(3).StartX, 200);
+  form.BitBtn2->Click();
 
   form.BitBtn2->Click();
   Drag(10, 40, 60, 40);

@@ -1,0 +1,50 @@
+#include "window/unsaved_journal.h"
+
+#include "stroke/drawing_file.h"
+
+namespace window {
+
+std::chrono::steady_clock::time_point UnsavedJournal::Now() const {
+  return services_.now ? services_.now() : std::chrono::steady_clock::now();
+}
+
+bool UnsavedJournal::Due(std::uint64_t revision, bool inStroke) {
+  if (ended_ || (has_written_ && revision == written_)) return false;
+  if (!inStroke) return true;
+  const auto since = Now() - last_write_;
+  if (!has_written_ || since >= kStrokeInterval) return true;
+  if (!refresh_pending_ && services_.callLater) {
+    refresh_pending_ = true;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(kStrokeInterval - since);
+    services_.callLater(static_cast<int>(wait.count()), [this] {
+      refresh_pending_ = false;
+      refresh_();
+    });
+  }
+  return false;
+}
+
+void UnsavedJournal::Keep(std::uint64_t revision, std::span<const std::uint8_t> drawing, const std::string& file,
+                          bool differs) {
+  if (ended_) return;
+  has_written_ = true;
+  written_ = revision;
+  last_write_ = Now();
+  const bool empty = drawing.size() <= stroke::DrawingHeaderBytes;
+  if (differs && !empty) {
+    if (services_.keepJournal) services_.keepJournal(drawing, file, differs);
+    exists_ = true;
+  } else if (exists_) {
+    if (services_.dropJournal) services_.dropJournal();
+    exists_ = false;
+  }
+}
+
+void UnsavedJournal::End() {
+  if (ended_) return;
+  ended_ = true;
+  if (services_.dropJournal) services_.dropJournal();
+  exists_ = false;
+}
+
+}  // namespace window
