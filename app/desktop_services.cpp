@@ -1,6 +1,7 @@
 #include "app/desktop_services.h"
 
 #include "shell/board_output.h"
+#include "shell/event_loop.h"
 #include "shell/file_dialogs.h"
 #include "shell/save_file.h"
 
@@ -24,5 +25,6 @@ window::DesktopServices QtDesktopServices() {
   s.writePng = shell::SavePng;
   s.copyImage = shell::CopyImage;
   s.printImage = shell::PrintImage;
+  s.callLater = shell::CallLater;
   return s;
 }

@@ -4,10 +4,13 @@
 
 #include "app/desktop_services.h"
 #include "app/export_command.h"
+#include "app/unsaved_work.h"
 #include "shell/command_line.h"
 #include "shell/display_check.h"
+#include "shell/event_loop.h"
 #include "shell/qt_host.h"
 #include "toolkit/application.h"
+#include "window/display_name.h"
 #include "window/unit1.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +25,7 @@ int main(int argc, char** argv) {
   std::vector<stroke::StoredStroke> strokes;
   if (!command.file.empty()) {
     if (const std::string error = window::DrawingFiles::Read(command.file, strokes); !error.empty()) {
-      std::fprintf(stderr, "freehand: %s: %s\n", command.file.c_str(), error.c_str());
+      std::fprintf(stderr, "freehand: %s: %s\n", window::DisplayName(command.file).c_str(), error.c_str());
       return 1;
     }
   }
@@ -35,12 +38,30 @@ int main(int argc, char** argv) {
   tk::TApplication Application(host);
   Application.Initialize();
   window::TForm1& form = Application.CreateForm<window::TForm1>();
-  form.Files().SetServices(QtDesktopServices());
+  UnsavedWork work(shell::JournalFolder::DefaultDir(), form);
+  window::DesktopServices services = QtDesktopServices();
+  work.Serve(services);
+  form.Files().SetServices(std::move(services));
   if (!command.file.empty()) {
     if (const std::string error = form.Files().Take(command.file, strokes); !error.empty()) {
-      std::fprintf(stderr, "freehand: %s: %s\n", command.file.c_str(), error.c_str());
+      std::fprintf(stderr, "freehand: %s: %s\n", window::DisplayName(command.file).c_str(), error.c_str());
       return 1;
     }
   }
+  // A signal or the end of the desktop session ends the program without a
+  // question; the journal keeps the drawing as it is for the next start.
+  shell::OnQuitSignals([&form] {
+    form.Files().KeepJournalNow();
+    shell::QuitEventLoop();
+  });
+  shell::OnSessionEnd([&form, &work] {
+    form.Files().KeepJournalNow();
+    work.Flush();
+  });
+  // Once the window is up: unsaved work of earlier runs, unless a file was asked for.
+  shell::CallLater(0, [&] {
+    work.Started();
+    if (command.file.empty()) work.OfferOrphans(form.Files());
+  });
   return Application.Run();
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace shell {
 
@@ -31,6 +32,18 @@ SaveChangesAnswer AskSaveChanges(const std::string& name) {
     case QMessageBox::Discard: return SaveChangesAnswer::kDiscard;
     default: return SaveChangesAnswer::kCancel;
   }
+}
+
+bool AskRecover(const std::string& name) {
+  QString text = QStringLiteral("recover the unsaved drawing?");
+  if (!name.empty()) text += QStringLiteral("\n\nIt belongs to %1.").arg(QString::fromStdString(name));
+  QMessageBox box(QMessageBox::Question, "freehand", text, QMessageBox::NoButton, QApplication::activeWindow());
+  QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(recover);
+  box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+  box.exec();
+  return box.clickedButton() == recover;
 }
 
 }  // namespace shell

@@ -16,4 +16,8 @@ enum class SaveChangesAnswer { kSave, kDiscard, kCancel };
 // ("" while unnamed); Escape or closing the box cancels.
 SaveChangesAnswer AskSaveChanges(const std::string& name);
 
+// "recover the unsaved drawing?" about the drawing `name` ("" while unnamed):
+// true for Recover (the default button), false for Discard.
+bool AskRecover(const std::string& name);
+
 }  // namespace shell

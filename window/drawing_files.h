@@ -50,6 +50,8 @@ class DrawingFiles {
   // journal follow. Never throws; what could not follow catches up later.
   void RecordChanged() { Refresh(false); }
   bool Changed() const;
+  // The journal takes the drawing as it is now, even mid-stroke (the program is about to end).
+  void KeepJournalNow() { Refresh(true); }
   // The program ends cleanly (the drawing saved, discarded or unchanged): no journal is left.
   void EndCleanly() { journal_.End(); }
 

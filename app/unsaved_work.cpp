@@ -1,0 +1,81 @@
+#include "app/unsaved_work.h"
+
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "shell/event_loop.h"
+#include "shell/file_dialogs.h"
+#include "stroke/journal_file.h"
+#include "window/display_name.h"
+
+UnsavedWork::UnsavedWork(std::string dir, tk::TForm& form) : folder_(std::move(dir)), form_(form) {
+  claim_error_ = folder_.Dir().empty() ? "no state folder (neither XDG_STATE_HOME nor HOME is set)"
+                                       : folder_.Claim();
+  if (!claim_error_.empty()) return;
+  writer_ = std::make_unique<shell::JournalWriter>(folder_.JournalPath());
+  writer_->OnFailure = [this](const std::string& reason) {
+    shell::PostToUiThread([this, reason] { Warn(reason); });
+  };
+}
+
+UnsavedWork::~UnsavedWork() {
+  writer_.reset();  // every write finished
+  struct stat st;
+  if (!folder_.JournalPath().empty() && stat(folder_.JournalPath().c_str(), &st) != 0) folder_.RemoveOwn();
+}
+
+void UnsavedWork::Serve(window::DesktopServices& s) {
+  s.keepJournal = [this](std::span<const std::uint8_t> drawing, const std::string& file, bool differs) {
+    if (!writer_) return;
+    if (file.size() > stroke::MaxJournalPath) return Warn("the drawing's file name is too long");
+    writer_->Write(stroke::EncodeJournal(drawing, file, differs));
+  };
+  s.dropJournal = [this] {
+    if (writer_) writer_->Remove();
+  };
+}
+
+void UnsavedWork::Started() {
+  if (!claim_error_.empty()) Warn(window::DisplayName(folder_.Dir()) + ": " + claim_error_);
+}
+
+void UnsavedWork::Warn(const std::string& reason) {
+  if (warned_) return;
+  warned_ = true;
+  form_.ShowMessage("unsaved work is not being protected: " + reason);
+}
+
+void UnsavedWork::Flush() {
+  if (writer_) writer_->Flush();
+}
+
+void UnsavedWork::OfferOrphans(window::DrawingFiles& files) {
+  std::vector<shell::JournalOrphan> orphans = folder_.TakeOrphans();
+  for (shell::JournalOrphan& orphan : orphans) {
+    const std::string name = window::DisplayName(orphan.Path());
+    std::vector<std::uint8_t> bytes;
+    stroke::Journal journal;
+    stroke::JournalError error = orphan.Read(bytes);
+    if (error == stroke::JournalError::kNone) error = stroke::DecodeJournal(bytes, journal);
+    if (error != stroke::JournalError::kNone) {
+      const std::string aside = orphan.MoveAside();
+      form_.ShowMessage("unsaved work in " + name + " cannot be used: " + stroke::JournalErrorText(error) +
+                        (aside.empty() ? "" : "; it is kept as " + window::DisplayName(aside)));
+      continue;
+    }
+    if (!shell::AskRecover(journal.file.empty() ? "" : window::DisplayName(journal.file))) {
+      orphan.Remove();
+      continue;
+    }
+    if (const std::string e = files.Recover(journal.file, journal.strokes); !e.empty()) {
+      form_.ShowMessage("not recovered: " + e);
+      return;  // every journal stays for a later start
+    }
+    // The old journal goes only once this instance's own holds the work.
+    Flush();
+    struct stat st;
+    if (writer_ && stat(folder_.JournalPath().c_str(), &st) == 0) orphan.Remove();
+    return;  // one drawing at a time: the others are offered at a later start
+  }
+}
