@@ -11,12 +11,13 @@ seconds="${FUZZ_SECONDS:-60}"
 jobs="$(nproc)"
 ignore="-fsanitize-coverage-ignorelist=$PWD/fuzz/coverage_ignore.txt"
 
-# target, seed folders (event scripts or drawing files)
-targets=(record_fuzzer pixel_fuzzer drawing_file_fuzzer)
+# target, seed folders (event scripts, drawing files or journals)
+targets=(record_fuzzer pixel_fuzzer drawing_file_fuzzer journal_fuzzer)
 declare -A seeds=(
   [record_fuzzer]="fuzz/corpus fuzz/regressions"
   [pixel_fuzzer]="fuzz/corpus fuzz/regressions"
   [drawing_file_fuzzer]="fuzz/drawing_corpus fuzz/drawing_regressions"
+  [journal_fuzzer]="fuzz/journal_corpus fuzz/journal_regressions"
 )
 share=$(( seconds / ${#targets[@]} ))
 (( share > 0 )) || share=1
@@ -30,6 +31,16 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p build-fuzz/artifacts
 
+# Every drawing input, wrapped in the header of an unnamed, differing journal,
+# also seeds the journal target.
+wrap_drawings() {  # drawing folder, journal folder
+  local f
+  for f in "$1"/*; do
+    [ -f "$f" ] || continue
+    { printf 'FHJOURNL\001\000\001\000\000'; cat "$f"; } >"$2/wrapped-$(basename "$f")"
+  done
+}
+
 fail() {  # log, status
   tail -n 60 "$1"
   echo "fuzzing failed (exit $2); input kept in build-fuzz/artifacts/" >&2
@@ -41,6 +52,7 @@ for t in "${targets[@]}"; do
   for d in ${seeds[$t]}; do
     if [ -d "$d" ]; then find "$d" -maxdepth 1 -type f -exec cp {} "$work/$t"/ \;; fi
   done
+  if [ "$t" = journal_fuzzer ]; then wrap_drawings fuzz/drawing_corpus "$work/$t"; fi
   log="build-fuzz/$t.log"
   status=0
   build-fuzz/fuzz/"$t" -max_total_time="$share" -timeout=10 -print_final_stats=1 \

@@ -55,4 +55,8 @@ DrawingError DecodeDrawing(std::span<const std::uint8_t> bytes, std::vector<Stor
 // On any error `bytes` is left untouched.
 DrawingError ReadDrawingFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
+// The same for any small file: kTooLarge past maxBytes, checked before reading.
+// Only the file errors (kTooLarge to kNoMemory) come back. `bytes` untouched on error.
+DrawingError ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
+
 }  // namespace stroke

@@ -22,16 +22,20 @@ struct Fd {
 }  // namespace
 
 DrawingError ReadDrawingFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  return ReadFileUpTo(path, MaxDrawingBytes, bytes);
+}
+
+DrawingError ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer.
   const Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   if (file.fd < 0) return errno == ENOENT ? DrawingError::kNotFound : DrawingError::kUnreadable;
   struct stat st {};
   if (::fstat(file.fd, &st) != 0) return DrawingError::kUnreadable;
   if (!S_ISREG(st.st_mode)) return DrawingError::kNotAFile;
-  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > MaxDrawingBytes) return DrawingError::kTooLarge;
+  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) return DrawingError::kTooLarge;
   try {
-    // One byte more than any drawing: a file that grew since fstat shows up.
-    std::vector<std::uint8_t> data(MaxDrawingBytes + 1);
+    // One byte more than allowed: a file that grew since fstat shows up.
+    std::vector<std::uint8_t> data(maxBytes + 1);
     std::size_t got = 0;
     while (got < data.size()) {
       const ssize_t n = ::read(file.fd, data.data() + got, data.size() - got);
@@ -42,7 +46,7 @@ DrawingError ReadDrawingFile(const std::string& path, std::vector<std::uint8_t>&
       }
       got += static_cast<std::size_t>(n);
     }
-    if (got > MaxDrawingBytes) return DrawingError::kTooLarge;
+    if (got > maxBytes) return DrawingError::kTooLarge;
     data.resize(got);
     bytes.swap(data);
   } catch (const std::bad_alloc&) {

@@ -1,0 +1,101 @@
+#include "shell/journal_writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+#include <system_error>
+#include <utility>
+
+#include "shell/atomic_write.h"
+
+namespace shell {
+
+namespace {
+
+std::string Reason(int err) {
+  std::string text = std::system_category().message(err);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
+// Deletes `path` (gone already is fine) and syncs its folder, so the removal
+// outlasts a crash as a write would; "" or the reason.
+std::string RemoveFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return errno == ENOENT ? "" : Reason(errno);
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Reason(errno);
+  const int err = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return err == 0 ? "" : Reason(err);
+}
+
+}  // namespace
+
+JournalWriter::JournalWriter(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+
+JournalWriter::~JournalWriter() {
+  {
+    const std::lock_guard lock(mutex_);
+    ending_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void JournalWriter::Write(std::vector<std::uint8_t> journal) { Queue(Job::kWrite, std::move(journal)); }
+
+void JournalWriter::Remove() { Queue(Job::kRemove, {}); }
+
+void JournalWriter::Queue(Job job, std::vector<std::uint8_t> bytes) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (job_ != Job::kNone) ++done_;  // the waiting one is dropped unwritten
+    job_ = job;
+    bytes_.swap(bytes);
+    ++queued_;
+  }
+  wake_.notify_one();
+}  // the dropped bytes are freed here, outside the lock
+
+void JournalWriter::Flush() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t target = queued_;
+  finished_.wait(lock, [&] { return done_ >= target; });
+}
+
+void JournalWriter::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return job_ != Job::kNone || ending_; });
+    if (job_ == Job::kNone) return;  // ending, and nothing left to write
+    const Job job = std::exchange(job_, Job::kNone);
+    std::vector<std::uint8_t> bytes;
+    bytes.swap(bytes_);
+    lock.unlock();
+
+    std::string reason;
+    try {
+      reason = job == Job::kWrite ? WriteFileAtomically(path_, bytes) : RemoveFile(path_);
+    } catch (const std::bad_alloc&) {  // nothing may escape this thread
+      reason = "not enough memory";
+    }
+    if (reason.empty()) {
+      failing_ = false;
+      if (job == Job::kWrite && OnWritten) OnWritten();
+    } else if (!failing_) {
+      failing_ = true;
+      if (OnFailure) OnFailure(reason);
+    }
+    bytes = {};  // freed outside the lock
+
+    lock.lock();
+    ++done_;
+    finished_.notify_all();
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,260 @@
+// The journal folder: where it is, claiming this instance's journal, and
+// taking over journals whose instance is gone (each by one taker only, oldest
+// first), on a real folder, with a process that really died.
+#include "shell/journal_folder.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <latch>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/shell/tmpfs_mount.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(JournalFolderDir, StateHomeFirstThenHomeAbsolutePathsOnly) {
+  struct Case {
+    const char* stateHome;
+    const char* home;
+    std::string dir;
+  } const kCases[] = {
+      {"/s", "/h", "/s/freehand"},
+      {nullptr, "/h", "/h/.local/state/freehand"},
+      {"", "/h", "/h/.local/state/freehand"},
+      {"relative", "/h", "/h/.local/state/freehand"},
+      {nullptr, nullptr, ""},
+      {nullptr, "", ""},
+      {"relative", "relative", ""},
+  };
+  for (const Case& c : kCases)
+    EXPECT_EQ(shell::JournalFolder::DirFor(c.stateHome, c.home), c.dir)
+        << (c.stateHome ? c.stateHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+}
+
+class JournalFolderTest : public ::testing::Test {
+ protected:
+  JournalFolderTest() {
+    char dir[] = "/tmp/freehand-journals-XXXXXX";
+    root = ::mkdtemp(dir);
+    folder = root + "/state/freehand";
+  }
+  ~JournalFolderTest() override { fs::remove_all(root); }
+
+  static Bytes Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void Put(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+  }
+  // A file left in the folder (a journal with no lock file, say), last changed
+  // at `seconds` after the epoch.
+  void Plant(const std::string& name, const Bytes& bytes, time_t seconds) const {
+    fs::create_directories(folder);
+    const std::string path = folder + "/" + name;
+    Put(path, bytes);
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  }
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static std::vector<std::string> Paths(const std::vector<shell::JournalOrphan>& orphans) {
+    std::vector<std::string> paths;
+    for (const auto& o : orphans) paths.push_back(o.Path());
+    return paths;
+  }
+  // True when someone holds the lock file at `path`.
+  static bool Locked(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+  }
+  static std::string LockOf(const std::string& journal) {
+    return journal.substr(0, journal.size() - std::string(".journal").size()) + ".lock";
+  }
+
+  std::string root;
+  std::string folder;
+  const Bytes bytes_{'F', 'H', 'J', 0x00, 0xFF};  // the folder does not look inside
+};
+
+TEST_F(JournalFolderTest, ClaimMakesThePrivateFolderAndHoldsTheLockUntilTheCleanEnd) {
+  shell::JournalFolder mine(folder);
+  EXPECT_EQ(mine.JournalPath(), "");
+  ASSERT_EQ(mine.Claim(), "");
+  for (const std::string& made : {root + "/state", folder}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(made.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
+  }
+  const std::string journal = mine.JournalPath();
+  ASSERT_EQ(fs::path(journal).parent_path(), folder);
+  ASSERT_EQ(fs::path(journal).extension(), ".journal");
+  EXPECT_TRUE(Locked(LockOf(journal)));
+  EXPECT_EQ(mine.Claim(), "");
+  EXPECT_EQ(mine.JournalPath(), journal);  // claimed once
+
+  Put(journal, bytes_);
+  EXPECT_EQ(mine.RemoveOwn(), "");
+  EXPECT_TRUE(Entries().empty());
+  EXPECT_EQ(mine.JournalPath(), "");
+}
+
+TEST_F(JournalFolderTest, ARunningInstancesJournalIsNoOrphanUntilItEnds) {
+  std::string journal;
+  {
+    shell::JournalFolder first(folder);
+    ASSERT_EQ(first.Claim(), "");
+    journal = first.JournalPath();
+    Put(journal, bytes_);
+    shell::JournalFolder second(folder);
+    ASSERT_EQ(second.Claim(), "");
+    EXPECT_NE(second.JournalPath(), journal);
+    EXPECT_TRUE(second.TakeOrphans().empty());
+    EXPECT_TRUE(first.TakeOrphans().empty());  // nor its own
+  }  // both end without RemoveOwn, as a killed process would
+  shell::JournalFolder next(folder);
+  auto orphans = next.TakeOrphans();
+  ASSERT_EQ(Paths(orphans), (std::vector<std::string>{journal}));
+  Bytes read;
+  ASSERT_EQ(orphans[0].Read(read), stroke::JournalError::kNone);
+  EXPECT_EQ(read, bytes_);
+}
+
+// A child process claims and writes its journal, then is killed: while it
+// lives nobody gets the journal; after, two takers at once get it once.
+TEST_F(JournalFolderTest, AKilledInstancesJournalIsTakenByExactlyOneTaker) {
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {  // only system calls and plain code from here on
+    ::close(pipe_fds[0]);
+    shell::JournalFolder own(folder);
+    std::string said = own.Claim().empty() ? own.JournalPath() : "";
+    if (!said.empty()) Put(said, bytes_);
+    said += '\n';
+    if (::write(pipe_fds[1], said.data(), said.size()) < 0) ::_exit(1);
+    for (;;) ::pause();
+  }
+  ::close(pipe_fds[1]);
+  struct Reaper {
+    pid_t pid;
+    ~Reaper() {  // on an early return
+      if (pid <= 0) return;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  } reaper{child};
+  std::string journal;
+  char c;
+  while (::read(pipe_fds[0], &c, 1) == 1 && c != '\n') journal += c;
+  ::close(pipe_fds[0]);
+  ASSERT_FALSE(journal.empty()) << "the child could not claim a journal";
+  ASSERT_EQ(Read(journal), bytes_);
+
+  EXPECT_TRUE(shell::JournalFolder(folder).TakeOrphans().empty()) << "taken from a living process";
+
+  ASSERT_EQ(::kill(child, SIGKILL), 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  reaper.pid = 0;  // reaped
+
+  std::vector<shell::JournalOrphan> got[2];
+  {
+    std::latch start(2);
+    auto take = [&](int i) {
+      shell::JournalFolder taker(folder);
+      start.arrive_and_wait();
+      got[i] = taker.TakeOrphans();
+    };
+    std::jthread a(take, 0), b(take, 1);
+  }
+  ASSERT_EQ(got[0].size() + got[1].size(), 1u);
+  shell::JournalOrphan& orphan = got[0].empty() ? got[1][0] : got[0][0];
+  EXPECT_EQ(orphan.Path(), journal);
+  EXPECT_TRUE(shell::JournalFolder(folder).TakeOrphans().empty()) << "taken twice";
+
+  orphan.Release();  // left for a later start
+  auto again = shell::JournalFolder(folder).TakeOrphans();
+  ASSERT_EQ(Paths(again), (std::vector<std::string>{journal}));
+  EXPECT_EQ(again[0].Remove(), "");
+  EXPECT_TRUE(Entries().empty());
+  EXPECT_TRUE(shell::JournalFolder(folder).TakeOrphans().empty());
+}
+
+TEST_F(JournalFolderTest, OrphansComeOldestFirstAndOthersAreLeftAlone) {
+  Plant("b.journal", bytes_, 3000);
+  Plant("c.journal", bytes_, 1000);
+  Plant("a.journal", bytes_, 2000);
+  Plant(".c.journal.XXXXXX.freehand-tmp", bytes_, 500);  // the atomic writer's temporary file
+  Plant("d.journal.damaged", bytes_, 500);
+  fs::create_directory(folder + "/e.journal");
+  Put(folder + "/f.lock", {});
+
+  shell::JournalFolder taker(folder);
+  auto orphans = taker.TakeOrphans();
+  EXPECT_EQ(Paths(orphans), (std::vector<std::string>{folder + "/c.journal", folder + "/a.journal",
+                                                      folder + "/b.journal"}));
+  for (const auto& o : orphans) {
+    EXPECT_TRUE(Locked(LockOf(o.Path()))) << o.Path();  // its missing lock was made and is held
+    Bytes read;
+    EXPECT_EQ(o.Read(read), stroke::JournalError::kNone);
+    EXPECT_EQ(read, bytes_);
+  }
+}
+
+TEST_F(JournalFolderTest, MovedAsideKeepsItsBytesUnderANewNameAndIsNotOfferedAgain) {
+  const Bytes second{'2'};
+  Plant("a.journal", bytes_, 1000);
+  auto first = shell::JournalFolder(folder).TakeOrphans();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].MoveAside(), folder + "/a.journal.damaged");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.journal.damaged"}));  // the lock file went too
+  EXPECT_EQ(Read(folder + "/a.journal.damaged"), bytes_);
+  EXPECT_TRUE(shell::JournalFolder(folder).TakeOrphans().empty());
+
+  Plant("a.journal", second, 2000);  // the same id again: the first one kept is not replaced
+  auto next = shell::JournalFolder(folder).TakeOrphans();
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(next[0].MoveAside(), folder + "/a.journal.damaged-2");
+  EXPECT_EQ(Read(folder + "/a.journal.damaged"), bytes_);
+  EXPECT_EQ(Read(folder + "/a.journal.damaged-2"), second);
+  EXPECT_TRUE(shell::JournalFolder(folder).TakeOrphans().empty());
+}
+
+// chmod does not stop root, so the folder is a tmpfs mounted read-only.
+TEST(JournalFolderReadOnly, ClaimGivesTheSystemsReason) {
+  const shell_test::TmpfsMount mount(MS_RDONLY, "size=64k");
+  if (!mount.Error().empty()) GTEST_SKIP() << mount.Error();
+  for (const std::string& dir : {mount.Path(), mount.Path() + "/state/freehand"}) {
+    shell::JournalFolder folder(dir);
+    EXPECT_EQ(folder.Claim(), "read-only file system") << dir;
+    EXPECT_EQ(folder.JournalPath(), "") << dir;
+    EXPECT_TRUE(folder.TakeOrphans().empty()) << dir;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace shell_test {
+
+// A small tmpfs on a fresh folder for one test, unmounted afterwards: a real
+// read-only or full file system rather than a stand-in. Mounting needs root
+// (tests and CI run as root); Error() says why there is none.
+class TmpfsMount {
+ public:
+  TmpfsMount(unsigned long flags, const char* options) {
+    char dir[] = "/tmp/freehand-tmpfs-XXXXXX";
+    if (!::mkdtemp(dir)) {
+      error_ = std::string("cannot make a folder: ") + std::strerror(errno);
+      return;
+    }
+    path_ = dir;
+    if (::mount("tmpfs", dir, "tmpfs", flags, options) == 0) mounted_ = true;
+    else error_ = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
+  }
+  ~TmpfsMount() {
+    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+    if (!path_.empty()) ::rmdir(path_.c_str());
+  }
+  TmpfsMount(const TmpfsMount&) = delete;
+  TmpfsMount& operator=(const TmpfsMount&) = delete;
+
+  const std::string& Path() const { return path_; }
+  const std::string& Error() const { return error_; }  // "" when mounted
+
+ private:
+  std::string path_;
+  std::string error_;
+  bool mounted_ = false;
+};
+
+}  // namespace shell_test
