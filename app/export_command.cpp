@@ -4,35 +4,33 @@
 #include <new>
 #include <vector>
 
+#include "shell/command_line.h"
 #include "shell/save_file.h"
-#include "window/drawing_files.h"
 #include "window/board_image.h"
+#include "window/display_name.h"
+#include "window/drawing_files.h"
 #include "window/drawing_svg.h"
+#include "window/same_file.h"
 
 namespace {
 
 int Fail(const std::string& name, const std::string& why) {
-  std::fprintf(stderr, "freehand: %s: %s\n", name.c_str(), why.c_str());
+  std::fprintf(stderr, "freehand: %s: %s\n", window::DisplayName(name).c_str(), why.c_str());
   return 1;
-}
-
-bool IsSvg(const std::string& out) {
-  if (out.size() < 4) return false;
-  std::string ext = out.substr(out.size() - 4);
-  for (char& c : ext) c = static_cast<char>(c | 0x20);
-  return ext == ".svg";
 }
 
 }  // namespace
 
 int ExportCommand(const std::string& drawing, const std::string& out) {
+  // Replacing the drawing with its picture would lose the drawing.
+  if (window::SameFile(drawing, out)) return Fail(out, "that is the drawing being exported");
   try {
     std::vector<stroke::StoredStroke> strokes;
     if (const std::string e = window::DrawingFiles::Read(drawing, strokes); !e.empty()) return Fail(drawing, e);
     stroke::StrokeStore store;
     if (!store.ReplaceAll(strokes)) return Fail(drawing, "out of memory");
     std::string error;
-    if (IsSvg(out)) {
+    if (shell::HasExtension(out, ".svg")) {
       const std::string svg = window::DrawingSvg(store);
       error = shell::SaveFile(out, {reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()});
     } else {

@@ -2,24 +2,38 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 
 #include <freehand_identity.h>
+
+#include "window/display_name.h"
 
 namespace shell {
 
 namespace {
 
-CommandLine Error(const QString& text) {
+CommandLine Error(const std::string& text) {
   CommandLine c;
   c.mode = CommandLine::kError;
-  c.text = "freehand: " + text.toStdString();
+  c.text = "freehand: " + text;
   return c;
 }
 
-bool EndsWith(const QString& name, const char* ext) { return name.endsWith(ext, Qt::CaseInsensitive); }
+// Qt sees each argument byte as one Latin-1 character, so that every value
+// maps back to exactly the bytes it came from: a file name need not be UTF-8.
+QString FromBytes(const char* arg) { return QString::fromLatin1(arg); }
+std::string ToBytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 }  // namespace
+
+bool HasExtension(const std::string& name, std::string_view ext) {
+  if (name.size() < ext.size()) return false;
+  for (std::size_t i = 0, at = name.size() - ext.size(); i < ext.size(); ++i) {
+    char c = name[at + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != ext[i]) return false;
+  }
+  return true;
+}
 
 CommandLine ParseCommandLine(int argc, char** argv) {
   QCoreApplication::setApplicationName("freehand");
@@ -34,11 +48,12 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   parser.addPositionalArgument("FILE", "A drawing to open.", "[FILE]");
 
   QStringList args;
-  for (int i = 0; i < argc; ++i) args << QFile::decodeName(argv[i]);
+  for (int i = 0; i < argc; ++i) args << FromBytes(argv[i]);
   if (!parser.parse(args)) {
-    QString why = parser.errorText();  // "Unknown option 'x'."
-    if (why.endsWith('.')) why.chop(1);
-    return Error(why.left(1).toLower() + why.mid(1) + " (try --help)");
+    std::string why = window::DisplayName(ToBytes(parser.errorText()));  // "Unknown option 'x'."
+    if (!why.empty() && why.back() == '.') why.pop_back();
+    if (!why.empty() && why[0] >= 'A' && why[0] <= 'Z') why[0] = static_cast<char>(why[0] - 'A' + 'a');
+    return Error(why + " (try --help)");
   }
 
   CommandLine c;
@@ -56,13 +71,15 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   }
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return Error("one drawing at a time (try --help)");
-  if (!files.isEmpty()) c.file = QFile::encodeName(files.front()).toStdString();
+  if (!files.isEmpty()) c.file = ToBytes(files.front());
   if (parser.isSet(exportTo)) {
-    const QString out = parser.value(exportTo);
-    if (!EndsWith(out, ".png") && !EndsWith(out, ".svg")) return Error("--export needs a name ending in .png or .svg");
+    if (parser.values(exportTo).size() > 1) return Error("one --export at a time (try --help)");
+    const std::string out = ToBytes(parser.value(exportTo));
+    if (!HasExtension(out, ".png") && !HasExtension(out, ".svg"))
+      return Error("--export needs a name ending in .png or .svg");
     if (files.isEmpty()) return Error("--export needs a drawing to export (try --help)");
     c.mode = CommandLine::kExport;
-    c.exportTo = QFile::encodeName(out).toStdString();
+    c.exportTo = out;
   }
   return c;
 }

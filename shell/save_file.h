@@ -7,11 +7,12 @@
 
 namespace shell {
 
-// Atomic saves: the data goes to a temporary file in the target's folder,
-// which replaces the target only once all of it is on disk; killed or failing
-// before that, the old file stays whole. Only a regular file (or a new name)
-// is ever replaced: a device, a FIFO or a folder is refused untouched.
-// Each returns "" or a short lower-case reason.
+// Atomic saves (shell/atomic_write.h): the data goes to a temporary file in
+// the target's folder, which replaces the target only once all of it is on
+// disk; killed or failing before that, the old file stays whole and nothing is
+// left beside it. Only a regular file (or a new name) is ever replaced: a
+// device, a FIFO or a folder is refused untouched. `path` is raw bytes.
+// Each returns "" or a short lower-case reason ("no space left on device").
 std::string SaveFile(const std::string& path, std::span<const std::uint8_t> bytes);
 std::string SavePng(const std::string& path, const gfx::Surface& image);  // exactly its pixels
 

@@ -45,14 +45,18 @@ Image Board(const FreehandSession& app) {
   return im;
 }
 
+// Any file at all: an empty one counts.
 bool Exists(const std::string& path) {
   struct stat st;
-  return stat(path.c_str(), &st) == 0 && st.st_size > 0;
+  return lstat(path.c_str(), &st) == 0;
 }
 
+// A file with something in it: the printer writes its PDF as it goes.
 bool AwaitFile(const std::string& path) {
-  for (int i = 0; i < 100; ++i, Sleep(50))
-    if (Exists(path)) return true;
+  for (int i = 0; i < 100; ++i, Sleep(50)) {
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && st.st_size > 0) return true;
+  }
   return false;
 }
 

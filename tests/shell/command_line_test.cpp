@@ -38,6 +38,14 @@ TEST(CommandLine, ModesFilesAndErrors) {
       {{"--export", "o.jpg", "a"}, CommandLine::kError, "", "", "freehand: --export needs a name ending in .png or .svg"},
       {{"--export", "o.png"}, CommandLine::kError, "", "", "freehand: --export needs a drawing to export (try --help)"},
       {{"--export"}, CommandLine::kError, "", "", "freehand: missing value after '--export' (try --help)"},
+      // Names are argv's bytes, UTF-8 or not; extensions are matched in ASCII only.
+      {{"d\xff\n.freehand"}, CommandLine::kWindow, "d\xff\n.freehand", "", ""},
+      {{"--export", "o\xff.PnG", "\xe9t\xe9"}, CommandLine::kExport, "\xe9t\xe9", "o\xff.PnG", ""},
+      {{"--export=\xc3\xa9.svg", "a"}, CommandLine::kExport, "a", "\xc3\xa9.svg", ""},
+      {{"--export", "o.\xc5\xbfvg", "a"}, CommandLine::kError, "", "", "freehand: --export needs a name ending in .png or .svg"},
+      {{"--export", "o.svg\n", "a"}, CommandLine::kError, "", "", "freehand: --export needs a name ending in .png or .svg"},
+      {{"--export=a.png", "--export", "b.png", "a"}, CommandLine::kError, "", "", "freehand: one --export at a time (try --help)"},
+      {{"--\xff"}, CommandLine::kError, "", "", "freehand: unknown option '\\xff' (try --help)"},
   };
   for (const auto& c : cases) {
     const CommandLine got = Parse(c.args);

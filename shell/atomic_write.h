@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace shell {
+
+// Replaces the regular file `path` (or creates it) with `bytes`, through a
+// temporary file beside it (".NAME.XXXXXX.freehand-tmp") that is written,
+// synced, closed and renamed over it; then the folder is synced. `path` is
+// used as raw bytes; a symbolic link is followed to the file it names, and a
+// replaced file keeps its permission bits (a new one gets 0666 less the umask).
+// Returns "" or a short lower-case reason (the system's own where it has one).
+// Fails before the rename: `path` as it was, nothing left beside it. Fails
+// syncing the folder after the rename: reported, the new bytes are in place.
+std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace shell
