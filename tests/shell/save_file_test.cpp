@@ -231,19 +231,29 @@ gfx::Surface Noise(int width, int height) {
 
 // No room at all, and room for part of the new file (a short write, then a
 // failing one): the failure is reported with the system's reason, the old
-// file keeps its bytes, nothing is left beside it. Given the room, the same
-// saves succeed, so it was the space that failed them.
+// file keeps its bytes, nothing is left beside it. A small file fits the
+// write buffers a library may keep, so its failure shows only when flushed.
+// Given the room, the same saves succeed, so it was the space that failed them.
 TEST_F(FullDiskTest, TheOldFileSurvivesAFullDisk) {
   const std::string path = folder / "a.freehand";
   ASSERT_EQ(shell::SaveFile(path, old_), "");
-  const Bytes big(20000, 'n');                 // five pages
-  const gfx::Surface noise = Noise(80, 80);    // its PNG takes five pages too
-  for (const std::size_t room : {std::size_t{0}, 2 * kPage}) {
-    SCOPED_TRACE(room);
-    EXPECT_EQ(WithRoom(room, [&] { return shell::SaveFile(path, big); }), reason_);
-    EXPECT_EQ(Read(path), old_);
-    EXPECT_EQ(Entries(), With("a.freehand"));
-    EXPECT_EQ(WithRoom(room, [&] { return shell::SavePng(path, noise); }), reason_);
+  const Bytes small(3000, 's');
+  const Bytes big(20000, 'n');               // five pages
+  const gfx::Surface noise = Noise(80, 80);  // its PNG takes five pages too
+  const auto save = [&](const Bytes& bytes) { return [&, b = &bytes] { return shell::SaveFile(path, *b); }; };
+  const auto png = [&] { return shell::SavePng(path, noise); };
+  const struct {
+    const char* what;
+    std::size_t room;
+    std::function<std::string()> save;
+  } cases[] = {
+      {"small, no room", 0, save(small)},          {"big, no room", 0, save(big)},
+      {"big, two pages", 2 * kPage, save(big)},    {"png, no room", 0, png},
+      {"png, two pages", 2 * kPage, png},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(WithRoom(c.room, c.save), reason_);
     EXPECT_EQ(Read(path), old_);
     EXPECT_EQ(Entries(), With("a.freehand"));
   }
