@@ -86,7 +86,10 @@ std::vector<std::uint8_t> EncodeDrawing(const StrokeStore& store) {
   std::vector<StoredStroke> strokes;
   for (int slot = 1; slot <= store.StrokeCount(); ++slot)
     if (store.Count(slot) > 0) strokes.push_back(store.Snapshot(slot));
+  return EncodeDrawing(strokes);
+}
 
+std::vector<std::uint8_t> EncodeDrawing(std::span<const StoredStroke> strokes) {
   std::vector<std::uint8_t> out(std::begin(DrawingMagic), std::end(DrawingMagic));
   Put16(out, DrawingVersion);
   out.push_back(static_cast<std::uint8_t>(strokes.size()));

@@ -45,6 +45,8 @@ const char* DrawingErrorText(DrawingError e);
 // the file's limits (RGB colour, width 1..5, start within MaxStart), as every
 // stroke drawn on the board does. May throw std::bad_alloc.
 std::vector<std::uint8_t> EncodeDrawing(const StrokeStore& store);
+// The same for finished strokes, each holding 1..MaxCodes codes.
+std::vector<std::uint8_t> EncodeDrawing(std::span<const StoredStroke> strokes);
 
 // Checks everything, then fills `out`; on any error `out` is left untouched.
 // Every drawing it accepts encodes back to exactly `bytes`.

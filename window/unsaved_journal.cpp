@@ -9,8 +9,9 @@ std::chrono::steady_clock::time_point UnsavedJournal::Now() const {
 }
 
 bool UnsavedJournal::Due(std::uint64_t revision, bool inStroke) {
-  if (ended_ || (has_written_ && revision == written_)) return false;
+  if (ended_ || !services_.keepJournal || (has_written_ && revision == written_)) return false;
   if (!inStroke) return true;
+  if (refresh_pending_) return false;  // the refresh comes within the second
   const auto since = Now() - last_write_;
   if (!has_written_ || since >= kStrokeInterval) return true;
   if (!refresh_pending_ && services_.callLater) {

@@ -24,6 +24,7 @@ class UnsavedJournal {
 
   // True when the drawing at `revision` should be handed to Keep now; during
   // a stroke (`inStroke`) it may instead arrange a refresh within a second.
+  // Never while no journal is kept (keepJournal unset).
   bool Due(std::uint64_t revision, bool inStroke);
   // The drawing at `revision` as it is now: kept when it differs from `file`
   // and holds a stroke, else the journal is dropped.
