@@ -179,8 +179,14 @@ void TQelArrayBtn::PaintAllBtns() {
   for (std::uint8_t i = 0; i < ButtonCount(); ++i) PaintBtn(i, GetBtnStatus(i));
 }
 
+// A repaint of part of the control (an uncovered strip) may miss some of the
+// lit button: it then stays lit, so that what shows and hover_btn_ agree. An
+// unbound canvas (no form) clips everything away and counts as a full repaint.
 void TQelArrayBtn::Paint() {
-  hover_btn_ = NoBtn;
+  if (hover_btn_ != NoBtn) {
+    const tk::TRect lit = GetBtnRect(hover_btn_), clip = Canvas().ClipRect();
+    if (clip.Empty() || lit.Intersect(clip) == lit) hover_btn_ = NoBtn;
+  }
   gfx::TCanvas& c = Canvas();
   c.Brush.Color = Color();
   c.Brush.Style = gfx::bsSolid;
@@ -190,8 +196,10 @@ void TQelArrayBtn::Paint() {
   if (border_ > 0)  // a one-pixel frame
     gfx::PaintBevel(c, {0, 0, Width(), Height()}, 1, btn_shape_ == bs3D ? BtnColors::light : BtnColors::flatEdge,
                     BtnColors::flatEdge);
-  for (std::uint8_t i = 0; i < ButtonCount(); ++i)
-    if (GetBtnStatus(i) != stHidden) PaintBtn(i, GetBtnStatus(i));
+  for (std::uint8_t i = 0; i < ButtonCount(); ++i) {
+    const TBtnStatus s = GetBtnStatus(i);
+    if (s != stHidden) PaintBtn(i, i == hover_btn_ && s == stFlat ? stHI : s);
+  }
 }
 
 // Only the face counts: the border, the spacing and the bevel (plus one pixel

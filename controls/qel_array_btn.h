@@ -31,7 +31,8 @@ using TBtnPaintProc = std::function<void(tk::TObject* sender, std::uint8_t BtnNr
 //   press                     | no H      | -                                       | -             | P none
 //   mouse-up, wherever it is  | P         | P flat, unlit                           | change P flat | P kept
 //   mouse-up                  | no P      | -                                       | -             | -
-//   Paint (a full repaint)    | -         | visible buttons by status, none lit     | -             | H none
+//   Paint covering all of H   | -         | visible buttons by status, none lit     | -             | H none
+//   Paint missing part of H   | H         | the same, but H lit (unless down)       | -             | H kept
 //   PressBtn(b)               | b flat    | b down, the rest of its group up        | -             | -
 //   enter / leave the control | -         | leave: H unlit (a down button stays)    | OnEnter/Leave | leave: H none
 //
@@ -83,7 +84,7 @@ class TQelArrayBtn : public tk::TGraphicControl {
   tk::TRect GetBtnRect(std::uint8_t BtnNr) const;  // any number; from its row and column
 
   // --- overrides
-  void Paint() override;  // background, frame, visible buttons; forgets the highlight
+  void Paint() override;  // background, frame, visible buttons; forgets the highlight if it repaints all of H
   void MouseDown(tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y) override;
   void MouseMove(tk::TShiftState Shift, int X, int Y) override;
   void MouseUp(tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y) override;
