@@ -26,6 +26,10 @@ SaveChangesAnswer AskSaveChanges(const std::string& name) {
   QMessageBox box(QMessageBox::Question, "freehand", text,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                   QApplication::activeWindow());
+  // Qt's own captions may come without underlined letters; these three are unique in the box.
+  box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
   box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
     case QMessageBox::Save: return SaveChangesAnswer::kSave;

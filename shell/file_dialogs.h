@@ -12,8 +12,8 @@ std::string AskFileName(const std::string& title, const std::string& filter,
 
 enum class SaveChangesAnswer { kSave, kDiscard, kCancel };
 
-// The "save changes?" box (Save, Discard, Cancel) about the drawing `name`
-// ("" while unnamed); Escape or closing the box cancels.
+// The "save changes?" box (Save, Discard, Cancel, worked also by Alt+S, D
+// and C) about the drawing `name` ("" while unnamed); Escape or closing the box cancels.
 SaveChangesAnswer AskSaveChanges(const std::string& name);
 
 // "recover the unsaved drawing?" about the drawing `name` ("" while unnamed):
