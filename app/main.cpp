@@ -16,7 +16,12 @@
 int main(int argc, char** argv) {
   const shell::CommandLine command = shell::ParseCommandLine(argc, argv);
   switch (command.mode) {
-    case shell::CommandLine::kPrint: std::fputs(command.text.c_str(), stdout); return 0;
+    case shell::CommandLine::kPrint:
+      if (const std::string error = shell::WriteStandardOutput(command.text); !error.empty()) {
+        std::fprintf(stderr, "freehand: %s\n", error.c_str());
+        return 1;
+      }
+      return 0;
     case shell::CommandLine::kError: std::fprintf(stderr, "%s\n", command.text.c_str()); return 2;
     case shell::CommandLine::kExport: return ExportCommand(command.file, command.exportTo);
     case shell::CommandLine::kWindow: break;
@@ -30,11 +35,12 @@ int main(int argc, char** argv) {
     }
   }
   // Qt aborts when its platform fails; say so plainly instead.
-  if (const std::string problem = shell::DisplayProblem(); !problem.empty()) {
-    std::fprintf(stderr, "freehand: %s\n", problem.c_str());
+  shell::DisplayCheck display(command.qtArgs);
+  if (!display.Problem().empty()) {
+    std::fprintf(stderr, "freehand: %s\n", display.Problem().c_str());
     return 1;
   }
-  shell::QtHost host(argc, argv);
+  shell::QtHost host(command.qtArgs, std::move(display));
   tk::TApplication Application(host);
   Application.Initialize();
   window::TForm1& form = Application.CreateForm<window::TForm1>();

@@ -3,6 +3,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <freehand_identity.h>
 
 #include "window/display_name.h"
@@ -23,7 +27,49 @@ CommandLine Error(const std::string& text) {
 QString FromBytes(const char* arg) { return QString::fromLatin1(arg); }
 std::string ToBytes(const QString& s) { return s.toLatin1().toStdString(); }
 
+// The options QApplication, its X11 platform and QCoreApplication take out of
+// argv, with one dash or two, and whether a value follows. Only those marked
+// `joined` also take it as -name=VALUE.
+struct QtOption {
+  std::string_view name;
+  bool value, joined;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true, false},    {"platformpluginpath", true, false}, {"platformtheme", true, false},
+    {"plugin", true, false},      {"qwindowgeometry", true, false},    {"qwindowtitle", true, false},
+    {"qwindowicon", true, false}, {"geometry", true, false},           {"title", true, false},
+    {"icon", true, false},        {"reverse", false, false},           {"session", true, false},
+    {"testability", false, false}, {"style", true, true},              {"stylesheet", true, true},
+    {"widgetcount", false, false}, {"qdevel", false, false},           {"qdebug", false, false},
+    {"qmljsdebugger", true, true}, {"display", true, false},           {"name", true, false},
+    {"visual", true, false},      {"nograb", false, false},            {"dograb", false, false},
+};
+
+// The Qt option `arg` is, or null; `joinedValue` tells whether its value is part of `arg`.
+const QtOption* FindQtOption(std::string_view arg, bool& joinedValue) {
+  if (arg.size() < 2 || arg[0] != '-') return nullptr;
+  arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+  for (const QtOption& o : kQtOptions) {
+    if (arg == o.name) {
+      joinedValue = false;
+      return &o;
+    }
+    if (o.joined && arg.size() > o.name.size() && arg.substr(0, o.name.size()) == o.name && arg[o.name.size()] == '=') {
+      joinedValue = true;
+      return &o;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::string WriteStandardOutput(const std::string& text) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) == 0 && written) return "";
+  return std::string("cannot write to standard output: ") + std::strerror(errno != 0 ? errno : EIO);
+}
 
 bool HasExtension(const std::string& name, std::string_view ext) {
   if (name.size() < ext.size()) return false;
@@ -39,6 +85,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   QCoreApplication::setApplicationName("freehand");
   QCoreApplication::setApplicationVersion(identity::kVersion);
   QCommandLineParser parser;
+  // -style is the option "style", not -s -t -y -l -e; -h and -v stay ours.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription("Freehand drawing with the mouse; drawings are kept as .freehand files.");
   const QCommandLineOption help(QStringList{"h", "help"}, "Show this help and exit.");
   const QCommandLineOption version(QStringList{"v", "version"}, "Show the version and exit.");
@@ -47,8 +95,27 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   parser.addOptions({help, version, exportTo});
   parser.addPositionalArgument("FILE", "A drawing to open.", "[FILE]");
 
-  QStringList args;
-  for (int i = 0; i < argc; ++i) args << FromBytes(argv[i]);
+  // Qt's options, each with its value, go to Qt; the rest is ours. A value of
+  // --export is ours even when it looks like a Qt option.
+  CommandLine c;
+  const char* program = argc > 0 ? argv[0] : "freehand";
+  c.qtArgs.emplace_back(program);
+  QStringList args{FromBytes(program)};
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    bool joinedValue = false;
+    if (arg == "--") {
+      for (; i < argc; ++i) args << FromBytes(argv[i]);
+    } else if (const QtOption* qt = FindQtOption(arg, joinedValue)) {
+      c.qtArgs.emplace_back(arg);
+      if (!qt->value || joinedValue) continue;
+      if (i + 1 == argc) return Error("missing value after '" + std::string(arg) + "' (try --help)");
+      c.qtArgs.emplace_back(argv[++i]);
+    } else {
+      args << FromBytes(argv[i]);
+      if ((arg == "--export" || arg == "-export") && i + 1 < argc) args << FromBytes(argv[++i]);
+    }
+  }
   if (!parser.parse(args)) {
     std::string why = window::DisplayName(ToBytes(parser.errorText()));  // "Unknown option 'x'."
     if (!why.empty() && why.back() == '.') why.pop_back();
@@ -56,12 +123,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     return Error(why + " (try --help)");
   }
 
-  CommandLine c;
   if (parser.isSet(help)) {
     c.mode = CommandLine::kPrint;
     // The usage line names the program, not the binary (Qt puts argv[0] there).
     const QString text = parser.helpText();
-    c.text = "Usage: freehand [options] [FILE]" + text.mid(text.indexOf('\n')).toStdString();
+    c.text = "Usage: freehand [options] [FILE]" + text.mid(text.indexOf('\n')).toStdString() +
+             "\nQt's standard options, such as -style NAME, -platform NAME and -reverse, are\n"
+             "passed on to Qt.\n";
     return c;
   }
   if (parser.isSet(version)) {

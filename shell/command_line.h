@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shell {
 
@@ -8,17 +9,24 @@ namespace shell {
 //   freehand [FILE]                    the window, with FILE open
 //   freehand --export OUT.png|OUT.svg FILE   FILE's board written to OUT, no window
 //   freehand --help | --version        printed on standard output
-// Anything else is an error: one line for standard error.
+// Qt's standard options (-style NAME, -platform NAME, -reverse, ...) go to Qt
+// with their values; "--" ends all options. Anything else is an error: one
+// line for standard error.
 struct CommandLine {
   enum Mode { kWindow, kExport, kPrint, kError };
   Mode mode = kWindow;
   std::string file;      // kWindow (may be ""), kExport: the drawing; argv's bytes
   std::string exportTo;  // kExport: a name ending in .png or .svg; argv's bytes
   std::string text;      // kPrint: what to print; kError: the line, without newline
+  std::vector<std::string> qtArgs;  // argv[0], then Qt's options and their values as given, for the QApplication
 };
 
 // Reads argv[1..] without any application object, so it needs no display.
 CommandLine ParseCommandLine(int argc, char** argv);
+
+// Writes `text` to standard output and flushes it: "" when all of it was
+// written, else why not (for one line on standard error).
+std::string WriteStandardOutput(const std::string& text);
 
 // Whether `name` ends in `ext` (lower case, with its dot); only the ASCII
 // letters A-Z match their lower case, so no other character passes for one.

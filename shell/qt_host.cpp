@@ -11,7 +11,21 @@
 
 namespace shell {
 
-QtHost::QtHost(int argc, char** argv) : argc_(argc) {
+QtHost::QtHost(int argc, char** argv) : argc_(argc) { Start(argv); }
+
+QtHost::QtHost(std::vector<std::string> qtArgs, DisplayCheck display) : args_(std::move(qtArgs)) {
+  if (!display.Platform().empty()) {  // skips what the check found unreachable; Qt takes the last -platform
+    args_.push_back("-platform");
+    args_.push_back(display.Platform());
+  }
+  for (std::string& a : args_) argv_.push_back(a.data());
+  argv_.push_back(nullptr);
+  argc_ = static_cast<int>(args_.size());
+  Start(argv_.data());
+  display.Release();
+}
+
+void QtHost::Start(char** argv) {
   KeepEveryMouseSample();
   // Whole-pixel scaling only, so the board never blurs.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(

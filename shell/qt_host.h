@@ -2,7 +2,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "shell/display_check.h"
 #include "toolkit/host.h"
 
 class QApplication;
@@ -17,6 +19,9 @@ class QtHost : public tk::Host {
  public:
   // Needs a display (or QT_QPA_PLATFORM); argv must outlive the host.
   QtHost(int argc, char** argv);
+  // Qt started with `qtArgs` (argv[0] and Qt's own options) on the platform
+  // `display` found; its X connection is released once Qt has made its own.
+  QtHost(std::vector<std::string> qtArgs, DisplayCheck display);
   ~QtHost() override;
 
   void ShowForm(tk::TForm& form) override;
@@ -31,8 +36,11 @@ class QtHost : public tk::Host {
   void CloseForm(const tk::TForm& form);  // destroys its window, if any
 
  private:
+  void Start(char** argv);
   static void KeepEveryMouseSample();
 
+  std::vector<std::string> args_;  // what argv_ points into, when the host holds the arguments
+  std::vector<char*> argv_;
   int argc_;
   std::unique_ptr<QApplication> app_;
   std::map<const tk::TForm*, std::unique_ptr<FormWindow>> windows_;

@@ -1,14 +1,22 @@
-// The command line, read without an application object, and the display
-// check that runs before Qt starts.
+// The command line, read without an application object; the display check
+// that runs before Qt starts; and the program's answers before any window, as
+// a user meets them.
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "shell/display_check.h"
+#include "tests/shell/file_helpers.h"
 
 namespace {
 
@@ -22,18 +30,28 @@ CommandLine Parse(std::vector<std::string> args) {
   return shell::ParseCommandLine(static_cast<int>(args.size()), argv.data());
 }
 
+std::string Joined(const std::vector<std::string>& args) {
+  std::string s;
+  for (const auto& a : args) s += (s.empty() ? "" : " ") + a;
+  return s.empty() ? "(none)" : s;
+}
+
 TEST(CommandLine, ModesFilesAndErrors) {
   const struct {
     std::vector<std::string> args;
     CommandLine::Mode mode;
     std::string file, exportTo, text;
+    std::vector<std::string> qt = {};  // what goes to Qt after argv[0]
   } cases[] = {
       {{}, CommandLine::kWindow, "", "", ""},
       {{"a.freehand"}, CommandLine::kWindow, "a.freehand", "", ""},
       {{"--export", "o.png", "a.freehand"}, CommandLine::kExport, "a.freehand", "o.png", ""},
       {{"a.freehand", "--export=o.SVG"}, CommandLine::kExport, "a.freehand", "o.SVG", ""},
+      {{"-export", "o.png", "a"}, CommandLine::kExport, "a", "o.png", ""},
       {{"--version"}, CommandLine::kPrint, "", "", "freehand 1.0\n"},
+      {{"-v"}, CommandLine::kPrint, "", "", "freehand 1.0\n"},
       {{"--bogus"}, CommandLine::kError, "", "", "freehand: unknown option 'bogus' (try --help)"},
+      {{"-bogus"}, CommandLine::kError, "", "", "freehand: unknown option 'bogus' (try --help)"},
       {{"a", "b"}, CommandLine::kError, "", "", "freehand: one drawing at a time (try --help)"},
       {{"--export", "o.jpg", "a"}, CommandLine::kError, "", "", "freehand: --export needs a name ending in .png or .svg"},
       {{"--export", "o.png"}, CommandLine::kError, "", "", "freehand: --export needs a drawing to export (try --help)"},
@@ -46,19 +64,46 @@ TEST(CommandLine, ModesFilesAndErrors) {
       {{"--export", "o.svg\n", "a"}, CommandLine::kError, "", "", "freehand: --export needs a name ending in .png or .svg"},
       {{"--export=a.png", "--export", "b.png", "a"}, CommandLine::kError, "", "", "freehand: one --export at a time (try --help)"},
       {{"--\xff"}, CommandLine::kError, "", "", "freehand: unknown option '\\xff' (try --help)"},
+      // Qt's own options go to Qt with their values, one dash or two, anywhere on the line.
+      {{"-style", "Fusion"}, CommandLine::kWindow, "", "", "", {"-style", "Fusion"}},
+      {{"-style=Fusion", "a"}, CommandLine::kWindow, "a", "", "", {"-style=Fusion"}},
+      {{"a", "--reverse"}, CommandLine::kWindow, "a", "", "", {"--reverse"}},
+      {{"-platform", "xcb", "-display", ":3", "-qwindowgeometry", "90x60+1+2", "-widgetcount"},
+       CommandLine::kWindow, "", "", "", {"-platform", "xcb", "-display", ":3", "-qwindowgeometry", "90x60+1+2", "-widgetcount"}},
+      {{"-stylesheet", "s.qss", "-session", "id", "-name", "n", "-title", "t"},
+       CommandLine::kWindow, "", "", "", {"-stylesheet", "s.qss", "-session", "id", "-name", "n", "-title", "t"}},
+      {{"-qwindowtitle", "t\xff\n", "a\xff"}, CommandLine::kWindow, "a\xff", "", "", {"-qwindowtitle", "t\xff\n"}},
+      {{"-reverse", "--export", "o.png", "a"}, CommandLine::kExport, "a", "o.png", "", {"-reverse"}},
+      // What follows --export, or comes after "--", is ours.
+      {{"--export", "-style.png", "a"}, CommandLine::kExport, "a", "-style.png", ""},
+      {{"--", "-style"}, CommandLine::kWindow, "-style", "", ""},
+      {{"-style"}, CommandLine::kError, "", "", "freehand: missing value after '-style' (try --help)"},
+      {{"a", "--platform"}, CommandLine::kError, "", "", "freehand: missing value after '--platform' (try --help)"},
+      {{"-platform=xcb"}, CommandLine::kError, "", "", "freehand: unknown option 'platform' (try --help)"},
+      {{"-s"}, CommandLine::kError, "", "", "freehand: unknown option 's' (try --help)"},
   };
   for (const auto& c : cases) {
     const CommandLine got = Parse(c.args);
-    SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front());
+    SCOPED_TRACE(Joined(c.args));
     EXPECT_EQ(got.mode, c.mode);
     EXPECT_EQ(got.file, c.file);
     EXPECT_EQ(got.exportTo, c.exportTo);
     EXPECT_EQ(got.text, c.text);
+    if (c.mode == CommandLine::kError) continue;
+    std::vector<std::string> qt{"freehand"};
+    qt.insert(qt.end(), c.qt.begin(), c.qt.end());
+    EXPECT_EQ(got.qtArgs, qt);
   }
-  const CommandLine help = Parse({"--help"});
-  EXPECT_EQ(help.mode, CommandLine::kPrint);
-  EXPECT_EQ(help.text.rfind("Usage: freehand [options] [FILE]\n", 0), 0u) << help.text;
-  EXPECT_NE(help.text.find("--export <OUT>"), std::string::npos);
+}
+
+TEST(CommandLine, HelpListsOurOptionsAndNamesQtsOwn) {
+  for (const char* option : {"--help", "-h"}) {
+    const CommandLine help = Parse({option});
+    EXPECT_EQ(help.mode, CommandLine::kPrint);
+    EXPECT_EQ(help.text.rfind("Usage: freehand [options] [FILE]\n", 0), 0u) << help.text;
+    for (const char* listed : {"--export <OUT>", "--help", "--version", "-style NAME"})
+      EXPECT_NE(help.text.find(listed), std::string::npos) << listed;
+  }
 }
 
 // Sets the variables for one case and puts them back after.
@@ -84,20 +129,142 @@ class Environment {
   std::vector<Saved> saved_;
 };
 
-TEST(DisplayCheck, AnUnreachableOrMissingDisplayIsNamed) {
+// A Unix socket at `path`: listening, as a compositor's, or only bound, as one left by a compositor that died.
+class Socket {
+ public:
+  Socket(const std::string& path, bool listening) : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strncpy(a.sun_path, path.c_str(), sizeof a.sun_path - 1);
+    ok_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && (!listening || listen(fd_, 4) == 0);
+  }
+  ~Socket() { close(fd_); }
+  bool Ok() const { return ok_; }
+
+ private:
+  int fd_;
+  bool ok_ = false;
+};
+
+// Replaces each "{run}" in `s` with `run`.
+std::string WithRun(std::string s, const std::string& run) {
+  for (std::size_t at; (at = s.find("{run}")) != std::string::npos;) s.replace(at, 5, run);
+  return s;
+}
+
+// No X server is reachable here; the Wayland sockets are this test's own.
+TEST(DisplayCheck, FollowsQtsPlatformListAndNamesWhatIsUnreachable) {
+  files::TempFolder run("freehand-run");
+  const Socket compositor(run / "wayland-0", true), dead(run / "dead", false);
+  ASSERT_TRUE(compositor.Ok() && dead.Ok());
+  const std::string absolute = run / "wayland-0";
   const struct {
-    const char *platform, *display, *wayland;
-    std::string problem;
+    std::vector<std::string> qt;  // options for Qt after argv[0]
+    const char *platform, *display, *wayland, *session;
+    bool runtime;  // XDG_RUNTIME_DIR is the folder with the sockets, else unset
+    std::string problem, chosen;
   } cases[] = {
-      {nullptr, ":4711", nullptr, "cannot open display :4711"},
-      {"xcb", ":4711", "wayland-0", "cannot open display :4711"},
-      {nullptr, nullptr, nullptr, "no display found (DISPLAY is not set)"},
-      {"offscreen", nullptr, nullptr, ""},  // Qt's own affair
-      {nullptr, nullptr, "wayland-0", ""},
+      {{}, nullptr, ":4711", nullptr, nullptr, true, "cannot open display :4711", ""},
+      {{}, "xcb", ":4711", "wayland-0", nullptr, true, "cannot open display :4711", ""},
+      {{}, nullptr, nullptr, nullptr, nullptr, true, "no display found (DISPLAY is not set)", ""},
+      {{}, nullptr, nullptr, nullptr, "x11", true, "no display found (DISPLAY is not set)", ""},
+      {{}, "offscreen", nullptr, nullptr, nullptr, true, "", "offscreen"},  // Qt's own affair
+      // Qt tries Wayland first when WAYLAND_DISPLAY is set or the session is Wayland, then X.
+      {{}, nullptr, nullptr, "nowhere", nullptr, true,
+       "cannot connect to Wayland display nowhere at {run}/nowhere; no display found (DISPLAY is not set)", ""},
+      {{}, nullptr, ":4711", "nowhere", nullptr, false,
+       "cannot connect to Wayland display nowhere (XDG_RUNTIME_DIR is not set); cannot open display :4711", ""},
+      {{}, nullptr, nullptr, "dead", "x11", true,
+       "cannot connect to Wayland display dead at {run}/dead; no display found (DISPLAY is not set)", ""},
+      {{}, nullptr, nullptr, "wayland-0", nullptr, true, "", "wayland;xcb"},
+      {{}, nullptr, nullptr, absolute.c_str(), nullptr, false, "", "wayland;xcb"},
+      {{}, nullptr, nullptr, nullptr, "wayland", true, "", "wayland;xcb"},  // the default socket
+      {{}, "wayland-egl;offscreen", nullptr, "nowhere", nullptr, true, "", "offscreen"},
+      {{}, "xcb", nullptr, "wayland-0", nullptr, true, "no display found (DISPLAY is not set)", ""},
+      // -platform and -display on the command line win over the environment.
+      {{"-platform", "offscreen"}, "xcb", ":4711", nullptr, nullptr, true, "", "offscreen"},
+      {{"--platform", "xcb"}, nullptr, nullptr, "wayland-0", nullptr, true, "no display found (DISPLAY is not set)", ""},
+      {{"-platform", "wayland"}, "xcb", ":4711", "wayland-0", nullptr, true, "", "wayland"},
+      {{"-display", ":4712"}, nullptr, ":4711", nullptr, nullptr, true, "cannot open display :4712", ""},
   };
   for (const auto& c : cases) {
-    Environment env({{"QT_QPA_PLATFORM", c.platform}, {"DISPLAY", c.display}, {"WAYLAND_DISPLAY", c.wayland}});
-    EXPECT_EQ(shell::DisplayProblem(), c.problem) << (c.display ? c.display : "-");
+    Environment env({{"QT_QPA_PLATFORM", c.platform},
+                     {"DISPLAY", c.display},
+                     {"WAYLAND_DISPLAY", c.wayland},
+                     {"WAYLAND_SOCKET", nullptr},
+                     {"XDG_SESSION_TYPE", c.session},
+                     {"XDG_RUNTIME_DIR", c.runtime ? run.path().c_str() : nullptr}});
+    std::vector<std::string> qt{"freehand"};
+    qt.insert(qt.end(), c.qt.begin(), c.qt.end());
+    const shell::DisplayCheck check(qt);
+    SCOPED_TRACE(Joined(c.qt) + " QT_QPA_PLATFORM=" + (c.platform ? c.platform : "-") + " DISPLAY=" +
+                 (c.display ? c.display : "-") + " WAYLAND_DISPLAY=" + (c.wayland ? c.wayland : "-"));
+    EXPECT_EQ(check.Problem(), WithRun(c.problem, run.path()));
+    EXPECT_EQ(check.Platform(), c.chosen);
+  }
+}
+
+struct Answer {
+  int status;
+  std::string out, err;
+};
+
+// The program run with `args` and only `env` as its environment, standard
+// output going to `out` ("" for a file read back).
+Answer Freehand(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& out) {
+  files::TempFolder folder("freehand-cli");
+  const std::string outFile = out.empty() ? folder / "out" : out;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int o = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int e = open((folder / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) _exit(126);
+    std::vector<char*> argv{const_cast<char*>(FREEHAND_EXE)}, envp;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& v : env) envp.push_back(const_cast<char*>(v.c_str()));
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return {-1, "", "cannot run " FREEHAND_EXE};
+  const files::Bytes o = out.empty() ? files::Read(outFile) : files::Bytes{}, e = files::Read(folder / "err");
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), {o.begin(), o.end()}, {e.begin(), e.end()}};
+}
+
+// Everything that ends before a window: a full output is an error, a bad
+// option or an unreachable display one line and its status.
+TEST(CommandLine, ProgramAnswersBeforeAnyWindow) {
+  files::TempFolder run("freehand-run");
+  const std::string path = std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+  const std::string runtime = "XDG_RUNTIME_DIR=" + run.path();
+  const std::string full = "cannot write to standard output: No space left on device\n";
+  const struct {
+    std::vector<std::string> args, env;
+    std::string out;  // where standard output goes; "" to read it back
+    int status;
+    std::string err;
+    bool printed;  // whether standard output holds something
+  } cases[] = {
+      {{"--help"}, {path}, "", 0, "", true},
+      {{"--version"}, {path}, "", 0, "", true},
+      {{"--help"}, {path}, "/dev/full", 1, "freehand: " + full, false},
+      {{"--version"}, {path}, "/dev/full", 1, "freehand: " + full, false},
+      {{"-h", "-style", "Fusion"}, {path}, "/dev/full", 1, "freehand: " + full, false},
+      {{"-bogus"}, {path}, "", 2, "freehand: unknown option 'bogus' (try --help)\n", false},
+      {{"-style"}, {path}, "", 2, "freehand: missing value after '-style' (try --help)\n", false},
+      {{}, {path, "WAYLAND_DISPLAY=nowhere", runtime}, "", 1,
+       "freehand: cannot connect to Wayland display nowhere at " + run.path() +
+           "/nowhere; no display found (DISPLAY is not set)\n", false},
+      {{"-style", "Fusion"}, {path, "DISPLAY=:4711"}, "", 1, "freehand: cannot open display :4711\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.args) + " > " + (c.out.empty() ? "file" : c.out));
+    const Answer a = Freehand(c.args, c.env, c.out);
+    EXPECT_EQ(a.status, c.status);
+    EXPECT_EQ(a.err, c.err);
+    EXPECT_EQ(!a.out.empty(), c.printed) << a.out;
   }
 }
 
