@@ -14,12 +14,29 @@ std::string SaveFile(const std::string& path, std::span<const std::uint8_t> byte
 }
 
 // Encoded in memory first: the file is only touched with all of its bytes at hand.
-std::string SavePng(const std::string& path, const gfx::Surface& image) {
+namespace {
+
+std::string WritePng(const std::string& path, const QImage& image) {
   QByteArray png;
   QBuffer buffer(&png);
-  if (!buffer.open(QIODevice::WriteOnly) || !ToQImage(image).save(&buffer, "PNG")) return "cannot encode the image";
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return "cannot encode the image";
   return WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(png.constData()),
                                     static_cast<std::size_t>(png.size())});
+}
+
+}  // namespace
+
+std::string SavePng(const std::string& path, const gfx::Surface& image) { return WritePng(path, ToQImage(image)); }
+
+std::string SavePng(const std::string& path, const gfx::Surface& image, gfx::TColor clear) {
+  QImage keyed = ToQImage(image).convertToFormat(QImage::Format_ARGB32);
+  const QRgb opaqueClear = gfx::ToPixel(clear);
+  for (int y = 0; y < keyed.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+    for (int x = 0; x < keyed.width(); ++x)
+      if (row[x] == opaqueClear) row[x] = 0;
+  }
+  return WritePng(path, keyed);
 }
 
 }  // namespace shell

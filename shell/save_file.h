@@ -15,5 +15,7 @@ namespace shell {
 // Each returns "" or a short lower-case reason ("no space left on device").
 std::string SaveFile(const std::string& path, std::span<const std::uint8_t> bytes);
 std::string SavePng(const std::string& path, const gfx::Surface& image);  // exactly its pixels
+// Its pixels of colour `clear` fully transparent, all others opaque and exactly as they are.
+std::string SavePng(const std::string& path, const gfx::Surface& image, gfx::TColor clear);
 
 }  // namespace shell
