@@ -21,8 +21,16 @@ window::DesktopServices QtDesktopServices() {
                                 "freehand", forSaving, suggested);
     return shell::AskFileName("export drawing", "images (*.png *.svg)", "png", forSaving, suggested);
   };
+  s.askExportName = [](const std::string& suggested) {
+    const shell::ExportName name = shell::AskExportName(suggested);
+    return window::ExportChoice{name.path, name.svg ? window::ImageFormat::kSvg : window::ImageFormat::kPng,
+                                name.background};
+  };
   s.writeFile = shell::SaveFile;
-  s.writePng = shell::SavePng;
+  s.writePng = [](const std::string& path, const gfx::Surface& image) { return shell::SavePng(path, image); };
+  s.writeTransparentPng = [](const std::string& path, const gfx::Surface& image, gfx::TColor clear) {
+    return shell::SavePng(path, image, clear);
+  };
   s.copyImage = shell::CopyImage;
   s.printImage = shell::PrintImage;
   s.callLater = shell::CallLater;

@@ -5,6 +5,8 @@
 
 class QImage;
 class QPaintDevice;
+class QPrinter;
+class QSize;
 
 namespace shell {
 
@@ -12,11 +14,17 @@ namespace shell {
 void CopyImage(const gfx::Surface& image);
 
 // Qt's print dialog over the active window (a printer, or a PDF file without
-// one); prints the image if the user goes ahead. "" or why it failed.
-std::string PrintImage(const gfx::Surface& image);
+// one), set up by SetUpPrinter; prints the image if the user goes ahead. ""
+// or why it failed.
+std::string PrintImage(const gfx::Surface& image, const std::string& documentName);
 
-// Draws `image` on the device's page as large as fits, keeping its shape,
-// centred at the top; false when the device cannot be painted on.
+// A landscape page for an image wider than tall, portrait otherwise; the job
+// (and a PDF's title) named `documentName`.
+void SetUpPrinter(QPrinter& printer, const QSize& image, const std::string& documentName);
+
+// Draws `image` as large as fits on the device's page (the printable area of
+// a printer), keeping its shape, centred both ways; false when the device
+// cannot be painted on.
 bool PaintOnPage(QPaintDevice& page, const QImage& image);
 
 }  // namespace shell

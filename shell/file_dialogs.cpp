@@ -3,10 +3,72 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace shell {
+
+namespace {
+
+struct ExportFilter {
+  const char* text;
+  const char* suffix;
+  bool background;
+};
+
+const ExportFilter kExportFilters[] = {
+    {"PNG image, board colour behind the strokes (*.png)", "png", true},
+    {"PNG image, transparent background (*.png)", "png", false},
+    {"SVG image, board colour behind the strokes (*.svg)", "svg", true},
+    {"SVG image, no background (*.svg)", "svg", false},
+};
+
+bool EndsWith(const QString& path, const char* suffix) {
+  return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+}
+
+// A save dialog that keeps itself open on a name it cannot export to.
+class ExportDialog : public QFileDialog {
+ public:
+  ExportDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
+    QStringList filters;
+    for (const ExportFilter& f : kExportFilters) filters << QLatin1String(f.text);
+    setOption(QFileDialog::DontUseNativeDialog);
+    setNameFilters(filters);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setDefaultSuffix(QLatin1String(kExportFilters[0].suffix));
+  }
+
+  const ExportFilter& Filter() const {
+    for (const ExportFilter& f : kExportFilters)
+      if (selectedNameFilter() == QLatin1String(f.text)) return f;
+    return kExportFilters[0];
+  }
+
+  void accept() override {
+    setDefaultSuffix(QLatin1String(Filter().suffix));  // for a name typed without one
+    const QStringList files = selectedFiles();
+    // A folder is the base dialog's: it opens it.
+    if (files.size() == 1 && !QFileInfo(files.constFirst()).isDir() && !EndsWith(files.constFirst(), "png") &&
+        !EndsWith(files.constFirst(), "svg")) {
+      QMessageBox::warning(this, windowTitle(), QStringLiteral("export needs a name ending in .png or .svg"));
+      return;
+    }
+    QFileDialog::accept();
+  }
+};
+
+}  // namespace
+
+ExportName AskExportName(const std::string& suggested) {
+  ExportDialog dialog(QApplication::activeWindow(), QStringLiteral("export drawing"));
+  if (!suggested.empty()) dialog.selectFile(QFile::decodeName(suggested.c_str()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString path = dialog.selectedFiles().constFirst();
+  return {QFile::encodeName(path).toStdString(), EndsWith(path, "svg"), dialog.Filter().background};
+}
 
 std::string AskFileName(const std::string& title, const std::string& filter,
                         const std::string& defaultSuffix, bool forSaving, const std::string& suggested) {

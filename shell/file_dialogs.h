@@ -10,6 +10,21 @@ namespace shell {
 std::string AskFileName(const std::string& title, const std::string& filter,
                         const std::string& defaultSuffix, bool forSaving, const std::string& suggested);
 
+// The name and kind of image the export dialog settled on.
+struct ExportName {
+  std::string path;  // "" when cancelled
+  bool svg = false;  // else PNG
+  bool background = true;  // the board's colour behind the strokes; else a transparent PNG or a bare SVG
+};
+
+// The export dialog over the active window, titled "export drawing", always
+// Qt's own (its check must run inside it). Its filters offer PNG and SVG, each
+// with the board's colour or without, PNG with it first. The filter decides
+// the background; the name's extension, .png or .svg in any case, decides the
+// format, and a name without one takes the filter's. Any other extension is
+// refused with a message while the dialog stays open. `suggested` preselects a name.
+ExportName AskExportName(const std::string& suggested);
+
 enum class SaveChangesAnswer { kSave, kDiscard, kCancel };
 
 // The "save changes?" box (Save, Discard, Cancel, worked also by Alt+S, D

@@ -11,6 +11,14 @@ namespace window {
 
 enum class SaveAnswer { kSave, kDiscard, kCancel };
 enum class FileKind { kDrawing, kImage };  // what a file dialog offers
+enum class ImageFormat { kPng, kSvg };
+
+// Where an export goes and what it writes there; an empty path: cancelled.
+struct ExportChoice {
+  std::string path;
+  ImageFormat format = ImageFormat::kPng;
+  bool background = true;  // the board's colour behind the strokes; else transparent (PNG) or none (SVG)
+};
 
 // What the desktop does for the main window's file, image and print actions;
 // the program fills it in from its host. An unset member's action does nothing.
@@ -19,12 +27,18 @@ struct DesktopServices {
   std::function<SaveAnswer(const std::string& name)> askSaveChanges;
   // A path from a file dialog, "" when cancelled; `suggested` preselects one.
   std::function<std::string(FileKind kind, bool forSaving, const std::string& suggested)> askFileName;
+  // The export dialog: a name and which of the image kinds it offers; `suggested` preselects a name.
+  std::function<ExportChoice(const std::string& suggested)> askExportName;
   // Replaces `path` with `bytes` whole, or leaves it untouched: "" or why not.
   std::function<std::string(const std::string& path, std::span<const std::uint8_t> bytes)> writeFile;
   // The same for `image` written as a PNG file.
   std::function<std::string(const std::string& path, const gfx::Surface& image)> writePng;
+  // The same with every pixel of colour `clear` fully transparent and all others opaque.
+  std::function<std::string(const std::string& path, const gfx::Surface& image, gfx::TColor clear)>
+      writeTransparentPng;
   std::function<void(const gfx::Surface& image)> copyImage;
-  std::function<std::string(const gfx::Surface& image)> printImage;  // "" or why not
+  // Prints `image` as the print job `documentName`: "" or why not.
+  std::function<std::string(const gfx::Surface& image, const std::string& documentName)> printImage;
 
   // This instance's journal of unsaved work: the drawing's canonical bytes,
   // the file it belongs to ("" while unnamed) and whether it differs from it.

@@ -175,29 +175,36 @@ void DrawingFiles::New() {
 
 void DrawingFiles::Export() {
   form_.EndDrag();
-  if (!services_.askFileName) return;
+  if (!services_.askExportName) return;
   std::string suggested;
   if (document_.Named()) {
     const std::string& p = document_.Path();
     const std::size_t dot = p.find_last_of('.');
     suggested = (dot == std::string::npos || dot < p.find_last_of('/') + 1 ? p : p.substr(0, dot)) + ".png";
   }
-  const std::string path = services_.askFileName(FileKind::kImage, true, suggested);
+  const ExportChoice choice = services_.askExportName(suggested);
+  const std::string& path = choice.path;
   if (path.empty()) return;
   if (document_.Named() && SameFile(path, document_.Path())) {
     form_.ShowMessage("not exported: " + DisplayName(path) + " is the drawing's own file");
     return;
   }
-  const std::string ext = LowerExtension(path);
+  const bool svg = choice.format == ImageFormat::kSvg;
+  if (LowerExtension(path) != (svg ? ".svg" : ".png")) {
+    form_.ShowMessage(std::string("export needs a name ending in ") + (svg ? ".svg" : ".png"));
+    return;
+  }
   std::string error;
-  if (ext == ".svg" && services_.writeFile) {
-    const std::string svg = DrawingSvg(board_.Store());
-    error = services_.writeFile(path, {reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()});
-  } else if (ext == ".png" && services_.writePng) {
+  if (svg) {
+    if (!services_.writeFile) return;
+    const std::string text = DrawingSvg(board_.Store(), choice.background);
+    error = services_.writeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  } else if (choice.background) {
+    if (!services_.writePng) return;
     error = services_.writePng(path, BoardImage(board_.Store()));
   } else {
-    form_.ShowMessage("export needs a name ending in .png or .svg");
-    return;
+    if (!services_.writeTransparentPng) return;
+    error = services_.writeTransparentPng(path, BoardImage(board_.Store()), BoardColor);
   }
   if (!error.empty()) form_.ShowMessage("not exported: " + DisplayName(path) + ": " + error);
 }
@@ -209,7 +216,8 @@ void DrawingFiles::Copy() {
 void DrawingFiles::Print() {
   form_.EndDrag();
   if (!services_.printImage) return;
-  const std::string error = services_.printImage(BoardImage(board_.Store()));
+  const std::string error =
+      services_.printImage(BoardImage(board_.Store()), document_.Named() ? document_.Name() : kProgramCaption);
   if (!error.empty()) form_.ShowMessage("not printed: " + error);
 }
 

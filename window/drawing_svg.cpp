@@ -50,12 +50,12 @@ std::string PathData(const stroke::StrokeStore& store, int slot) {
 
 }  // namespace
 
-std::string DrawingSvg(const stroke::StrokeStore& store) {
+std::string DrawingSvg(const stroke::StrokeStore& store, bool background) {
   const std::string w = std::to_string(BoardWidth), h = std::to_string(BoardHeight);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
-                    "\" viewBox=\"0 0 " + w + " " + h + "\">\n"
-                    "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + Hex(BoardColor) + "\"/>\n";
+                    "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
+  if (background) svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + Hex(BoardColor) + "\"/>\n";
   for (int slot = 1; slot <= stroke::MaxStrokes; ++slot) {
     if (!store.HasBlock(slot) || store.Count(slot) == 0) continue;
     const stroke::StrokeHeader& hd = store.Header(slot);

@@ -5,11 +5,12 @@
 
 namespace window {
 
-// The record as an SVG image of the board: the board colour, then one path per
-// stroke that holds codes, in slot order, with the stroke's colour and width,
-// round caps and joins, in board pixels (viewBox 0 0 800 500). A path runs
-// through the centres of the pen's discs: pixel centres (x + 0.5, y + 0.5) for
-// odd widths, pixel corners (x, y) for even ones; a run of equal steps is one segment.
-std::string DrawingSvg(const stroke::StrokeStore& store);
+// The record as an SVG image of the board: a rectangle of the board colour
+// (left out without `background`), then one path per stroke that holds codes,
+// in slot order, with the stroke's colour and width, round caps and joins, in
+// board pixels (viewBox 0 0 800 500). A path runs through the centres of the
+// pen's discs: pixel centres (x + 0.5, y + 0.5) for odd widths, pixel corners
+// (x, y) for even ones; a run of equal steps is one segment.
+std::string DrawingSvg(const stroke::StrokeStore& store, bool background = true);
 
 }  // namespace window

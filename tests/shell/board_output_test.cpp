@@ -8,8 +8,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fstream>
+#include <optional>
 
 #include "shell/qt_image.h"
 #include "tests/shell/shown_form.h"
@@ -45,6 +49,71 @@ TEST(BoardOutput, PrintsToAPdfFile) {
   EXPECT_EQ(head, "%PDF-");
   pdf.seekg(0, std::ios::end);
   EXPECT_GT(pdf.tellg(), 1000);  // a page with an image on it
+}
+
+// What a program printed on stdout; nothing when it could not run or failed.
+std::optional<QString> Output(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// An A4 PDF with half-inch margins: the printable area is the page less 36
+// points all round. A black 800 x 500 picture, wider than tall, lands on a
+// landscape page (841.89 x 595.28 points; printable 769.89 x 523.28 from
+// (36, 36)). At 1.6 : 1 it fills the printable width and is 481.18 high,
+// centred: from y 36 + (523.28 - 481.18) / 2 = 57.05 to 538.23. Rendered at 72
+// dpi (a pixel a point), the pixels at least half black span x 36..805 and
+// y 57..537.
+TEST(BoardOutput, PrintedLandscapeFittedCentredAndNamedAfterTheDrawing) {
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+    GTEST_SKIP() << "pdfinfo and pdftoppm are not installed (poppler-utils)";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("board.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+  const gfx::Surface black(800, 500, 0x000000);
+  shell::SetUpPrinter(printer, QSize(800, 500), "house \xc3\xa9.freehand");
+  ASSERT_TRUE(shell::PaintOnPage(printer, shell::ToQImage(black)));
+
+  const QString info = Output("pdfinfo", {pdf}).value_or("");
+  EXPECT_TRUE(info.contains(QRegularExpression("^Title: +house \u00e9\\.freehand$",
+                                               QRegularExpression::MultilineOption)))
+      << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("^Page size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts",
+                                               QRegularExpression::MultilineOption)))
+      << "not a landscape A4 page:\n" << info.toStdString();
+
+  ASSERT_TRUE(Output("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, dir.filePath("page")}));
+  const QImage page(dir.filePath("page.png"));
+  ASSERT_EQ(page.size(), QSize(842, 595));
+  int left = page.width(), right = -1, top = page.height(), bottom = -1;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_NEAR(left, 36, 1);
+  EXPECT_NEAR(right, 805, 1);
+  EXPECT_NEAR(top, 57, 1);
+  EXPECT_NEAR(bottom, 537, 1);
+}
+
+// A portrait page for a picture taller than wide; the job's name whatever it is.
+TEST(BoardOutput, APictureTallerThanWideStaysPortrait) {
+  QPrinter printer(QPrinter::HighResolution);
+  shell::SetUpPrinter(printer, QSize(500, 800), "freehand drawing");
+  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+  EXPECT_EQ(printer.docName(), "freehand drawing");
+  shell::SetUpPrinter(printer, QSize(800, 500), "freehand drawing");
+  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 }  // namespace

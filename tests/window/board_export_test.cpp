@@ -52,3 +52,150 @@ TEST_F(FilesTest, SvgOfSmallStrokes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Export and print with the desktop played by the test: each export dialog
+// answers the next queued choice, and every image or file written is recorded.
+class ExportTest : public FilesTest {
+ protected:
+  ExportTest() {
+    window::DesktopServices s;
+    s.askFileName = [this](window::FileKind, bool, const std::string&) { return Path("d.freehand"); };
+    s.askExportName = [this](const std::string& suggested) {
+      suggestions.push_back(suggested);
+      EXPECT_FALSE(choices.empty()) << "an export the test did not expect";
+      if (choices.empty()) return window::ExportChoice{};
+      const window::ExportChoice c = choices.front();
+      choices.erase(choices.begin());
+      return c;
+    };
+    s.writeFile = [this](const std::string& path, std::span<const std::uint8_t> bytes) {
+      const std::string text(bytes.begin(), bytes.end());
+      if (path != Path("d.freehand")) written.push_back({"svg", path, text, {}, 0});
+      std::ofstream(path, std::ios::binary) << text;
+      return std::string();
+    };
+    s.writePng = [this](const std::string& path, const gfx::Surface& image) {
+      written.push_back({"png", path, "", Sample(image), 0});
+      return std::string();
+    };
+    s.writeTransparentPng = [this](const std::string& path, const gfx::Surface& image, gfx::TColor clear) {
+      written.push_back({"transparent png", path, "", Sample(image), clear});
+      return std::string();
+    };
+    s.printImage = [this](const gfx::Surface& image, const std::string& name) {
+      written.push_back({"print", name, "", Sample(image), 0});
+      return std::string();
+    };
+    form.Files().SetServices(s);
+    form.Board().SetPenColor(0x0000FF);
+    form.Board().SetPenWidth(1);
+    Drag(10, 10, 20, 10);
+  }
+
+  struct Written {
+    std::string what, path, text;
+    std::vector<gfx::TColor> sample;  // the image at (15, 10) and (700, 300)
+    gfx::TColor clear;
+  };
+  static std::vector<gfx::TColor> Sample(const gfx::Surface& image) {
+    return {image.PixelAt(15, 10), image.PixelAt(700, 300)};
+  }
+
+  std::vector<window::ExportChoice> choices;
+  std::vector<std::string> suggestions;
+  std::vector<Written> written;
+};
+
+using window::ImageFormat;
+const std::string kBoardRect = "<rect width=\"800\" height=\"500\" fill=\"#ffffe0\"/>\n";
+const std::string kStrokePath = "<path d=\"M10.5 10.5l10 0\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"1\"";
+
+// Each of the dialog's four kinds goes to its writer.
+TEST_F(ExportTest, EachKindGoesToItsWriter) {
+  const struct {
+    ImageFormat format;
+    bool background;
+    const char* name;
+    const char* writer;
+  } kCases[] = {
+      {ImageFormat::kPng, true, "a.png", "png"},
+      {ImageFormat::kPng, false, "b.PNG", "transparent png"},
+      {ImageFormat::kSvg, true, "c.svg", "svg"},
+      {ImageFormat::kSvg, false, "d.Svg", "svg"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    written.clear();
+    choices = {{Path(c.name), c.format, c.background}};
+    form.Files().Export();
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(written.size(), 1u);
+    const Written& w = written[0];
+    EXPECT_EQ(w.what, c.writer);
+    EXPECT_EQ(w.path, Path(c.name));
+    if (c.format == ImageFormat::kSvg) {
+      EXPECT_EQ(w.text.find(kBoardRect) != std::string::npos, c.background) << w.text;
+      EXPECT_NE(w.text.find(kStrokePath), std::string::npos) << w.text;
+    } else {
+      EXPECT_EQ(w.sample, (std::vector<gfx::TColor>{0x0000FF, 0xE0FFFF}));  // the board's replay
+      if (!c.background) {
+        EXPECT_EQ(w.clear, 0xE0FFFFu);  // the board's colour goes
+      }
+    }
+  }
+}
+
+// Without a background the SVG is the same text less its rectangle.
+TEST_F(ExportTest, SvgWithoutTheBackgroundRectangle) {
+  EXPECT_EQ(window::DrawingSvg(Store(), false),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"500\" viewBox=\"0 0 800 500\">\n" +
+                kStrokePath + " stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n</svg>\n");
+}
+
+TEST_F(ExportTest, RefusedWithoutWriting) {
+  form.Files().Save();  // the drawing is d.freehand
+  const struct {
+    window::ExportChoice choice;
+    std::string message;
+  } kCases[] = {
+      {{Path("x.png"), ImageFormat::kSvg, true}, "export needs a name ending in .svg"},
+      {{Path("x.svg"), ImageFormat::kPng, false}, "export needs a name ending in .png"},
+      {{Path("x.jpg"), ImageFormat::kPng, true}, "export needs a name ending in .png"},
+      {{Path("x"), ImageFormat::kPng, true}, "export needs a name ending in .png"},
+      {{Path("d.freehand"), ImageFormat::kPng, true},
+       "not exported: " + Path("d.freehand") + " is the drawing's own file"},
+      {{"", ImageFormat::kPng, true}, ""},  // cancelled
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.choice.path);
+    host.messages.clear();
+    choices = {c.choice};
+    form.Files().Export();
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(host.messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+  }
+}
+
+TEST_F(ExportTest, TheDialogSuggestsThePngBesideTheDrawing) {
+  choices = {{}};
+  form.Files().Export();
+  form.Files().Save();
+  choices = {{}};
+  form.Files().Export();
+  EXPECT_EQ(suggestions, (std::vector<std::string>{"", Path("d.png")}));
+}
+
+TEST_F(ExportTest, ThePrintJobIsNamedAfterTheDrawing) {
+  form.Files().Print();
+  form.Files().Save();
+  form.Files().Print();
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(written[0].path, "freehand drawing");
+  EXPECT_EQ(written[1].path, "d.freehand");
+  EXPECT_EQ(written[1].sample, (std::vector<gfx::TColor>{0x0000FF, 0xE0FFFF}));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The export dialog: its filter decides the background, the name's extension
+// the format; a name it cannot export to is refused while it stays open.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "shell/file_dialogs.h"
+#include "tests/shell/shown_form.h"
+
+namespace shell_test {
+namespace {
+
+const char* const kFilters[] = {
+    "PNG image, board colour behind the strokes (*.png)",
+    "PNG image, transparent background (*.png)",
+    "SVG image, board colour behind the strokes (*.svg)",
+    "SVG image, no background (*.svg)",
+};
+
+// Clicks the dialog's Save button, as the user would.
+void ClickSave(QFileDialog& d) {
+  QPushButton* save = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+  ASSERT_NE(save, nullptr);
+  save->click();
+}
+
+// Runs `drive` on the dialog once it is up, then clicks Save, and rejects it a
+// second later if it is still open, so that a failing case cannot hang.
+shell::ExportName AskWhile(const std::string& suggested, const std::function<void(QFileDialog&)>& drive) {
+  QTimer::singleShot(0, [drive] {
+    QPointer<QFileDialog> dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    drive(*dialog);
+    if (dialog != nullptr && dialog->isVisible()) ClickSave(*dialog);
+    QTimer::singleShot(1000, [dialog] {
+      if (dialog != nullptr && dialog->isVisible()) dialog->reject();
+    });
+  });
+  return shell::AskExportName(suggested);
+}
+
+TEST(ExportDialog, FourFiltersThePngWithTheBoardColourFirst) {
+  Host();
+  QStringList offered;
+  QString title, current;
+  AskWhile("", [&](QFileDialog& d) {
+    offered = d.nameFilters();
+    title = d.windowTitle();
+    current = d.selectedNameFilter();
+    d.reject();
+  });
+  ASSERT_EQ(offered.size(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(offered[i], kFilters[i]);
+  EXPECT_EQ(title, "export drawing");
+  EXPECT_EQ(current, kFilters[0]);
+}
+
+TEST(ExportDialog, TheFilterDecidesTheBackgroundTheExtensionTheFormat) {
+  Host();
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString();
+  const struct {
+    int filter;        // -1 leaves the first
+    const char* typed;  // "" keeps the suggested name
+    const char* path;
+    bool svg, background;
+  } kCases[] = {
+      {-1, "", "suggested.png", false, true},
+      {-1, "a", "a.png", false, true},
+      {1, "b", "b.png", false, false},
+      {2, "c", "c.svg", true, true},
+      {3, "d.SVG", "d.SVG", true, false},
+      {3, "e.png", "e.png", false, false},  // the extension wins the format, the filter still takes the background
+      {0, "f.svg", "f.svg", true, true},
+      {1, "g.PnG", "g.PnG", false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.path);
+    const shell::ExportName got = AskWhile(folder + "/suggested.png", [&](QFileDialog& d) {
+      if (c.filter >= 0) d.selectNameFilter(kFilters[c.filter]);
+      if (*c.typed != '\0') d.selectFile(QString::fromStdString(folder + "/" + c.typed));
+    });
+    EXPECT_EQ(got.path, folder + "/" + c.path);
+    EXPECT_EQ(got.svg, c.svg);
+    EXPECT_EQ(got.background, c.background);
+  }
+}
+
+TEST(ExportDialog, AnotherExtensionIsRefusedWhileTheDialogStaysOpen) {
+  Host();
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString();
+  for (const char* typed : {"x.jpg", "notes.txt", "house.freehand", "x.png.bak"}) {
+    SCOPED_TRACE(typed);
+    const auto warning = std::make_shared<QString>();  // outlives a timer that finds no box
+    bool openAfterRefusal = false;
+    const shell::ExportName got = AskWhile("", [&](QFileDialog& d) {
+      d.selectFile(QString::fromStdString(folder + "/" + typed));
+      QTimer::singleShot(0, [warning] {  // the refusal's message box
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          *warning = box->text();
+          box->accept();
+        }
+      });
+      ClickSave(d);
+      openAfterRefusal = d.isVisible();
+      d.selectNameFilter(kFilters[3]);
+      d.selectFile(QString::fromStdString(folder + "/y"));
+    });
+    EXPECT_EQ(*warning, "export needs a name ending in .png or .svg");
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(got.path, folder + "/y.svg");
+    EXPECT_TRUE(got.svg);
+    EXPECT_FALSE(got.background);
+  }
+}
+
+}  // namespace
+}  // namespace shell_test
