@@ -184,7 +184,8 @@ TEST_F(FileTest, QuittingAsksAboutUnsavedWork) {
   EXPECT_TRUE(ended);
 }
 
-// Without a printer, the print dialog prints to a PDF file ($HOME/print.pdf by default).
+// Without a printer, the print dialog prints to a PDF file in $HOME named
+// after the print job: "freehand drawing.pdf" for an unnamed drawing.
 TEST_F(FileTest, PrintsToAPdfWithoutAPrinter) {
   const char* home = std::getenv("HOME");
   const std::string oldHome = home ? home : "";
@@ -195,8 +196,8 @@ TEST_F(FileTest, PrintsToAPdfWithoutAPrinter) {
   app.Key("ctrl+p");
   ASSERT_TRUE(app.AwaitWindow("print drawing"));
   app.Key("Return");
-  ASSERT_TRUE(AwaitFile(folder + "/print.pdf"));
-  EXPECT_EQ(e2e::Run("head -c 5 '" + folder + "/print.pdf'"), "%PDF-");
+  ASSERT_TRUE(AwaitFile(folder + "/freehand drawing.pdf"));
+  EXPECT_EQ(e2e::Run("head -c 5 '" + folder + "/freehand drawing.pdf'"), "%PDF-");
 }
 
 // Runs the program with `args` and the environment changes in `env`; its exit
