@@ -6,22 +6,30 @@
 namespace tk {
 
 // A push button; the host shows it as a native button that can hold the
-// keyboard focus, in tab order, and calls Click when it is worked.
+// keyboard focus, a tab stop, and calls Click when it is worked.
 class TBitBtn : public TControl {
  public:
+  TBitBtn() { SetTabStop(true); }
+
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string c) { caption_ = std::move(c); }
-  int TabOrder() const { return tab_order_; }
-  void SetTabOrder(int v) { tab_order_ = v; }
 
   TNotifyEvent OnClick;
   void Click() {
     if (OnClick) OnClick(this);
   }
 
+  // A push button read out as its caption, unless AccessibleName is set.
+  TAccessibleItem AccessibleItem(int i) const override {
+    TAccessibleItem item = TControl::AccessibleItem(i);
+    item.role = arPushButton;
+    if (item.name.empty()) item.name = ReadableText(caption_);
+    return item;
+  }
+  void ClickItem(int) override { Click(); }
+
  private:
   std::string caption_;
-  int tab_order_ = 0;
 };
 
 }  // namespace tk

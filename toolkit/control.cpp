@@ -1,6 +1,7 @@
 #include "toolkit/control.h"
 
 #include "toolkit/form.h"
+#include "toolkit/graphic_control.h"
 
 namespace tk {
 
@@ -39,6 +40,38 @@ void TControl::SetCursor(TCursor c) {
 
 void TControl::Invalidate() {
   if (parent_ && visible_) parent_->Invalidate(bounds_);
+}
+
+bool TControl::Focused() const { return parent_ && parent_->FocusedControl() == this; }
+
+void TControl::SetAccessibleName(std::string v) {
+  if (v == accessible_name_) return;
+  accessible_name_ = std::move(v);
+  AccessibleChanged(0, acName);
+}
+
+void TControl::SetAccessibleDescription(std::string v) {
+  if (v == accessible_description_) return;
+  accessible_description_ = std::move(v);
+  AccessibleChanged(0, acDescription);
+}
+
+unsigned TControl::ControlStates() const {
+  unsigned s = 0;
+  if (!visible_) s |= asInvisible;
+  if (!enabled_) s |= asUnavailable;
+  if (tab_stop_) s |= asFocusable;
+  if (Focused()) s |= asFocused;
+  return s;
+}
+
+TAccessibleItem TControl::AccessibleItem(int) const {
+  return {arGraphic, ReadableText(accessible_name_), ReadableText(accessible_description_), ControlStates(),
+          bounds_};
+}
+
+void TControl::AccessibleChanged(int item, TAccessibleChange what) {
+  if (parent_) parent_->AccessibleChanged(*this, item, what);
 }
 
 }  // namespace tk

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "toolkit/accessible.h"
 #include "toolkit/component.h"
 #include "toolkit/types.h"
 
@@ -41,10 +44,34 @@ class TControl : public TComponent {
 
   void Invalidate();  // repaint the control's area at the next paint cycle
 
+  // --- the keyboard: Tab visits the form's visible, enabled tab stops in TabOrder
+  bool TabStop() const { return tab_stop_; }
+  void SetTabStop(bool v) { tab_stop_ = v; }
+  int TabOrder() const { return tab_order_; }
+  void SetTabOrder(int v) { tab_order_ = v; }
+  bool Focused() const;  // holds its form's keyboard focus
+
+  // --- what a screen reader is told
+  const std::string& AccessibleName() const { return accessible_name_; }
+  void SetAccessibleName(std::string v);         // a screen reader hears the change
+  const std::string& AccessibleDescription() const { return accessible_description_; }
+  void SetAccessibleDescription(std::string v);  // a screen reader hears the change
+  // The control is one item to a screen reader, or one item per part (a grid's
+  // buttons), in reading order.
+  virtual int AccessibleCount() const { return 1; }
+  // Item i of AccessibleCount(). By default the control itself: a graphic named
+  // AccessibleName() with AccessibleDescription(), and the states of ControlStates().
+  virtual TAccessibleItem AccessibleItem(int i) const;
+  // Works item i as a click on it would; items without a click ignore it.
+  virtual void ClickItem(int /*i*/) {}
+
  protected:
   friend class TForm;
   virtual void ParentChanged() {}
   virtual void BoundsChanged() {}
+  // Invisible, unavailable, focusable and focused, as the control is; each part has them too.
+  unsigned ControlStates() const;
+  void AccessibleChanged(int item, TAccessibleChange what);  // tells the form's host
 
  private:
   TForm* parent_ = nullptr;
@@ -55,6 +82,10 @@ class TControl : public TComponent {
   TColor color_ = gfx::clWindow;
   TCursor cursor_ = crArrow;
   TFont font_;
+  bool tab_stop_ = false;
+  int tab_order_ = 0;
+  std::string accessible_name_;
+  std::string accessible_description_;
 };
 
 }  // namespace tk

@@ -1,5 +1,7 @@
 #include "toolkit/form.h"
 
+#include <algorithm>
+
 #include "toolkit/bit_btn.h"
 #include "toolkit/graphic_control.h"
 #include "toolkit/host.h"
@@ -76,11 +78,43 @@ void TForm::Click(TBitBtn& button) {
   Guard([&] { button.Click(); });
 }
 
+void TForm::ClickItem(TControl& c, int item) {
+  Guard([&] { c.ClickItem(item); });
+}
+
 bool TForm::KeyDown(TKey key, TShiftState s) {
   Guard([&] {
-    if (OnKeyDown) OnKeyDown(this, key, s);
+    if (focused_ && focused_->Visible() && focused_->Enabled()) focused_->KeyDown(key, s);
+    if (key != 0 && OnKeyDown) OnKeyDown(this, key, s);
   });
   return key == 0;
+}
+
+void TForm::SetFocusedControl(TGraphicControl* c) {
+  if (c == focused_) return;
+  TGraphicControl* before = focused_;
+  focused_ = c;
+  Guard([&] {
+    if (before) before->FocusLeave();
+    if (c) c->FocusEnter();
+  });
+}
+
+TControl* TForm::NextTabStop(const TControl* from, bool forward) const {
+  std::vector<TControl*> stops;
+  for (const auto& c : controls_)
+    if (c->TabStop() && c->Visible() && c->Enabled()) stops.push_back(c.get());
+  if (stops.empty()) return nullptr;
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  const auto at = std::find(stops.begin(), stops.end(), from);
+  if (at == stops.end()) return forward ? stops.front() : stops.back();
+  const std::size_t i = static_cast<std::size_t>(at - stops.begin()), n = stops.size();
+  return stops[forward ? (i + 1) % n : (i + n - 1) % n];
+}
+
+void TForm::AccessibleChanged(TControl& c, int item, TAccessibleChange what) {
+  if (host_) host_->AccessibleChanged(*this, c, item, what);
 }
 
 // A handler that fails keeps the window open: nothing may be lost on its account.

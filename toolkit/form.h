@@ -6,6 +6,7 @@
 
 #include "gfx/canvas.h"
 #include "gfx/surface.h"
+#include "toolkit/accessible.h"
 #include "toolkit/component.h"
 #include "toolkit/control.h"
 #include "toolkit/mouse_router.h"
@@ -81,7 +82,9 @@ class TForm : public TComponent {
   // left mouse-up it missed.
   void MouseCaptureLost(TShiftState s);
   void Click(TBitBtn& button);
-  bool KeyDown(TKey key, TShiftState s);  // true when a handler took the key
+  void ClickItem(TControl& c, int item);  // c.ClickItem(item), as a screen reader works it
+  // The focused graphic control gets the key first, then OnKeyDown; true when one took it.
+  bool KeyDown(TKey key, TShiftState s);
   bool CloseQuery();                      // true when the window may close
   void DropFiles(const std::vector<std::string>& files);
   void Close();                           // asks the host to close the window
@@ -101,6 +104,17 @@ class TForm : public TComponent {
   void ShowMessage(const std::string& text);
 
   void CursorChanged(TControl* c);  // c's Cursor changed
+  void AccessibleChanged(TControl& c, int item, TAccessibleChange what);  // tells the host
+
+  // --- keyboard focus among the form's graphic controls; the host keeps the
+  // focus of native ones and sets none here while one of those has it.
+  TGraphicControl* FocusedControl() const { return focused_; }
+  // c (a control of this form, or nullptr) takes the focus: the one before hears FocusLeave, c FocusEnter.
+  void SetFocusedControl(TGraphicControl* c);
+  // The visible, enabled tab stop after `from` in TabOrder (creation order among
+  // equals), before it when !forward, wrapping round; from nullptr or no stop: the
+  // first (last). nullptr when the form has no tab stop.
+  TControl* NextTabStop(const TControl* from, bool forward) const;
 
  protected:
   const MouseRouter& Router() const { return router_; }
@@ -124,6 +138,7 @@ class TForm : public TComponent {
   gfx::TCanvas canvas_;
   std::vector<std::unique_ptr<TControl>> controls_;
   MouseRouter router_;
+  TGraphicControl* focused_ = nullptr;
   TRect invalid_;
   bool destroyed_ = false;
 

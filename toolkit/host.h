@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
 
+#include "toolkit/accessible.h"
 #include "toolkit/types.h"
 
 namespace tk {
 
+class TControl;
 class TForm;
 
 // What the platform under the class library provides: windows, the message
@@ -22,6 +24,8 @@ class Host {
   virtual void CaptionChanged(TForm&) {}
   // Closes the form's window as the user would: the form's CloseQuery may refuse.
   virtual void Close(TForm&) {}
+  // Item `item` of control c changed (TControl::AccessibleItem): a screen reader is told.
+  virtual void AccessibleChanged(TForm&, TControl&, int /*item*/, TAccessibleChange) {}
 };
 
 }  // namespace tk

@@ -27,7 +27,8 @@ enum TCursor { crArrow, crHandPoint };
 // Virtual key codes as the system numbers them: letters and digits are their
 // upper-case characters ('A', '0'); these name the others a form handles.
 using TKey = std::uint16_t;
-inline constexpr TKey VK_BACK = 0x08, VK_F1 = 0x70, VK_F5 = 0x74;
+inline constexpr TKey VK_BACK = 0x08, VK_RETURN = 0x0D, VK_SPACE = 0x20, VK_LEFT = 0x25, VK_UP = 0x26,
+                       VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_F1 = 0x70, VK_F5 = 0x74;
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2 };
 inline constexpr int ANSI_CHARSET = 0, DEFAULT_CHARSET = 1;
