@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "controls/checked.h"
+#include "controls/color_names.h"
 #include "gfx/bevel.h"
 
 namespace controls {
@@ -130,8 +131,75 @@ void Tqel7ColorPicker::MouseUp(tk::TMouseButton, tk::TShiftState, int X, int Y) 
   Int32 cx = (Int32(X) - bd) / csquare_, cy = (Int32(Y) - bd) / csquare_;
   if (direction_ == cbVert) std::swap(cx, cy);
   const Int32 k = cx + cy * Side() * Side();
-  const Cell cell = GetCell(k.value());
+  Select(k.value());
+}
+
+void Tqel7ColorPicker::Select(int k) {
+  const Cell cell = GetCell(k);
+  SetSelColor(cell.color);
   if (OnSelect && !Designing()) OnSelect(this, cell.color);
+}
+
+void Tqel7ColorPicker::SetSelColor(std::int32_t v) {
+  if (v == sel_color_) return;
+  const int before = CellOf(sel_color_);
+  sel_color_ = v;
+  if (before >= 0) AccessibleChanged(before, tk::acState);
+  if (const int now = CellOf(v); now >= 0) AccessibleChanged(now, tk::acState);
+}
+
+int Tqel7ColorPicker::CellOf(std::int32_t color) const {
+  for (int k = 0; k < CellCount(); ++k)
+    if (GetCell(k).color == color) return k;
+  return -1;
+}
+
+void Tqel7ColorPicker::ClickItem(int k) {
+  if (k >= 0 && k < CellCount()) Select(k);
+}
+
+void Tqel7ColorPicker::FocusEnter() {
+  if (const int sel = CellOf(sel_color_); sel >= 0) focus_cell_ = sel;
+  if (focus_cell_ >= CellCount()) focus_cell_ = 0;
+  AccessibleChanged(focus_cell_, tk::acFocus);
+}
+
+// Cell k sits in column r + g * side and row b of the horizontal grid; cbVert
+// exchanges columns and rows on screen.
+void Tqel7ColorPicker::KeyDown(tk::TKey& Key, tk::TShiftState Shift) {
+  if (Shift & (tk::ssCtrl | tk::ssAlt) || focus_cell_ >= CellCount()) return;
+  if (Key == tk::VK_SPACE || Key == tk::VK_RETURN) {
+    Key = 0;
+    Select(focus_cell_);
+    return;
+  }
+  int dx = 0, dy = 0;
+  switch (Key) {
+    case tk::VK_LEFT: dx = -1; break;
+    case tk::VK_RIGHT: dx = 1; break;
+    case tk::VK_UP: dy = -1; break;
+    case tk::VK_DOWN: dy = 1; break;
+    default: return;
+  }
+  Key = 0;
+  if (direction_ == cbVert) std::swap(dx, dy);
+  const int columns = Side() * Side();
+  const int column = focus_cell_ % columns + dx, row = focus_cell_ / columns + dy;
+  if (column < 0 || column >= columns || row < 0 || row >= Side()) return;
+  focus_cell_ = row * columns + column;
+  AccessibleChanged(focus_cell_, tk::acFocus);
+}
+
+tk::TAccessibleItem Tqel7ColorPicker::AccessibleItem(int k) const {
+  Cell cell = GetCell(k);
+  if (direction_ == cbVert) std::swap(cell.x, cell.y);
+  const int cs = csquare_;
+  tk::TAccessibleItem item{tk::arPushButton, ColorName(cell.color), {},
+                           (ControlStates() & ~tk::asFocused) | tk::asCheckable,
+                           tk::TRect{cell.x, cell.y, cell.x + cs, cell.y + cs}.Offset(Left(), Top())};
+  if (cell.color == sel_color_) item.states |= tk::asChecked;
+  if (Focused() && k == focus_cell_) item.states |= tk::asFocused;
+  return item;
 }
 
 }  // namespace controls

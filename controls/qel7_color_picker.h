@@ -38,9 +38,25 @@ class Tqel7ColorPicker : public tk::TGraphicControl {
   // A mouse-up over cell k, any button, reports its colour, also when it is
   // the colour picked last time. Never fired while designing.
   TColorSelect OnSelect;
+  // The colour picked last (-1: none), which a screen reader hears as checked. A
+  // pick sets it before OnSelect; nothing is drawn for it.
+  std::int32_t SelColor() const { return sel_color_; }
+  void SetSelColor(std::int32_t v);  // a screen reader hears the change
 
   void Paint() override;  // bevel, cells, one-pixel black grid over each cell's first row and column
   void MouseUp(tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y) override;
+
+  // The keyboard, while the control holds the form's focus, on the focused cell
+  // F: arrows move F one cell that way on screen (no wrapping); Space or Return
+  // pick F as a mouse-up over it would. Ctrl or Alt held: keys are left to the
+  // form. F is never drawn: a focus mark would change pixels. Taking the focus,
+  // F is the SelColor cell if there is one, else where it was.
+  void KeyDown(tk::TKey& Key, tk::TShiftState Shift) override;
+  void FocusEnter() override;
+  // One checkable button per cell, in cell order, named for its colour (ColorName).
+  int AccessibleCount() const override { return CellCount(); }
+  tk::TAccessibleItem AccessibleItem(int k) const override;
+  void ClickItem(int k) override;  // picks cell k
 
  protected:
   struct Cell {
@@ -52,6 +68,9 @@ class Tqel7ColorPicker : public tk::TGraphicControl {
  private:
   int Side() const { return static_cast<int>(levels_.size()); }  // levels per channel
   int Level(int i) const;  // throws std::out_of_range past the table
+  int CellCount() const { return Side() * Side() * Side(); }
+  int CellOf(std::int32_t color) const;  // the cell of that colour, or -1
+  void Select(int k);                    // picks cell k: SelColor, then OnSelect
   void FitSize();
 
   Tcolorboxdir direction_ = cbHor;
@@ -61,6 +80,8 @@ class Tqel7ColorPicker : public tk::TGraphicControl {
   std::int32_t borderlight_ = 0xFFFFFF;
   std::int32_t borderdark_ = 0;
   std::span<const std::uint8_t> levels_;
+  std::int32_t sel_color_ = -1;
+  int focus_cell_ = 0;
 };
 
 }  // namespace controls

@@ -104,7 +104,9 @@ TBtnStatus TQelArrayBtn::GetBtnStatus(std::uint8_t BtnNr) const {
 void TQelArrayBtn::SetBtnStatus(std::uint8_t BtnNr, TBtnStatus status) {
   std::uint8_t& s = State(BtnNr);
   if (BtnNr == NoBtn) return;
+  const std::uint8_t before = s;
   s = static_cast<std::uint8_t>((s & ~kStatusMask) | ((status & 3) << 6));
+  if (s != before) AccessibleChanged(BtnNr, tk::acState);
 }
 
 std::uint8_t TQelArrayBtn::GetBtnMode(std::uint8_t BtnNr) const { return (State(BtnNr) >> 4) & 3; }
@@ -113,7 +115,9 @@ std::uint8_t TQelArrayBtn::GetBtnGroup(std::uint8_t BtnNr) const { return State(
 
 void TQelArrayBtn::SetBtnStateByte(std::uint8_t BtnNr, std::uint8_t state) {
   std::uint8_t& s = State(BtnNr);
-  if (BtnNr != NoBtn) s = state;
+  if (BtnNr == NoBtn || s == state) return;
+  s = state;
+  AccessibleChanged(BtnNr, tk::acState);
 }
 
 void TQelArrayBtn::PressBtn(std::uint8_t BtnNr) {
@@ -226,10 +230,11 @@ void TQelArrayBtn::MouseMove(tk::TShiftState, int X, int Y) {
 }
 
 // Acts on the highlighted button, wherever the press is.
-void TQelArrayBtn::MouseDown(tk::TMouseButton Button, tk::TShiftState, int, int) {
+void TQelArrayBtn::MouseDown(tk::TMouseButton Button, tk::TShiftState, int, int) { Press(hover_btn_, Button); }
+
+void TQelArrayBtn::Press(std::uint8_t h, tk::TMouseButton Button) {
   pressed_btn_ = NoBtn;
-  if (hover_btn_ == NoBtn) return;
-  const std::uint8_t h = hover_btn_;
+  if (h == NoBtn) return;
   const TBtnStatus before = GetBtnStatus(h);
   if (before == stFlat) {
     SetBtnStatus(h, stDown);
@@ -259,6 +264,83 @@ void TQelArrayBtn::MouseLeave() {
     hover_btn_ = NoBtn;
   }
   if (OnLeave && Firing()) OnLeave(this);
+}
+
+std::string TQelArrayBtn::BtnName(std::uint8_t BtnNr) const {
+  State(BtnNr);  // the range check
+  if (BtnNr == NoBtn || btn_names_[BtnNr].empty()) return "button " + std::to_string(BtnNr + 1);
+  return btn_names_[BtnNr];
+}
+
+void TQelArrayBtn::SetBtnName(std::uint8_t BtnNr, std::string name) {
+  State(BtnNr);
+  if (BtnNr == NoBtn || name == btn_names_[BtnNr]) return;
+  btn_names_[BtnNr] = std::move(name);
+  AccessibleChanged(BtnNr, tk::acName);
+}
+
+void TQelArrayBtn::Click(std::uint8_t BtnNr) {
+  Press(BtnNr, tk::mbLeft);
+  MouseUp(tk::mbLeft, 0, 0, 0);  // wherever the pointer is
+}
+
+void TQelArrayBtn::ClickItem(int i) {
+  if (i >= 0 && i < ButtonCount() && Shown(static_cast<std::uint8_t>(i))) Click(static_cast<std::uint8_t>(i));
+}
+
+void TQelArrayBtn::FocusEnter() {
+  if (!Shown(focus_btn_)) {
+    focus_btn_ = NoBtn;
+    for (std::uint8_t i = 0; i < ButtonCount(); ++i) {
+      if (!Shown(i)) continue;
+      if (focus_btn_ == NoBtn) focus_btn_ = i;
+      if (GetBtnStatus(i) == stDown) {
+        focus_btn_ = i;
+        break;
+      }
+    }
+  }
+  if (focus_btn_ != NoBtn) AccessibleChanged(focus_btn_, tk::acFocus);
+}
+
+void TQelArrayBtn::KeyDown(tk::TKey& Key, tk::TShiftState Shift) {
+  if (Shift & (tk::ssCtrl | tk::ssAlt) || !Shown(focus_btn_)) return;
+  if (Key == tk::VK_SPACE || Key == tk::VK_RETURN) {
+    Key = 0;
+    Click(focus_btn_);
+    return;
+  }
+  int dx = 0, dy = 0;
+  switch (Key) {
+    case tk::VK_LEFT: dx = -1; break;
+    case tk::VK_RIGHT: dx = 1; break;
+    case tk::VK_UP: dy = -1; break;
+    case tk::VK_DOWN: dy = 1; break;
+    default: return;
+  }
+  Key = 0;
+  int c = focus_btn_ % columns_ + dx, r = focus_btn_ / columns_ + dy;
+  for (; c >= 0 && c < columns_ && r >= 0 && r < rows_; c += dx, r += dy) {
+    const auto b = static_cast<std::uint8_t>(r * columns_ + c);
+    if (Shown(b)) {
+      focus_btn_ = b;
+      AccessibleChanged(b, tk::acFocus);
+      return;
+    }
+  }
+}
+
+tk::TAccessibleItem TQelArrayBtn::AccessibleItem(int i) const {
+  const auto b = static_cast<std::uint8_t>(i);
+  tk::TAccessibleItem item{tk::arPushButton, tk::ReadableText(BtnName(b)), {}, ControlStates() & ~tk::asFocused,
+                           GetBtnRect(b).Offset(Left(), Top())};
+  const std::uint8_t mode = GetBtnMode(b);
+  if (mode != 0) item.role = mode == 2 ? tk::arCheckBox : tk::arRadioButton;
+  if (mode != 0) item.states |= tk::asCheckable;
+  if (GetBtnStatus(b) == stDown) item.states |= tk::asChecked;
+  if (GetBtnStatus(b) == stHidden) item.states |= tk::asInvisible;
+  if (Focused() && b == focus_btn_) item.states |= tk::asFocused;
+  return item;
 }
 
 }  // namespace controls

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "toolkit/graphic_control.h"
 
@@ -74,12 +75,15 @@ class TQelArrayBtn : public tk::TGraphicControl {
 
   // --- buttons; BtnNr 0..48, larger numbers throw std::out_of_range
   TBtnStatus GetBtnStatus(std::uint8_t BtnNr) const;
-  void SetBtnStatus(std::uint8_t BtnNr, TBtnStatus status);  // status bits only; no repaint; NoBtn stays hidden
+  void SetBtnStatus(std::uint8_t BtnNr, TBtnStatus status);  // status bits only; no repaint; NoBtn stays hidden; heard
   std::uint8_t GetBtnMode(std::uint8_t BtnNr) const;   // 0..3
   std::uint8_t GetBtnGroup(std::uint8_t BtnNr) const;  // 0..15
   // A flat button goes down and its group comes up, without onBtnChange;
   // down and hidden buttons are left alone.
   void PressBtn(std::uint8_t BtnNr);
+  // What a screen reader calls the button; unset, "button N" with N = BtnNr + 1.
+  std::string BtnName(std::uint8_t BtnNr) const;
+  void SetBtnName(std::uint8_t BtnNr, std::string name);  // a screen reader hears the change
 
   tk::TRect GetBtnRect(std::uint8_t BtnNr) const;  // any number; from its row and column
 
@@ -90,6 +94,20 @@ class TQelArrayBtn : public tk::TGraphicControl {
   void MouseUp(tk::TMouseButton Button, tk::TShiftState Shift, int X, int Y) override;
   void MouseEnter() override;
   void MouseLeave() override;
+
+  // The keyboard, while the control holds the form's focus, on the focused
+  // button F: arrows move F to the next visible button that way (no wrapping);
+  // Space or Return work F as a press and a mouse-up over it would. Ctrl or Alt
+  // held: keys are left to the form. F is never drawn: a focus mark would
+  // change pixels. Taking the focus, F is the first down button, else the
+  // first visible one, unless F is still a visible button.
+  void KeyDown(tk::TKey& Key, tk::TShiftState Shift) override;
+  void FocusEnter() override;
+  // One item per button: momentary a push button, latching a radio button,
+  // toggling a check box; checked when down, invisible when hidden.
+  int AccessibleCount() const override { return ButtonCount(); }
+  tk::TAccessibleItem AccessibleItem(int i) const override;
+  void ClickItem(int i) override;  // a press and a mouse-up over button i
 
  protected:
   // Raw state access: status in bits 7-6, mode in 5-4, group in 3-0. The only
@@ -110,6 +128,9 @@ class TQelArrayBtn : public tk::TGraphicControl {
   int ButtonCount() const;  // Rows x Columns, at most 48
   std::uint8_t HitTest(int X, int Y) const;  // button whose face is under (X, Y), or NoBtn
   bool Firing() const { return !Designing(); }
+  void Press(std::uint8_t BtnNr, tk::TMouseButton Button);  // a press acting on BtnNr (NoBtn: none)
+  void Click(std::uint8_t BtnNr);                            // a press on BtnNr, then a mouse-up
+  bool Shown(std::uint8_t BtnNr) const { return BtnNr < ButtonCount() && GetBtnStatus(BtnNr) != stHidden; }
 
   std::uint8_t rows_ = 2;
   std::uint8_t columns_ = 2;
@@ -121,6 +142,8 @@ class TQelArrayBtn : public tk::TGraphicControl {
   TBtnShape btn_shape_ = bs3D;
   std::uint8_t hover_btn_ = NoBtn;
   std::uint8_t pressed_btn_ = NoBtn;
+  std::uint8_t focus_btn_ = NoBtn;
+  std::array<std::string, NoBtn> btn_names_;
   std::array<std::uint8_t, NoBtn + 1> btn_state_{};
 };
 
