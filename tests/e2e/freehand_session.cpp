@@ -1,15 +1,18 @@
 #include "tests/e2e/freehand_session.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace e2e {
 
@@ -34,6 +37,16 @@ bool Await(F&& done) {
   }
 }
 
+// `title` as a regular expression that matches just that text.
+std::string Literal(const std::string& title) {
+  std::string out;
+  for (const char c : title) {
+    if (std::string_view(".[]()*+?{}|^$\\").find(c) != std::string_view::npos) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 std::string Trim(std::string s) {
   while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
   return s;
@@ -46,8 +59,25 @@ XServer& SharedXServer() {
   return server;
 }
 
-FreehandSession::FreehandSession(const std::vector<std::string>& args, const std::string& title) {
+StateHome::StateHome() {
+  char dir[] = "/tmp/freehand-e2e-state-XXXXXX";
+  if (mkdtemp(dir) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = dir;
+}
+
+StateHome::~StateHome() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+FreehandSession::FreehandSession(const std::vector<std::string>& args, const std::string& title,
+                                 const StateHome* state) {
   SharedXServer();
+  if (state == nullptr) {
+    own_state_ = std::make_unique<StateHome>();
+    state = own_state_.get();
+  }
+  setenv("XDG_STATE_HOME", state->Path().c_str(), 1);
   char path[] = "/tmp/freehand-e2e-XXXXXX";
   const int fd = mkstemp(path);
   if (fd < 0) throw std::runtime_error("mkstemp failed");
@@ -59,16 +89,22 @@ FreehandSession::FreehandSession(const std::vector<std::string>& args, const std
   program_ = Child(program != nullptr && *program != '\0' ? program : FREEHAND_EXE, args, fd);
   close(fd);
 
+  // Its own window: other instances may show one of the same title.
   bool ok = false;
-  const std::string found =
-      Run("timeout 20 xdotool search --sync --onlyvisible --name '^" + title + "$'", &ok);
+  const std::string found = Run("timeout 20 xdotool search --sync --all --onlyvisible --pid " +
+                                    std::to_string(program_.Pid()) + " --name '^" + Literal(title) + "$'",
+                                &ok);
   if (!ok) {
     program_.Stop();
-    throw std::runtime_error("the freehand window did not appear on " + SharedXServer().Display() +
+    const char* display = std::getenv("DISPLAY");
+    throw std::runtime_error("the freehand window did not appear on " + std::string(display ? display : "") +
                              "; the program said: " + Output());
   }
   window_ = Trim(found.substr(0, found.find('\n')));
+  ReadOrigin();
+}
 
+void FreehandSession::ReadOrigin() {
   const std::string geometry = Xdo("getwindowgeometry --shell " + window_);
   std::smatch m;
   if (!std::regex_search(geometry, m, std::regex(R"(X=(-?\d+)\s+Y=(-?\d+))")))
@@ -78,6 +114,18 @@ FreehandSession::FreehandSession(const std::vector<std::string>& args, const std
   // Painted once the frame's top-left corner shows.
   if (!Await([&] { return ClientPixel(Screen::Capture(), 14, 102) == kLightGreen; }))
     throw std::runtime_error("the freehand window was never painted");
+}
+
+int FreehandSession::Signal(int signal, int timeoutMs) {
+  if (program_.Pid() > 0) kill(program_.Pid(), signal);
+  return program_.Wait(timeoutMs);
+}
+
+void FreehandSession::Kill() { program_.Kill(SIGKILL); }
+
+void FreehandSession::MoveWindow(Point at) {
+  Xdo("windowmove --sync " + window_ + " " + std::to_string(at.x) + " " + std::to_string(at.y));
+  ReadOrigin();
 }
 
 FreehandSession::~FreehandSession() {
@@ -205,10 +253,26 @@ std::string FreehandSession::AwaitBoard(const BoardInk& ink) const {
 
 bool FreehandSession::AwaitMessageBox(bool shown) const { return AwaitWindow("freehand", shown); }
 
+bool FreehandSession::AnswerMessageBox(const std::string& keys) {
+  const std::string box = MessageBoxId();
+  if (box.empty()) return false;
+  // Gone, though another box may have taken its place at once.
+  const auto gone = [&] { return Await([&] { return MessageBoxId() != box; }); };
+  Key(keys);
+  if (gone()) return true;
+  Xdo("windowfocus --sync " + box + " key " + keys);
+  return gone();
+}
+
+std::string FreehandSession::MessageBoxId() {
+  const std::string found = Run("xdotool search --onlyvisible --name '^freehand$'");
+  return Trim(found.substr(0, found.find('\n')));
+}
+
 bool FreehandSession::AwaitWindow(const std::string& title, bool shown) const {
   return Await([&] {
     bool found = false;
-    Run("xdotool search --onlyvisible --name '^" + title + "$'", &found);
+    Run("xdotool search --onlyvisible --name '^" + Literal(title) + "$'", &found);
     return found == shown;
   });
 }

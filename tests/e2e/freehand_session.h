@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,30 @@ inline constexpr std::uint32_t kLightGreen = 0x80FF80, kDarkGreen = 0x008000;
 
 enum class Button { kClear, kBackspace, kRepaint };
 
+// A private folder for the program's state (XDG_STATE_HOME), so that programs
+// started for one test never meet another test's journals. Removed with all it
+// holds when this goes.
+class StateHome {
+ public:
+  StateHome();
+  ~StateHome();
+  StateHome(const StateHome&) = delete;
+  StateHome& operator=(const StateHome&) = delete;
+  const std::string& Path() const { return path_; }
+  std::string JournalDir() const { return path_ + "/freehand"; }  // where the program keeps its journals
+
+ private:
+  std::string path_;
+};
+
 // The real freehand program on the shared X server, driven like a user with
 // xdotool. Positions are window client pixels or board pixels.
 class FreehandSession {
  public:
-  // Started with `args`, its window (titled `title`) found and painted.
+  // Started with `args`, its window (titled `title`) found and painted. Its
+  // state folder is `state`, or a private one of its own when none is given.
   explicit FreehandSession(const std::vector<std::string>& args = {},
-                           const std::string& title = "freehand drawing");
+                           const std::string& title = "freehand drawing", const StateHome* state = nullptr);
   ~FreehandSession();
 
   const std::string& WindowId() const { return window_; }
@@ -32,6 +50,13 @@ class FreehandSession {
   // end by itself.
   int Close();
   std::string Output() const;  // what the program wrote to standard output and error
+  // Sends `signal` and waits up to `timeoutMs` for the program to end; its
+  // exit code, or -1 when it is still running or was ended by a signal.
+  int Signal(int signal, int timeoutMs);
+  void Kill();  // SIGKILL, as a crash: gone at once, nothing of it runs any more
+  int AwaitEnd(int timeoutMs) { return program_.Wait(timeoutMs); }  // as Signal, sending nothing
+  // Moves the window's top-left corner to screen pixel `at` (a second window beside the first).
+  void MoveWindow(Point at);
   Point Origin() const { return origin_; }
   long long StartToFirstPaintMs() const;  // -1 when not logged
 
@@ -87,6 +112,12 @@ class FreehandSession {
   // Waits until a message box (titled "freehand") is shown, or until it is
   // gone; returns whether that happened.
   bool AwaitMessageBox(bool shown) const;
+  // Types `keys` on the open message box and waits until it is gone; should
+  // the box not have the keyboard, it is given it first, as a click on it
+  // would. Returns whether the box went.
+  bool AnswerMessageBox(const std::string& keys);
+  // The window of the open message box, "" when none is open.
+  static std::string MessageBoxId();
 
   void SaveWindowPng(const std::string& path) const;
 
@@ -97,6 +128,9 @@ class FreehandSession {
   void ClickClient(Point client);
   Point Screen(Point board) const { return {origin_.x + 16 + board.x, origin_.y + 104 + board.y}; }
 
+  void ReadOrigin();
+
+  std::unique_ptr<StateHome> own_state_;  // when no state folder was given
   std::string log_path_;
   long long launched_ms_ = 0;
   Child program_;

@@ -81,59 +81,112 @@ void RandomSession::WildRound() {
   if (BoxShown()) DismissBox();
 }
 
-std::vector<KnownStroke> RandomSession::KnownRound() {
+void RandomSession::BeginKnownRound() {
   // Nine clicks on "backspace" empty any record, strokes being drawn included.
   Send(Move(OnScreen(Centre(kButtons[1]))) + " click --repeat 9 --delay 60 1");
   record_.clear();
   steps_.str("");
   displayed_ = PenInk{};
   shownKnown_ = true;
+  mustPick_ = full_ = false;
   EXPECT_EQ(app_.AwaitScreen([&](const e2e::Screen& s) { return BoardDifferences(app_, s, displayed_); }), "")
       << "the board after nine backspaces";
   PickPen(true, true);
+}
+
+std::vector<KnownStroke> RandomSession::KnownRound() {
+  BeginKnownRound();
   const int steps = Pick(6, 14);
-  bool mustPick = false, full = false;
-  // Eleven kinds of step, equally likely: 0 a pen pick; 1-3 a paced drag; 4 a
-  // burst; 5 a stroke to a full record; 6 a drag hidden before its release,
-  // then a pick; 7 "backspace" or "repaint"; 8 "clear"; 9 hidden and shown;
-  // 10 strokes up to nine and a tenth. With nine strokes every step but a
-  // pick tries a tenth.
-  for (int i = 0; i < steps && !::testing::Test::HasFailure(); ++i) {
-    const int what = mustPick ? 0 : Pick(0, 10);
-    mustPick = false;
-    if (what == 0) {
-      PickPen(Chance(0.6), Chance(0.7));
-    } else if (record_.size() == 9) {
-      TenthStroke();
-    } else if (what <= 3) {
-      KnownDrag(RandomPath(Pick(2, 12), 160), false);
-    } else if (what == 4) {
-      KnownDrag(RandomPath(Pick(60, 300), 2), true);  // a burst of short moves, no pause
-    } else if (what == 5 && !full) {
-      full = true;
-      KnownDrag(FillingPath(), Chance(0.5));
-    } else if (what == 10) {
-      while (record_.size() < 9) KnownDrag(RandomPath(Pick(1, 3), 100), false);
-      TenthStroke();
-    } else if (what == 6) {
-      HiddenKnownDrag();
-      mustPick = true;  // the pick after it must not go to the board
-    } else if (what == 7) {
-      ClickButton(Chance(0.5) ? 1 : 2);
-    } else if (what == 8) {
-      ClickButton(0);
-    } else if (what == 9) {
-      app_.HideAndShow();
-      steps_ << "hidden and shown; ";
-      displayed_ = InkOf(record_);
-      shownKnown_ = true;
-    }
-  }
+  for (int i = 0; i < steps && !::testing::Test::HasFailure(); ++i) KnownStep();
   if (shownKnown_) {
     EXPECT_EQ(app_.AwaitScreen([&](const e2e::Screen& s) { return BoardDifferences(app_, s, displayed_); }), "")
         << "the board as drawn, before any repaint";
   }
   return record_;
+}
+
+void RandomSession::KnownStep() {
+  // Eleven kinds of step, equally likely: 0 a pen pick; 1-3 a paced drag; 4 a
+  // burst; 5 a stroke to a full record; 6 a drag hidden before its release,
+  // then a pick; 7 "backspace" or "repaint"; 8 "clear"; 9 hidden and shown;
+  // 10 strokes up to nine and a tenth. With nine strokes every step but a
+  // pick tries a tenth.
+  const int what = mustPick_ ? 0 : Pick(0, 10);
+  mustPick_ = false;
+  if (what == 0) {
+    PickPen(Chance(0.6), Chance(0.7));
+  } else if (record_.size() == 9) {
+    TenthStroke();
+  } else if (what <= 3) {
+    KnownDrag(RandomPath(Pick(2, 12), 160), false);
+  } else if (what == 4) {
+    KnownDrag(RandomPath(Pick(60, 300), 2), true);  // a burst of short moves, no pause
+  } else if (what == 5 && !full_) {
+    full_ = true;
+    KnownDrag(FillingPath(), Chance(0.5));
+  } else if (what == 10) {
+    while (record_.size() < 9) KnownDrag(RandomPath(Pick(1, 3), 100), false);
+    TenthStroke();
+  } else if (what == 6) {
+    HiddenKnownDrag();
+    mustPick_ = true;  // the pick after it must not go to the board
+  } else if (what == 7) {
+    ClickButton(Chance(0.5) ? 1 : 2);
+  } else if (what == 8) {
+    ClickButton(0);
+  } else if (what == 9) {
+    app_.HideAndShow();
+    steps_ << "hidden and shown; ";
+    displayed_ = InkOf(record_);
+    shownKnown_ = true;
+  }
+}
+
+RandomSession::Killed RandomSession::KnownRoundKilled(const std::function<void()>& kill) {
+  BeginKnownRound();
+  for (int i = Pick(0, 10); i > 0 && !::testing::Test::HasFailure(); --i) KnownStep();
+  Killed at;
+  if (::testing::Test::HasFailure()) return at;
+  if (Chance(0.5)) {
+    RepaintHeld();  // every step handled, so every stroke of the record finished
+    Send(" mouseup 1");
+    steps_ << "killed between steps; ";
+    kill();
+    at.finished = record_;
+    return at;
+  }
+  if (record_.size() == 9) ClickButton(1);  // room for the stroke being drawn
+  // A paced drag sent by an xdotool of its own, killed at a random moment
+  // before, during or just after it.
+  const std::vector<Point> corners = RandomPath(Pick(3, 30), 160);
+  const int button = Chance(0.7) ? 1 : 3, paceMs = Pick(20, 200);
+  const auto place = [&](Point board, std::vector<std::string>& args) {
+    const Point p = OnBoard(board);
+    args.insert(args.end(), {"mousemove", std::to_string(p.x), std::to_string(p.y)});
+  };
+  std::vector<std::string> args;
+  place(corners[0], args);
+  args.insert(args.end(), {"mousedown", std::to_string(button)});
+  for (std::size_t n = 1; n < corners.size(); ++n) {
+    args.insert(args.end(), {"sleep", std::to_string(paceMs / 1000.0)});
+    place(corners[n], args);
+  }
+  args.insert(args.end(), {"mouseup", std::to_string(button)});
+  const int lasts = paceMs * static_cast<int>(corners.size() - 1);
+  const int killAfter = Pick(0, lasts + 300);
+  steps_ << "a drag of " << corners.size() - 1 << " segments, " << paceMs << " ms each, from (" << corners[0].x
+         << "," << corners[0].y << "), killed after " << killAfter << " ms; ";
+  Child drag("xdotool", args);
+  Sleep(killAfter);
+  kill();
+  drag.Stop();
+  ++count_.strokes;
+  at.finished = record_;
+  at.drawing = KnownStroke{pen_.colour, pen_.width, Walk(corners)};
+  at.drawing->pixels.resize(RecordedSteps(at.drawing->pixels) + 1);
+  at.heldButton = button;
+  at.drawnMs = killAfter;
+  return at;
 }
 
 std::string RandomSession::Counts() const {

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -38,6 +40,19 @@ class RandomSession {
   // From an empty record, strokes of known pens and paths with interruptions
   // whose effect is known; returns the record the board must replay.
   std::vector<KnownStroke> KnownRound();
+
+  // What the record must hold after a kill: the strokes finished before it
+  // and, when it came in the middle of a drag, the stroke being drawn, any
+  // beginning of which may be there too.
+  struct Killed {
+    std::vector<KnownStroke> finished;
+    std::optional<KnownStroke> drawing;
+    int heldButton = 0;  // held down at the kill; the caller lets go of it
+    int drawnMs = 0;     // how long the drag had been under way at the kill
+  };
+  // A known round that `kill` ends at a random moment: between two steps,
+  // once the program has handled every one, or in the middle of a paced drag.
+  Killed KnownRoundKilled(const std::function<void()>& kill);
   std::string Steps() const { return steps_.str(); }  // what the last known round did
   // What the session has done so far, in numbers.
   std::string Counts() const;
@@ -88,6 +103,8 @@ class RandomSession {
   void DismissBox();
 
   // --- known rounds
+  void BeginKnownRound();  // an empty record, a random pen
+  void KnownStep();        // one step of a known round
   void PickPen(bool width, bool colour);
 
   // Corners of a random path on the board: `segments` plain segments of up to
@@ -137,6 +154,8 @@ class RandomSession {
     int actions = 0, strokes = 0, boxes = 0;
   } count_;
   std::vector<KnownStroke> record_;
+  bool mustPick_ = false;  // the step after a hidden drag picks a pen
+  bool full_ = false;      // this round has filled a stroke
   std::ostringstream steps_;  // what the current known round did, for a failure's report
   PenInk displayed_;
   bool shownKnown_ = true;

@@ -47,6 +47,13 @@ void Child::Stop() {
   pid_ = -1;
 }
 
+void Child::Kill(int signal) {
+  if (pid_ <= 0) return;
+  kill(pid_, signal);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
 bool Child::Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
 
 int Child::Wait(int timeoutMs) {
@@ -106,6 +113,23 @@ XServer::XServer() {
     server_.Stop();
   }
   throw std::runtime_error("no Xvfb display could be opened");
+}
+
+void XServer::Kill() {
+  const pid_t pid = server_.Pid();
+  server_.Kill(SIGKILL);
+  // A crashed server leaves its lock file and socket. Another test's server
+  // starting meanwhile would take the stale lock over, and two servers doing
+  // that at once can both believe they hold the display; so they go now,
+  // unless the lock already names another server.
+  const std::string number = display_.substr(1), lock = "/tmp/.X" + number + "-lock";
+  char owner[16] = {};
+  FILE* f = std::fopen(lock.c_str(), "r");
+  const bool ours = f != nullptr && std::fgets(owner, sizeof owner, f) != nullptr && std::atoi(owner) == pid;
+  if (f != nullptr) std::fclose(f);
+  if (!ours) return;
+  unlink(("/tmp/.X11-unix/X" + number).c_str());
+  unlink(lock.c_str());
 }
 
 void CloseWindow(const std::string& windowId) {

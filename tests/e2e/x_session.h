@@ -15,6 +15,8 @@ class Child {
   Child& operator=(Child&& o) noexcept;
   ~Child() { Stop(); }
   void Stop();
+  // Sends `signal` and waits for the child to end (SIGKILL: at once).
+  void Kill(int signal);
   bool Running() const;
   // Waits up to `timeoutMs` for the child to end; its exit code, or -1 when it
   // is still running or was ended by a signal.
@@ -31,6 +33,7 @@ class XServer {
  public:
   XServer();
   const std::string& Display() const { return display_; }
+  void Kill();  // SIGKILL, as a crash of the server; its clients lose their connection
 
  private:
   Child server_;
