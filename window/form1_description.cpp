@@ -1,5 +1,7 @@
 // The main window as stored: its own properties, then each control with its
 // properties in stored order.
+#include <string>
+
 #include "toolkit/bind.h"
 #include "window/unit1.h"
 
@@ -35,6 +37,7 @@ void TForm1::CreateControls() {
   PaintBox1->OnMouseMove = tk::Bind(this, &TForm1::PaintBox1MouseMove);
   PaintBox1->OnMouseUp = tk::Bind(this, &TForm1::PaintBox1MouseUp);
   PaintBox1->OnPaint = tk::Bind(this, &TForm1::PaintBox1Paint);
+  PaintBox1->SetAccessibleName("drawing board");
   board_ = std::make_unique<DrawingBoard>(*PaintBox1, tk::Bind(this, &TForm1::ShowMessage), allocator_);
   files_ = std::make_unique<DrawingFiles>(*board_, *this);
   board_->OnRecordChange = tk::Bind(this, &TForm1::BoardRecordChange);
@@ -79,6 +82,8 @@ void TForm1::CreateControls() {
   qel7ColorPicker1->Setborder(4);
   qel7ColorPicker1->Setborderlight(16777215);
   qel7ColorPicker1->Setborderdark(0);
+  qel7ColorPicker1->SetTabStop(true);
+  qel7ColorPicker1->SetTabOrder(4);
 
   QelArrayBtn1 = &Add<controls::TQelArrayBtn>("QelArrayBtn1");
   QelArrayBtn1->SetBounds(136, 40, 250, 40);
@@ -92,6 +97,9 @@ void TForm1::CreateControls() {
   QelArrayBtn1->onBtnChange = tk::Bind(this, &TForm1::QelArrayBtn1BtnChange);
   QelArrayBtn1->onBtnPaint = tk::Bind(this, &TForm1::QelArrayBtn1BtnPaint);
   QelArrayBtn1->SetRows(1);
+  QelArrayBtn1->SetTabStop(true);
+  QelArrayBtn1->SetTabOrder(3);
+  for (std::uint8_t i = 0; i < 5; ++i) QelArrayBtn1->SetBtnName(i, "pen width " + std::to_string(i + 1));
 }
 
 }  // namespace window

@@ -1,12 +1,26 @@
 #include "window/unit1.h"
 
+#include <string>
+
 #include "window/board_frame.h"
 
 namespace window {
 
+namespace {
+
+// What a screen reader says of the board: "no strokes", "1 stroke", "9 strokes".
+std::string StrokeCountText(int count) {
+  if (count == 0) return "no strokes";
+  return std::to_string(count) + (count == 1 ? " stroke" : " strokes");
+}
+
+}  // namespace
+
 void TForm1::FormCreate(TObject*) {
   board_->Store().FreeAll();
   QelArrayBtn1->PressBtn(1);  // width 2, the board's starting pen; fires no change
+  qel7ColorPicker1->SetSelColor(static_cast<std::int32_t>(board_->PenColor()));
+  PaintBox1->SetAccessibleDescription(StrokeCountText(Strokes().StrokeCount()));
 }
 
 void TForm1::FormDestroy(TObject*) { board_->Store().FreeAll(); }
@@ -79,7 +93,10 @@ void TForm1::QelArrayBtn1BtnPaint(TObject*, std::uint8_t BtnNr, controls::TBtnSt
   c.LineTo(r.Right - 5, y);
 }
 
-void TForm1::BoardRecordChange(DrawingBoard&) { files_->RecordChanged(); }
+void TForm1::BoardRecordChange(DrawingBoard&) {
+  PaintBox1->SetAccessibleDescription(StrokeCountText(Strokes().StrokeCount()));
+  files_->RecordChanged();
+}
 
 void TForm1::qel7ColorPicker1Select(TObject*, std::int32_t color) {
   board_->SetPenColor(static_cast<gfx::TColor>(color));

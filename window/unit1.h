@@ -49,7 +49,7 @@ class TForm1 : public tk::TForm {
   void QelArrayBtn1BtnPaint(TObject* Sender, std::uint8_t BtnNr,
                             controls::TBtnStatus status);  // a line sample of its width and the pen colour
   void qel7ColorPicker1Select(TObject* Sender, std::int32_t color);  // new pen colour; samples redrawn
-  void BoardRecordChange(DrawingBoard& Sender);  // the caption and the journal follow the record
+  void BoardRecordChange(DrawingBoard& Sender);  // the caption, the journal and the board's description follow
 
   // For the event fuzzer, the benchmarks and the tests: the board and its record.
   void RepaintBoard() { board_->RepaintBoard(); }
