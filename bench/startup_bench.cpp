@@ -1,12 +1,15 @@
 // Start-up and memory of whole processes: from fork/exec to exit right after
 // the first painted frame (FREEHAND_EXIT_AFTER_FIRST_PAINT), the program and
 // the bare window taking turns, one launch per timed iteration. Wall-clock
-// time, and peak resident memory from wait4. Needs a display (bench/startup.sh
-// starts a private Xvfb).
+// time; the time of the first paint as each logs it (FREEHAND_LOG_FIRST_PAINT,
+// whole milliseconds since the epoch); and peak resident memory from wait4.
+// Needs a display (bench/startup.sh starts a private Xvfb).
 //   startup_bench PROGRAM BARE_WINDOW [ROUNDS]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <regex>
 
 #include <algorithm>
 #include <chrono>
@@ -20,28 +23,47 @@
 
 namespace {
 
-std::map<std::string, std::vector<long>> g_peak_kib;  // by benchmark name
+std::map<std::string, std::vector<long>> g_peak_kib;        // by benchmark name
+std::map<std::string, std::vector<long>> g_first_paint_ms;  // since launch, by benchmark name
+
+long long EpochMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 void Launch(benchmark::State& state, const std::string& name, const char* exe) {
   for (auto _ : state) {
+    int log[2];
+    if (pipe(log) != 0) return state.SkipWithError("no pipe");
+    const long long launched = EpochMs();
     const auto t0 = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+      dup2(log[1], STDERR_FILENO);
       execl(exe, exe, static_cast<char*>(nullptr));
       _exit(127);
     }
+    close(log[1]);
+    std::string said;
+    char buf[4096];
+    for (ssize_t n; (n = read(log[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<std::size_t>(n));
+    close(log[0]);
     int status = 0;
     rusage usage{};
     if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return state.SkipWithError("could not start");
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - t0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
       return state.SkipWithError((std::string(exe) + " did not exit cleanly").c_str());
+    std::smatch at;
+    if (!std::regex_search(said, at, std::regex(R"(first paint at (\d+) ms)")))
+      return state.SkipWithError((std::string(exe) + " logged no first paint").c_str());
     state.SetIterationTime(took.count());
     g_peak_kib[name].push_back(usage.ru_maxrss);  // KiB on Linux
+    g_first_paint_ms[name].push_back(static_cast<long>(std::stoll(at[1]) - launched));
   }
 }
 
-long MedianKiB(std::vector<long> v) {
+long Median(std::vector<long> v) {
   if (v.empty()) return -1;
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -65,6 +87,7 @@ int main(int argc, char** argv) {
   const char* bare = argv[2];
   const int rounds = argc > 3 ? std::atoi(argv[3]) : 9;
   setenv("FREEHAND_EXIT_AFTER_FIRST_PAINT", "1", 1);
+  setenv("FREEHAND_LOG_FIRST_PAINT", "1", 1);
   // One launch of each first as a warm-up, under names left out of the figures.
   for (int r = -1; r < rounds; ++r) {
     for (auto [name, exe] : {std::pair{"program", program}, std::pair{"bare", bare}}) {
@@ -83,7 +106,12 @@ int main(int argc, char** argv) {
   bench::Row("start-up, launch to exit after first paint vs bare window", range("program"), range("bare"),
              ours > 0 && ref > 0 ? bench::Ratio(ours / ref) : "-", "≤ 1.30×",
              ours > 0 && ref > 0 && ours / ref <= 1.3 ? "yes" : "no");
-  const long mOurs = MedianKiB(g_peak_kib["program"]), mRef = MedianKiB(g_peak_kib["bare"]);
+  const long pOurs = Median(g_first_paint_ms["program"]), pRef = Median(g_first_paint_ms["bare"]);
+  const bool painted = pOurs > 0 && pRef > 0;
+  auto ms = [](long v) { return v > 0 ? std::to_string(v) + " ms" : std::string("failed"); };
+  bench::Row("start-up, launch to first paint vs bare window", ms(pOurs), ms(pRef), painted ? bench::Ratio(static_cast<double>(pOurs) / pRef) : "-",
+             "≤ 1.30×", painted && pOurs <= 1.3 * pRef ? "yes" : "no");
+  const long mOurs = Median(g_peak_kib["program"]), mRef = Median(g_peak_kib["bare"]);
   const bool ok = mOurs > 0 && mRef > 0;
   bench::Row("peak resident memory vs bare window", MiB(mOurs), MiB(mRef),
              ok ? bench::Ratio(static_cast<double>(mOurs) / mRef) : "-", "≤ 1.20×",

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 
 #include <freehand_identity.h>
@@ -10,6 +11,51 @@
 #include "shell/qt_convert.h"
 
 namespace shell {
+
+namespace {
+
+// The window icon at the sizes window managers show (desktops take larger
+// ones from the desktop entry): the theme's, else the built-in copy (run from
+// the build tree). Only these sizes are read, and the copy as PNG by name: a
+// reader that may guess the format loads every image format plugin to ask it.
+QIcon WindowIcon() {
+  QIcon icon;
+  const QIcon theme = QIcon::fromTheme(QString::fromLatin1(identity::kAppId));
+  if (!theme.isNull()) {
+    for (const int size : {16, 24, 32, 48, 64}) icon.addPixmap(theme.pixmap(size));
+    return icon;
+  }
+  QImageReader png(QStringLiteral(":/freehand/window_icon.png"), "png");
+  png.setAutoDetectImageFormat(false);
+  icon.addPixmap(QPixmap::fromImage(png.read()));
+  return icon;
+}
+
+// Sets the application's window icon once the first frame is out: after the
+// first paint of a window and whatever that paint queued. The theme lookup
+// and the images the icon takes are no part of what the first frame needs.
+class IconAfterFirstFrame : public QObject {
+ public:
+  IconAfterFirstFrame() { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+      qApp->removeEventFilter(this);
+      // Queued from here, before the paint: one turn more puts it behind
+      // what the paint queues.
+      QMetaObject::invokeMethod(this, [this] {
+        QMetaObject::invokeMethod(this, [this] {
+          QGuiApplication::setWindowIcon(WindowIcon());
+          deleteLater();
+        }, Qt::QueuedConnection);
+      }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 QtHost::QtHost(int argc, char** argv) : argc_(argc) { Start(argv); }
 
@@ -39,8 +85,7 @@ void QtHost::Start(char** argv) {
   // The desktop entry and the theme icon share the application ID; the
   // built-in icon stands in when no theme has it (run from the build tree).
   QGuiApplication::setDesktopFileName(QString::fromLatin1(identity::kAppId));
-  QGuiApplication::setWindowIcon(
-      QIcon::fromTheme(QString::fromLatin1(identity::kAppId), QIcon(":/freehand/window_icon.png")));
+  new IconAfterFirstFrame;  // deletes itself once the icon is set
 }
 
 // Every mouse sample must reach the board: no merging of moves.

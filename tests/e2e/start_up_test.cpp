@@ -78,7 +78,7 @@ TEST(StartUp, AnUnreachableWaylandDisplayFallsBackToXQuietly) {
   EXPECT_EQ(app.Output().find("ayland"), std::string::npos) << app.Output();
 }
 
-// The window gets its icon.
+// The window gets its icon, set once the first frame is out.
 TEST(StartUp, TheWindowGetsItsIcon) {
   FreehandSession app;
   Display* d = XOpenDisplay(nullptr);
