@@ -1,5 +1,6 @@
 #include "shell/form_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -14,8 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/accessible_form.h"
 #include "shell/native_controls.h"
 #include "shell/qt_convert.h"
+#include "toolkit/graphic_control.h"
 
 namespace shell {
 
@@ -73,8 +76,17 @@ constexpr int kMaxPaintCycles = 16;
 tk::TKey KeyOf(int q) {
   if ((q >= Qt::Key_A && q <= Qt::Key_Z) || (q >= Qt::Key_0 && q <= Qt::Key_9)) return static_cast<tk::TKey>(q);
   if (q >= Qt::Key_F1 && q <= Qt::Key_F12) return static_cast<tk::TKey>(tk::VK_F1 + (q - Qt::Key_F1));
-  if (q == Qt::Key_Backspace) return tk::VK_BACK;
-  return 0;
+  switch (q) {
+    case Qt::Key_Backspace: return tk::VK_BACK;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return tk::VK_RETURN;
+    case Qt::Key_Space: return tk::VK_SPACE;
+    case Qt::Key_Left: return tk::VK_LEFT;
+    case Qt::Key_Up: return tk::VK_UP;
+    case Qt::Key_Right: return tk::VK_RIGHT;
+    case Qt::Key_Down: return tk::VK_DOWN;
+    default: return 0;
+  }
 }
 
 // The local files among dropped URLs.
@@ -112,6 +124,19 @@ FormWindow::FormWindow(tk::TForm& form)
   });
   if (!buttons_.empty()) buttons_.front()->setFocus();
   setAcceptDrops(static_cast<bool>(form.OnDropFiles));
+  // Tab only: a click on the board leaves the focus where it is.
+  setFocusPolicy(Qt::TabFocus);
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMovedTo(now); });
+  InstallFormAccessibility(*this);
+}
+
+QWidget* FormWindow::NativeControl(const tk::TControl& c) const {
+  return findChild<QWidget*>(QString::fromStdString(c.Name()), Qt::FindDirectChildrenOnly);
+}
+
+void FormWindow::ClickItem(tk::TControl& c, int item) {
+  form_.ClickItem(c, item);
+  ShowDirty();
 }
 
 void FormWindow::TakeDesktopColors() {
@@ -259,6 +284,50 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     return;
   }
   e->accept();
+  ShowDirty();
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+  const QWidget* focused = focusWidget();
+  const tk::TControl* from = form_.FocusedControl();
+  for (const auto& c : form_.Controls())
+    if (focused && focused != this && NativeControl(*c) == focused) from = c.get();
+  tk::TControl* to = form_.NextTabStop(from, next);
+  const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+  if (QWidget* native = to ? NativeControl(*to) : nullptr) {
+    native->setFocus(reason);
+  } else if (auto* g = dynamic_cast<tk::TGraphicControl*>(to)) {
+    form_.SetFocusedControl(g);
+    setFocus(reason);
+  } else {
+    return QWidget::focusNextPrevChild(next);
+  }
+  ShowDirty();
+  return true;
+}
+
+// Qt's own focus event for the window comes after this: the item's follows it.
+void FormWindow::focusInEvent(QFocusEvent*) {
+  QTimer::singleShot(0, this, [this] { AnnounceFocusedItem(*this); });
+}
+
+void FormWindow::focusOutEvent(QFocusEvent*) {}
+
+// A native control of this window took the focus: no graphic control keeps it.
+// The window itself took it some other way: the first graphic tab stop does.
+void FormWindow::FocusMovedTo(QWidget* now) {
+  if (now && now != this && now->window() == this) {
+    form_.SetFocusedControl(nullptr);
+  } else if (now == this && !form_.FocusedControl()) {
+    tk::TControl* c = nullptr;
+    for (std::size_t n = form_.Controls().size(); n > 0; --n) {
+      c = form_.NextTabStop(c, true);
+      if (auto* g = dynamic_cast<tk::TGraphicControl*>(c)) {
+        form_.SetFocusedControl(g);
+        break;
+      }
+    }
+  }
   ShowDirty();
 }
 

@@ -30,7 +30,18 @@ class FormWindow : public QWidget {
   // copies what the handlers drew to the screen.
   void ShowDirty();
 
+  QWidget* NativeControl(const tk::TControl& c) const;  // the native widget showing c, or nullptr
+  void ClickItem(tk::TControl& c, int item);             // as a screen reader works it; then ShowDirty
+
  protected:
+  // Tab and Shift+Tab visit the form's tab stops (TForm::NextTabStop): a native
+  // button takes Qt's focus; for a graphic control the window itself does and
+  // the form focuses the control, which draws no focus mark (the form's pixels
+  // stay as they are), while screen readers hear which item is focused.
+  bool focusNextPrevChild(bool next) override;
+  void focusInEvent(QFocusEvent* e) override;   // no repaint: nothing shows the focus
+  void focusOutEvent(QFocusEvent* e) override;  // likewise
+
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void changeEvent(QEvent* e) override;
@@ -42,7 +53,8 @@ class FormWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void leaveEvent(QEvent* e) override;
 
-  // Keys the focused button leaves alone (all but Space and Tab) go to the form.
+  // Keys the focused button leaves alone (all but Space and Tab) go to the form;
+  // with the window focused, the form's focused control has them first.
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;  // the form may refuse
   void dragEnterEvent(QDragEnterEvent* e) override;
@@ -54,6 +66,7 @@ class FormWindow : public QWidget {
   void EndLostCapture(const QMouseEvent& e);
   void Press(QMouseEvent* e, tk::TShiftState extra);
   void LogFirstPaint();
+  void FocusMovedTo(QWidget* now);
 
   tk::TForm& form_;
   QImage image_;        // over the surface's pixels

@@ -122,6 +122,7 @@ std::vector<QPushButton*> CreateNativeControls(tk::TForm& form, QWidget& window,
     }
     if (made) {
       made->setObjectName(QString::fromStdString(c->Name()));
+      made->setAccessibleName(QString::fromStdString(c->AccessibleItem(0).name));  // no trailing blanks
       made->setVisible(c->Visible());
       made->setEnabled(c->Enabled());
     }

@@ -7,6 +7,7 @@
 
 #include <freehand_identity.h>
 
+#include "shell/accessible_form.h"
 #include "shell/form_window.h"
 #include "shell/qt_convert.h"
 
@@ -139,6 +140,10 @@ void QtHost::CaptionChanged(tk::TForm& form) {
 
 void QtHost::Close(tk::TForm& form) {
   if (FormWindow* w = WindowOf(form)) w->close();
+}
+
+void QtHost::AccessibleChanged(tk::TForm& form, tk::TControl& c, int item, tk::TAccessibleChange what) {
+  if (FormWindow* w = WindowOf(form)) AnnounceAccessibleChange(*w, c, item, what);
 }
 
 FormWindow* QtHost::WindowOf(const tk::TForm& form) const {

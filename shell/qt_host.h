@@ -31,6 +31,7 @@ class QtHost : public tk::Host {
   void CursorChanged(tk::TForm& form, tk::TCursor cursor) override;
   void CaptionChanged(tk::TForm& form) override;
   void Close(tk::TForm& form) override;  // as the window's close button
+  void AccessibleChanged(tk::TForm& form, tk::TControl& c, int item, tk::TAccessibleChange what) override;
 
   FormWindow* WindowOf(const tk::TForm& form) const;
   void CloseForm(const tk::TForm& form);  // destroys its window, if any
