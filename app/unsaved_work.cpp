@@ -42,6 +42,8 @@ void UnsavedWork::Started() {
 
 void UnsavedWork::Warn(const std::string& reason) {
   if (warned_) return;
+  // A box would end the stroke being drawn: it waits for the release.
+  if (form_.Dragging()) return shell::CallLater(250, [this, reason] { Warn(reason); });
   warned_ = true;
   form_.ShowMessage("unsaved work is not being protected: " + reason);
 }

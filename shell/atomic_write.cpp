@@ -109,8 +109,13 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
   // the folder's sync all happen in the same folder even if it is renamed.
   const int folder = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return Reason(errno);
+  // The new bytes go to a file with no name first (O_TMPFILE), so that a
+  // process killed while writing or syncing leaves nothing beside the
+  // target; the name comes just before the rename. File systems without
+  // unnamed files get a named temporary file from the start.
   std::string temp;
-  int fd = -1;
+  int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  const bool unnamed = fd >= 0;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = TemporaryName(base);
     fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -125,10 +130,24 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
   int error = replacing ? KeepMode(fd, old.st_mode & 07777) : 0;
   if (error == 0) error = WriteAll(fd, bytes);
   if (error == 0 && fsync(fd) != 0) error = errno;
+  bool named = !unnamed;
+  if (error == 0 && unnamed) {
+    // Linking through /proc needs no privilege, unlike AT_EMPTY_PATH.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      temp = TemporaryName(base);
+      if (linkat(AT_FDCWD, self.c_str(), folder, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        named = true;
+        break;
+      }
+      if (errno != EEXIST) break;
+    }
+    if (!named) error = errno;
+  }
   if (close(fd) != 0 && error == 0) error = errno;  // a close can report a write that failed late
   if (error == 0 && renameat(folder, temp.c_str(), folder, base.c_str()) != 0) error = errno;
   if (error != 0) {
-    unlinkat(folder, temp.c_str(), 0);
+    if (named) unlinkat(folder, temp.c_str(), 0);
     close(folder);
     return Reason(error);
   }

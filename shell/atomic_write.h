@@ -6,8 +6,9 @@
 namespace shell {
 
 // Replaces the regular file `path` (or creates it) with `bytes`, through a
-// temporary file beside it (".NAME.XXXXXX.freehand-tmp") that is written,
-// synced, closed and renamed over it; then the folder is synced. `path` is
+// temporary file beside it that is written and synced without a name where
+// the file system allows (O_TMPFILE), named ".NAME.XXXXXX.freehand-tmp",
+// closed and renamed over it; then the folder is synced. `path` is
 // used as raw bytes; a symbolic link is followed to the file it names, and a
 // replaced file keeps its permission bits (a new one gets 0666 less the umask).
 // Returns "" or a short lower-case reason (the system's own where it has one).

@@ -55,9 +55,9 @@ bool StillAt(int fd, const std::string& path) {
   return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && SameFile(open, named);
 }
 
-bool IsRegular(const std::string& path) {
+bool Exists(const std::string& path) {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 // Opens the lock file at `path`, making it when missing; `made` says whether we did.
@@ -184,7 +184,9 @@ std::vector<JournalOrphan> JournalFolder::TakeOrphans() const {
     const std::string name = entry->d_name;
     if (!EndsWith(name, kJournal) || name.size() == std::strlen(kJournal)) continue;
     struct stat st {};
-    if (::lstat((dir_ + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    // Whatever it is: one that is not a regular file is offered too, to be
+    // refused and moved aside rather than lie there unexplained.
+    if (::lstat((dir_ + "/" + name).c_str(), &st) != 0) continue;
     found.emplace_back(st.st_mtim.tv_sec, st.st_mtim.tv_nsec, name.substr(0, name.size() - std::strlen(kJournal)));
   }
   ::closedir(folder);
@@ -200,7 +202,7 @@ std::vector<JournalOrphan> JournalFolder::TakeOrphans() const {
       ::close(fd);
       continue;
     }
-    if (!IsRegular(journal)) {  // removed or moved aside by a taker before us
+    if (!Exists(journal)) {  // removed or moved aside by a taker before us
       if (made) ::unlink(lock.c_str());
       ::close(fd);
       continue;

@@ -100,6 +100,7 @@ class TForm : public TComponent {
   // Before any modal window: a left drag ends as if its release went unseen
   // (MouseCaptureLost); a right or middle drag has no capture and goes on.
   void EndDrag() { MouseCaptureLost(0); }
+  bool Dragging() const { return router_.Capture() != nullptr; }  // a left drag holds the mouse
   // Modal box; first ends a left drag (EndDrag).
   void ShowMessage(const std::string& text);
 

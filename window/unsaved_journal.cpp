@@ -9,11 +9,13 @@ std::chrono::steady_clock::time_point UnsavedJournal::Now() const {
 }
 
 bool UnsavedJournal::Due(std::uint64_t revision, bool inStroke) {
-  if (ended_ || !services_.keepJournal || (has_written_ && revision == written_)) return false;
+  if (ended_ || !services_.keepJournal) return false;
+  if (!has_written_) return true;  // a new document, or the journal is wanted now
+  if (revision == written_) return false;
   if (!inStroke) return true;
   if (refresh_pending_) return false;  // the refresh comes within the second
   const auto since = Now() - last_write_;
-  if (!has_written_ || since >= kStrokeInterval) return true;
+  if (since >= kStrokeInterval) return true;
   if (!refresh_pending_ && services_.callLater) {
     refresh_pending_ = true;
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(kStrokeInterval - since);

@@ -29,7 +29,7 @@ class UnsavedJournal {
   // The drawing at `revision` as it is now: kept when it differs from `file`
   // and holds a stroke, else the journal is dropped.
   void Keep(std::uint64_t revision, std::span<const std::uint8_t> drawing, const std::string& file, bool differs);
-  void Forget() { has_written_ = false; }  // the document changed: the next Due is true
+  void Forget() { has_written_ = false; }  // the document changed, or the program ends: the next Due is true
   void End();  // a clean end: the journal goes and stays gone
 
  private:

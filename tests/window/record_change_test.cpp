@@ -195,6 +195,20 @@ TEST_F(RecordChangeTest, AStrokeInProgressIsJournaledEverySecond) {
   EXPECT_EQ(journalWrites, 4);
 }
 
+// Ending the program mid-stroke (a signal, the session's end) journals the
+// stroke as far as it got, even while a deferred write is waiting.
+TEST_F(RecordChangeTest, KeepingNowTakesTheStrokeAsFarAsItGot) {
+  Down(100, 100);
+  Move(110, 100);  // written at its first step
+  Move(150, 100);  // deferred
+  ASSERT_EQ(journalWrites, 1);
+  ASSERT_EQ(later.size(), 1u);
+  form.Files().KeepJournalNow();
+  EXPECT_EQ(journalWrites, 2);
+  ExpectJournalOfTheRecord("");
+  EXPECT_EQ(Store().Count(1), 25);
+}
+
 // Work brought back from a journal is the drawing of its file again, and
 // counts as changed until it is saved.
 TEST_F(RecordChangeTest, RecoveredWorkCountsAsChanged) {
