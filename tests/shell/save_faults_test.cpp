@@ -53,6 +53,7 @@ const Fault kFaults[] = {
     {{"write"}, "EINTR", "", false},  // tried again
     {{"fsync", "fdatasync"}, "EIO", "input/output error", false},
     {{"close"}, "EIO", "input/output error", false},
+    {{"linkat"}, "ENOSPC", "no space left on device", false},  // naming the new file
     {{"renameat", "rename", "renameat2"}, "ENOSPC", "no space left on device", false},
     {{"renameat", "rename", "renameat2"}, "EROFS", "read-only file system", false},
 };
@@ -102,7 +103,11 @@ enum class Outcome { kOldKept, kNewWritten, kFailedAfterRename };
 // What a fault in `call` must end in.
 Outcome Expected(const Fault& fault, const Call& call) {
   if (std::strcmp(fault.error, "EINTR") == 0) return Outcome::kNewWritten;
-  const bool onFolder = call.line.find(".freehand-tmp") == std::string::npos;
+  // A file system without unnamed files gets a named temporary file instead.
+  if (call.line.find("O_TMPFILE") != std::string::npos) return Outcome::kNewWritten;
+  // The new file: still unnamed ("#inode (deleted)"), or named ".NAME.XXXXXX.freehand-tmp".
+  const bool onFolder = call.line.find(".freehand-tmp") == std::string::npos &&
+                        call.line.find("(deleted)") == std::string::npos;
   // The folder's descriptor, closed once all is done, holds nothing to lose.
   if (onFolder && call.name == "close") return Outcome::kNewWritten;
   // The folder is synced after the rename: reported, the new file is there.
@@ -138,7 +143,7 @@ TEST_P(SaveFaults, EveryCallFailedInTurn) {
   Reset();
   const files::Finished clean =
       files::Run(Strace("clean", {"-e", "trace=?openat,?open,?write,?fsync,?fdatasync,?close,?renameat,?rename,"
-                                        "?renameat2"}),
+                                        "?renameat2,?linkat"}),
                  logs_ / "clean.err");
   ASSERT_EQ(clean.status, 0) << clean.err;
   const Bytes fresh = files::Read(Target());
