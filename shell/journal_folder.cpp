@@ -184,9 +184,9 @@ std::vector<JournalOrphan> JournalFolder::TakeOrphans() const {
     const std::string name = entry->d_name;
     if (!EndsWith(name, kJournal) || name.size() == std::strlen(kJournal)) continue;
     struct stat st {};
-    // Whatever it is: one that is not a regular file is offered too, to be
-    // refused and moved aside rather than lie there unexplained.
-    if (::lstat((dir_ + "/" + name).c_str(), &st) != 0) continue;
+    // One that is not a regular file is offered too, to be refused and moved
+    // aside rather than lie there unexplained; a folder is no journal at all.
+    if (::lstat((dir_ + "/" + name).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
     found.emplace_back(st.st_mtim.tv_sec, st.st_mtim.tv_nsec, name.substr(0, name.size() - std::strlen(kJournal)));
   }
   ::closedir(folder);

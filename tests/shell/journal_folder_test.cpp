@@ -213,16 +213,18 @@ TEST_F(JournalFolderTest, OrphansComeOldestFirstAndOthersAreLeftAlone) {
   Plant("d.journal.damaged", bytes_, 500);
   fs::create_directory(folder + "/e.journal");
   Put(folder + "/f.lock", {});
+  ASSERT_EQ(mkfifo((folder + "/g.journal").c_str(), 0600), 0);  // newest; offered, to be refused and moved aside
 
   shell::JournalFolder taker(folder);
   auto orphans = taker.TakeOrphans();
   EXPECT_EQ(Paths(orphans), (std::vector<std::string>{folder + "/c.journal", folder + "/a.journal",
-                                                      folder + "/b.journal"}));
+                                                      folder + "/b.journal", folder + "/g.journal"}));
   for (const auto& o : orphans) {
     EXPECT_TRUE(Locked(LockOf(o.Path()))) << o.Path();  // its missing lock was made and is held
     Bytes read;
-    EXPECT_EQ(o.Read(read), stroke::JournalError::kNone);
-    EXPECT_EQ(read, bytes_);
+    const bool fifo = o.Path() == folder + "/g.journal";
+    EXPECT_EQ(o.Read(read), fifo ? stroke::JournalError::kNotAFile : stroke::JournalError::kNone);
+    EXPECT_EQ(read, fifo ? Bytes{} : bytes_);
   }
 }
 
