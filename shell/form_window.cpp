@@ -332,6 +332,12 @@ void FormWindow::FocusMovedTo(QWidget* now) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
+  // The desktop session is ending: no question may hold it up. The journal
+  // keeps the drawing, offered back at the next start.
+  if (qApp->isSavingSession()) {
+    e->accept();
+    return;
+  }
   if (form_.CloseQuery()) {
     e->accept();
   } else {
