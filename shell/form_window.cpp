@@ -89,11 +89,14 @@ tk::TKey KeyOf(int q) {
   }
 }
 
-// The local files among dropped URLs.
+// The local files among dropped URLs, as the file system names them: the
+// path's percent-encoded bytes decoded as bytes, so a name that is not UTF-8
+// arrives unchanged.
 std::vector<std::string> LocalFiles(const QMimeData& data) {
   std::vector<std::string> files;
   for (const QUrl& url : data.urls())
-    if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    if (url.isLocalFile())
+      files.push_back(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString());
   return files;
 }
 
