@@ -1,5 +1,7 @@
 #include "shell/form_window.h"
 
+#include <QScreen>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,6 +20,7 @@
 #include "shell/accessible_form.h"
 #include "shell/native_controls.h"
 #include "shell/qt_convert.h"
+#include "shell/window_placement.h"
 #include "toolkit/graphic_control.h"
 
 namespace shell {
@@ -115,7 +118,11 @@ FormWindow::FormWindow(tk::TForm& form)
              form.Surface().Height(), form.Surface().Pitch() * 4, QImage::Format_RGB32) {
   setWindowTitle(QString::fromStdString(form.Caption()));
   setFixedSize(form.ClientWidth(), form.ClientHeight());
-  move(form.Left(), form.Top());
+  // The stored position, unless the window would not fit on the screen there.
+  const QPoint stored(form.Left(), form.Top());
+  const QScreen* screen = QGuiApplication::screenAt(stored);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  move(screen ? FittedPosition(stored, size(), screen->availableGeometry()) : stored);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel comes from the surface
   setAttribute(Qt::WA_NoSystemBackground);

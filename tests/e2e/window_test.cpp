@@ -1,6 +1,7 @@
 // The real window as it first shows.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "tests/e2e/freehand_session.h"
@@ -29,6 +30,25 @@ TEST(Window, PlacedAtItsStoredPositionWithAFrameAroundAnEmptyBoard) {
     for (int y = T + 1; y <= B; ++y)
       EXPECT_EQ(Hex(app.ClientPixel(s, R, y)), Hex(kDarkGreen)) << "right " << R << "," << y;
   }
+}
+
+// On screens too small for the stored position the window moves just enough
+// to fit, and keeps its top-left corner on the screen when nothing fits.
+TEST(Window, MovedJustEnoughToFitASmallScreen) {
+  SharedXServer();  // made first, so that it never takes the place of these
+  const struct {
+    const char* screen;
+    int x, y;
+  } cases[] = {{"1024x768x24", 1024 - 828, 125}, {"640x480x24", 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    XServer small(c.screen);
+    FreehandSession app;
+    EXPECT_EQ(app.Origin().x, c.x);
+    EXPECT_EQ(app.Origin().y, c.y);
+    EXPECT_EQ(app.Close(), 0);
+  }
+  setenv("DISPLAY", SharedXServer().Display().c_str(), 1);
 }
 
 }  // namespace

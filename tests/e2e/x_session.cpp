@@ -86,14 +86,14 @@ bool Reachable(const std::string& display, int timeoutMs) {
 
 }  // namespace
 
-XServer::XServer() {
+XServer::XServer(const std::string& screen) {
   // A server that reports a display no client can open is replaced, a few times at most,
   // so that a server's bad start reads as such and not as a fault of the program.
   for (int attempt = 0; attempt < 3; ++attempt) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
     // Xvfb picks a free display and writes its number to the descriptor.
-    server_ = Child("Xvfb", {"-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+    server_ = Child("Xvfb", {"-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
                              "-nolisten", "tcp"});
     close(fds[1]);
     std::string number;

@@ -27,11 +27,12 @@ class Child {
   pid_t pid_ = -1;
 };
 
-// A private X server (Xvfb, 1280x1024x24, no window manager) on a free
-// display number; DISPLAY points at it for this process and its children.
+// A private X server (Xvfb, 1280x1024x24 unless `screen` says otherwise, no
+// window manager) on a free display number; DISPLAY points at it for this
+// process and its children.
 class XServer {
  public:
-  XServer();
+  explicit XServer(const std::string& screen = "1280x1024x24");
   const std::string& Display() const { return display_; }
   void Kill();  // SIGKILL, as a crash of the server; its clients lose their connection
 
