@@ -341,6 +341,8 @@ void FormWindow::FocusMovedTo(QWidget* now) {
   ShowDirty();
 }
 
+FormWindow::~FormWindow() { QObject::disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
 void FormWindow::closeEvent(QCloseEvent* e) {
   // The desktop session is ending: no question may hold it up. The journal
   // keeps the drawing, offered back at the next start.

@@ -22,6 +22,9 @@ namespace shell {
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(tk::TForm& form);
+  // Stops following the focus first: closing the widget moves the focus, and
+  // this object is no FormWindow any more by then.
+  ~FormWindow() override;
 
   tk::TForm& Form() const { return form_; }
   const std::vector<QPushButton*>& Buttons() const { return buttons_; }

@@ -37,7 +37,8 @@ QIcon WindowIcon() {
 // and the images the icon takes are no part of what the first frame needs.
 class IconAfterFirstFrame : public QObject {
  public:
-  IconAfterFirstFrame() { qApp->installEventFilter(this); }
+  // A child of the application: gone with it when no window ever paints.
+  IconAfterFirstFrame() : QObject(qApp) { qApp->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
