@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -120,6 +121,10 @@ class SaveFaults : public ::testing::TestWithParam<Program> {
   void SetUp() override {
     if (files::Run({"strace", "-o", "/dev/null", "true"}, logs_ / "probe.err").status != 0)
       GTEST_SKIP() << "strace cannot trace here (not installed, or tracing is not permitted)";
+    // A sanitized build's leak check cannot run under ptrace; the traced
+    // programs' leaks are checked where they run untraced.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
   }
   // The old file alone in the folder, with its own permission bits.
   void Reset() {
