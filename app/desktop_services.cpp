@@ -15,11 +15,9 @@ window::DesktopServices QtDesktopServices() {
     }
     return window::SaveAnswer::kCancel;
   };
-  s.askFileName = [](window::FileKind kind, bool forSaving, const std::string& suggested) {
-    if (kind == window::FileKind::kDrawing)
-      return shell::AskFileName(forSaving ? "save drawing" : "open drawing", "drawings (*.freehand)",
-                                "freehand", forSaving, suggested);
-    return shell::AskFileName("export drawing", "images (*.png *.svg)", "png", forSaving, suggested);
+  s.askFileName = [](window::FileKind, bool forSaving, const std::string& suggested) {
+    return shell::AskFileName(forSaving ? "save drawing" : "open drawing", "drawings (*.freehand)", "freehand",
+                              forSaving, suggested);
   };
   s.askExportName = [](const std::string& suggested) {
     const shell::ExportName name = shell::AskExportName(suggested);

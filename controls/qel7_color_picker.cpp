@@ -174,13 +174,7 @@ void Tqel7ColorPicker::KeyDown(tk::TKey& Key, tk::TShiftState Shift) {
     return;
   }
   int dx = 0, dy = 0;
-  switch (Key) {
-    case tk::VK_LEFT: dx = -1; break;
-    case tk::VK_RIGHT: dx = 1; break;
-    case tk::VK_UP: dy = -1; break;
-    case tk::VK_DOWN: dy = 1; break;
-    default: return;
-  }
+  if (!tk::ArrowStep(Key, dx, dy)) return;
   Key = 0;
   if (direction_ == cbVert) std::swap(dx, dy);
   const int columns = Side() * Side();

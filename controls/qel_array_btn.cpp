@@ -311,13 +311,7 @@ void TQelArrayBtn::KeyDown(tk::TKey& Key, tk::TShiftState Shift) {
     return;
   }
   int dx = 0, dy = 0;
-  switch (Key) {
-    case tk::VK_LEFT: dx = -1; break;
-    case tk::VK_RIGHT: dx = 1; break;
-    case tk::VK_UP: dy = -1; break;
-    case tk::VK_DOWN: dy = 1; break;
-    default: return;
-  }
+  if (!tk::ArrowStep(Key, dx, dy)) return;
   Key = 0;
   int c = focus_btn_ % columns_ + dx, r = focus_btn_ / columns_ + dy;
   for (; c >= 0 && c < columns_ && r >= 0 && r < rows_; c += dx, r += dy) {

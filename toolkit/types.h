@@ -30,6 +30,14 @@ using TKey = std::uint16_t;
 inline constexpr TKey VK_BACK = 0x08, VK_RETURN = 0x0D, VK_SPACE = 0x20, VK_LEFT = 0x25, VK_UP = 0x26,
                        VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_F1 = 0x70, VK_F5 = 0x74;
 
+// The step an arrow key takes on a grid, one of dx and dy being +-1; false
+// (both 0) for any other key.
+constexpr bool ArrowStep(TKey key, int& dx, int& dy) {
+  dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
+  dy = key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0;
+  return dx != 0 || dy != 0;
+}
+
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2 };
 inline constexpr int ANSI_CHARSET = 0, DEFAULT_CHARSET = 1;
 

@@ -10,7 +10,7 @@
 namespace window {
 
 enum class SaveAnswer { kSave, kDiscard, kCancel };
-enum class FileKind { kDrawing, kImage };  // what a file dialog offers
+enum class FileKind { kDrawing };  // what a file dialog offers; exports have a dialog of their own
 enum class ImageFormat { kPng, kSvg };
 
 // Where an export goes and what it writes there; an empty path: cancelled.
