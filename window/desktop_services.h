@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "gfx/surface.h"
 
@@ -25,7 +26,8 @@ struct ExportChoice {
 struct DesktopServices {
   // "save changes?" about the drawing shown as `name`.
   std::function<SaveAnswer(const std::string& name)> askSaveChanges;
-  // A path from a file dialog, "" when cancelled; `suggested` preselects one.
+  // A path from a file dialog, "" when cancelled; `suggested` preselects one, or,
+  // ending in '/', is only the folder the dialog starts in.
   std::function<std::string(FileKind kind, bool forSaving, const std::string& suggested)> askFileName;
   // The export dialog: a name and which of the image kinds it offers; `suggested` preselects a name.
   std::function<ExportChoice(const std::string& suggested)> askExportName;
@@ -48,6 +50,12 @@ struct DesktopServices {
   // Runs `fn` once, `ms` milliseconds from now, on this thread.
   std::function<void(int ms, std::function<void()> fn)> callLater;
   std::function<std::chrono::steady_clock::time_point()> now;  // unset: the steady clock
+
+  // What the program remembers between runs: the byte strings last stored
+  // under `key`, none when unknown or unreadable. Read only when called.
+  std::function<std::vector<std::string>(const std::string& key)> recall;
+  // Stores `values` under `key` (none: forgets the key); a failure changes nothing and is not reported here.
+  std::function<void(const std::string& key, const std::vector<std::string>& values)> remember;
 };
 
 }  // namespace window

@@ -1,6 +1,8 @@
 #include "window/drawing_files.h"
 
+#include <filesystem>
 #include <new>
+#include <system_error>
 #include <vector>
 
 #include "stroke/drawing_file.h"
@@ -23,6 +25,30 @@ std::string LowerExtension(const std::string& path) {
   return ext;
 }
 
+// The file's name with its extension, if any, replaced by `ext`.
+std::string WithExtension(const std::string& path, const char* ext) {
+  const std::size_t slash = path.find_last_of('/') + 1;
+  const std::size_t dot = path.find_last_of('.');
+  return (dot == std::string::npos || dot < slash ? path : path.substr(0, dot)) + ext;
+}
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// `name` in `folder`; with no name, the folder as a file dialog's suggestion ("/a/").
+std::string InFolder(const std::string& folder, const std::string& name) {
+  return (folder == "/" ? "" : folder) + "/" + name;
+}
+
+// The remembered `folder`, else the working folder; "" when neither is known.
+std::string FolderOrWorking(const std::string& folder) {
+  if (!folder.empty()) return folder;
+  std::error_code ec;
+  const std::filesystem::path working = std::filesystem::current_path(ec);
+  return ec ? "" : working.string();
+}
+
+const char kUnnamedDrawing[] = "drawing.freehand";
+
 const std::string kNoMemory = stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
 
 }  // namespace
@@ -31,7 +57,8 @@ DrawingFiles::DrawingFiles(DrawingBoard& board, tk::TForm& form)
     : board_(board),
       form_(form),
       document_(stroke::EncodeDrawing(board.Store())),
-      journal_(services_, [this] { RecordChanged(); }) {}
+      journal_(services_, [this] { RecordChanged(); }),
+      memory_(services_) {}
 
 bool DrawingFiles::Changed() const { return document_.Changed(stroke::EncodeDrawing(board_.Store())); }
 
@@ -67,6 +94,7 @@ bool DrawingFiles::SaveTo(const std::string& path) {
   }
   document_.Saved(path, std::move(bytes));
   Refresh(true);
+  memory_.DrawingUsed(path);
   return true;
 }
 
@@ -79,8 +107,15 @@ bool DrawingFiles::Save() {
 bool DrawingFiles::SaveAs() {
   form_.EndDrag();
   if (!services_.askFileName) return false;
-  const std::string path = services_.askFileName(FileKind::kDrawing, true, document_.Path());
+  const std::string path = services_.askFileName(FileKind::kDrawing, true, SaveSuggestion());
   return !path.empty() && SaveTo(path);
+}
+
+// Its own name; an unnamed drawing a name of its own in the drawing folder.
+std::string DrawingFiles::SaveSuggestion() const {
+  if (document_.Named()) return document_.Path();
+  const std::string folder = FolderOrWorking(memory_.DrawingFolder());
+  return folder.empty() ? kUnnamedDrawing : InFolder(folder, kUnnamedDrawing);
 }
 
 bool DrawingFiles::MayDiscard() {
@@ -139,7 +174,17 @@ std::string DrawingFiles::Adopt(const std::string& path, std::span<const stroke:
 }
 
 std::string DrawingFiles::Take(const std::string& path, std::span<const stroke::StoredStroke> strokes) {
-  return Adopt(path, strokes, false);
+  std::string error = Adopt(path, strokes, false);
+  if (!error.empty()) return error;
+  try {
+    if (services_.callLater)
+      services_.callLater(0, [this, path] { memory_.DrawingUsed(path); });
+    else
+      memory_.DrawingUsed(path);
+  } catch (const std::bad_alloc&) {
+    // Taken all the same; only the recent list goes without it.
+  }
+  return "";
 }
 
 std::string DrawingFiles::Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes) {
@@ -149,7 +194,9 @@ std::string DrawingFiles::Recover(const std::string& path, std::span<const strok
 std::string DrawingFiles::Load(const std::string& path) {
   std::vector<stroke::StoredStroke> strokes;
   std::string error = Read(path, strokes);
-  return error.empty() ? Take(path, strokes) : error;
+  if (error.empty()) error = Adopt(path, strokes, false);
+  if (error.empty()) memory_.DrawingUsed(path);
+  return error;
 }
 
 void DrawingFiles::OpenAfterAsking(const std::string& path) {
@@ -157,14 +204,25 @@ void DrawingFiles::OpenAfterAsking(const std::string& path) {
   if (!error.empty()) form_.ShowMessage(DisplayName(path) + ": " + error);
 }
 
+// The dialog starts in the drawing folder, else at the drawing's own file.
 void DrawingFiles::Open() {
   if (!services_.askFileName || !MayDiscard()) return;
-  const std::string path = services_.askFileName(FileKind::kDrawing, false, document_.Path());
+  const std::string folder = memory_.DrawingFolder();
+  const std::string path =
+      services_.askFileName(FileKind::kDrawing, false, folder.empty() ? document_.Path() : InFolder(folder, ""));
   if (!path.empty()) OpenAfterAsking(path);
 }
 
 void DrawingFiles::OpenDropped(const std::string& path) {
   if (MayDiscard()) OpenAfterAsking(path);
+}
+
+void DrawingFiles::OpenRecent(const std::string& path) {
+  if (!MayDiscard()) return;
+  const std::string error = Load(path);
+  if (error.empty()) return;
+  form_.ShowMessage(DisplayName(path) + ": " + error);
+  memory_.ForgetIfGone(path);
 }
 
 void DrawingFiles::New() {
@@ -176,13 +234,7 @@ void DrawingFiles::New() {
 void DrawingFiles::Export() {
   form_.EndDrag();
   if (!services_.askExportName) return;
-  std::string suggested;
-  if (document_.Named()) {
-    const std::string& p = document_.Path();
-    const std::size_t dot = p.find_last_of('.');
-    suggested = (dot == std::string::npos || dot < p.find_last_of('/') + 1 ? p : p.substr(0, dot)) + ".png";
-  }
-  const ExportChoice choice = services_.askExportName(suggested);
+  const ExportChoice choice = services_.askExportName(ExportSuggestion());
   const std::string& path = choice.path;
   if (path.empty()) return;
   if (document_.Named() && SameFile(path, document_.Path())) {
@@ -206,7 +258,19 @@ void DrawingFiles::Export() {
     if (!services_.writeTransparentPng) return;
     error = services_.writeTransparentPng(path, BoardImage(board_.Store()), BoardColor);
   }
-  if (!error.empty()) form_.ShowMessage("not exported: " + DisplayName(path) + ": " + error);
+  if (!error.empty())
+    form_.ShowMessage("not exported: " + DisplayName(path) + ": " + error);
+  else
+    memory_.Exported(path);
+}
+
+// The drawing's name as a PNG, in the export folder when one is remembered,
+// else beside the drawing; an unnamed drawing's only in the export folder.
+std::string DrawingFiles::ExportSuggestion() const {
+  const std::string folder = memory_.ExportFolder();
+  const std::string name = WithExtension(document_.Named() ? document_.Path() : kUnnamedDrawing, ".png");
+  if (!folder.empty()) return InFolder(folder, BaseName(name));
+  return document_.Named() ? name : "";
 }
 
 void DrawingFiles::Copy() {

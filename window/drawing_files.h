@@ -8,6 +8,7 @@
 #include "window/desktop_services.h"
 #include "window/drawing_board.h"
 #include "window/drawing_document.h"
+#include "window/file_memory.h"
 #include "window/unsaved_journal.h"
 
 namespace window {
@@ -17,7 +18,9 @@ namespace window {
 // the form's caption and the journal of unsaved work in step with the
 // drawing's name and changes. Every failure is a message box on `form`, and
 // what was on screen, in memory and on disk stays as it was. Each action that
-// may open a modal window first ends a left drag on the board.
+// may open a modal window first ends a left drag on the board. The folders of
+// drawings and of exports and the recent drawings are remembered between runs
+// (FileMemory); a drawing enters the recent list when it is opened or saved.
 class DrawingFiles {
  public:
   DrawingFiles(DrawingBoard& board, tk::TForm& form);
@@ -28,6 +31,11 @@ class DrawingFiles {
   bool SaveAs();  // asks for a name; true once saved
   void Open();    // asks about changes, then for a name
   void OpenDropped(const std::string& path);  // asks about changes first
+  // The recent drawings that are still files, newest first, at most 10.
+  std::vector<std::string> RecentDrawings() const { return memory_.Recent(); }
+  // Asks about changes, then opens `path`; a failure is a message, and a file that is gone leaves the list.
+  void OpenRecent(const std::string& path);
+  void ClearRecent() { memory_.ClearRecent(); }
   void New();     // asks about changes, then empties the record, unnamed
   // Asks about changes when there are any; false when the user cancels or the save fails.
   bool MayDiscard();
@@ -39,7 +47,9 @@ class DrawingFiles {
   // everything as it was.
   std::string Load(const std::string& path);
   // The two halves of Load: the file's strokes, checked; then those strokes
-  // as the drawing named `path`. Take changes nothing unless it succeeds.
+  // as the drawing named `path`. Take changes nothing unless it succeeds; the
+  // drawing enters the recent list once the event loop runs (callLater), so
+  // that a start with a file reads no settings.
   static std::string Read(const std::string& path, std::vector<stroke::StoredStroke>& strokes);
   std::string Take(const std::string& path, std::span<const stroke::StoredStroke> strokes);
   // Unsaved work brought back from a journal: `strokes` as the drawing of
@@ -58,6 +68,8 @@ class DrawingFiles {
  private:
   bool SaveTo(const std::string& path);
   void OpenAfterAsking(const std::string& path);
+  std::string SaveSuggestion() const;
+  std::string ExportSuggestion() const;
   std::string Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes, bool recovered);
   void Refresh(bool documentChanged) noexcept;
 
@@ -66,6 +78,7 @@ class DrawingFiles {
   DesktopServices services_;
   DrawingDocument document_;
   UnsavedJournal journal_;
+  FileMemory memory_;
   bool caption_marked_ = false;  // the caption shows the unsaved mark
 };
 
