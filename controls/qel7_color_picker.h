@@ -57,6 +57,8 @@ class Tqel7ColorPicker : public tk::TGraphicControl {
   int AccessibleCount() const override { return CellCount(); }
   tk::TAccessibleItem AccessibleItem(int k) const override;
   void ClickItem(int k) override;  // picks cell k
+  int CellCount() const { return Side() * Side() * Side(); }
+  std::int32_t CellColor(int k) const { return GetCell(k).color; }  // $00BBGGRR; k out of range throws
 
  protected:
   struct Cell {
@@ -68,7 +70,6 @@ class Tqel7ColorPicker : public tk::TGraphicControl {
  private:
   int Side() const { return static_cast<int>(levels_.size()); }  // levels per channel
   int Level(int i) const;  // throws std::out_of_range past the table
-  int CellCount() const { return Side() * Side() * Side(); }
   int CellOf(std::int32_t color) const;  // the cell of that colour, or -1
   void Select(int k);                    // picks cell k: SelColor, then OnSelect
   void FitSize();

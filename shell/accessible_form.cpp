@@ -38,7 +38,7 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
   // The control goes with the form, after its window.
   bool isValid() const override { return window_ && index_ < control_.AccessibleCount(); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+  QWindow* window() const override { return window_ ? window_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override {
     return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
   }
@@ -101,7 +101,7 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
 // controls shown, hidden or resized.
 class FormAccessible : public QAccessibleWidget {
  public:
-  explicit FormAccessible(FormWindow& window) : QAccessibleWidget(&window, QAccessible::Window), window_(window) {}
+  explicit FormAccessible(FormWindow& window) : QAccessibleWidget(&window, QAccessible::Client), window_(window) {}
   // The items go with the window; ones the cache already let go are skipped.
   ~FormAccessible() override {
     for (const auto& [key, id] : items_) QAccessible::deleteAccessibleInterface(id);

@@ -9,7 +9,7 @@ namespace shell {
 
 class FormWindow;
 
-// A form window as screen readers see it through Qt's accessibility: a window
+// A form's client area as screen readers see it through Qt's accessibility: a pane
 // whose children, in the form's creation order, are the native controls' own
 // interfaces and one item for each item a graphic control describes
 // (TControl::AccessibleItem), with its role, name, description, states and

@@ -1,7 +1,5 @@
 #include "shell/form_window.h"
 
-#include <QScreen>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,17 +18,11 @@
 #include "shell/accessible_form.h"
 #include "shell/native_controls.h"
 #include "shell/qt_convert.h"
-#include "shell/window_placement.h"
 #include "toolkit/graphic_control.h"
 
 namespace shell {
 
 namespace {
-
-constexpr Qt::WindowFlags kSingleBorderFlags = Qt::Window | Qt::WindowTitleHint |
-                                               Qt::WindowSystemMenuHint |
-                                               Qt::WindowMinimizeButtonHint |
-                                               Qt::WindowCloseButtonHint;
 
 bool ToButton(Qt::MouseButton q, tk::TMouseButton& b) {
   switch (q) {
@@ -111,18 +103,12 @@ QPoint PixelOf(const QMouseEvent& e) {
 
 }  // namespace
 
-FormWindow::FormWindow(tk::TForm& form)
-    : QWidget(nullptr, kSingleBorderFlags),
+FormWindow::FormWindow(tk::TForm& form, QWidget* frame)
+    : QWidget(frame),
       form_(form),
       image_(reinterpret_cast<const uchar*>(form.Surface().Bits()), form.Surface().Width(),
              form.Surface().Height(), form.Surface().Pitch() * 4, QImage::Format_RGB32) {
-  setWindowTitle(QString::fromStdString(form.Caption()));
   setFixedSize(form.ClientWidth(), form.ClientHeight());
-  // The stored position, unless the window would not fit on the screen there.
-  const QPoint stored(form.Left(), form.Top());
-  const QScreen* screen = QGuiApplication::screenAt(stored);
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  move(screen ? FittedPosition(stored, size(), screen->availableGeometry()) : stored);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel comes from the surface
   setAttribute(Qt::WA_NoSystemBackground);
@@ -203,24 +189,16 @@ void FormWindow::LogFirstPaint() {
 
 void FormWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (QWindow* w = windowHandle()) {
+  if (QWindow* w = window()->windowHandle()) {
     w->removeEventFilter(this);
     w->installEventFilter(this);
   }
   form_.Invalidate();
 }
 
-void FormWindow::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
-  if (e->type() != QEvent::WindowStateChange) return;
-  const auto* change = static_cast<QWindowStateChangeEvent*>(e);
-  if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
-    form_.Invalidate();
-}
-
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::Expose && watched == windowHandle())
-    Exposed(ExposedRegion(*static_cast<QExposeEvent*>(e)));
+  if (e->type() == QEvent::Expose && watched == window()->windowHandle())  // window pixels: made client pixels
+    Exposed(ExposedRegion(*static_cast<QExposeEvent*>(e)).translated(-mapTo(window(), QPoint(0, 0))) & rect());
   return QWidget::eventFilter(watched, e);
 }
 
@@ -230,7 +208,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
 // (mapped, restored), over just the uncovered part otherwise. Hidden, the
 // window has lost the pointer grab X held for a drag: no left release comes.
 void FormWindow::Exposed(const QRegion& region) {
-  const bool exposed = windowHandle()->isExposed();
+  const bool exposed = window()->windowHandle()->isExposed();
   if (!exposed) {
     form_.MouseCaptureLost(0);
     ShowDirty();
@@ -326,7 +304,7 @@ void FormWindow::focusOutEvent(QFocusEvent*) {}
 // A native control of this window took the focus: no graphic control keeps it.
 // The window itself took it some other way: the first graphic tab stop does.
 void FormWindow::FocusMovedTo(QWidget* now) {
-  if (now && now != this && now->window() == this) {
+  if (now && now != this && isAncestorOf(now)) {
     form_.SetFocusedControl(nullptr);
   } else if (now == this && !form_.FocusedControl()) {
     tk::TControl* c = nullptr;
@@ -343,19 +321,13 @@ void FormWindow::FocusMovedTo(QWidget* now) {
 
 FormWindow::~FormWindow() { QObject::disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
-void FormWindow::closeEvent(QCloseEvent* e) {
+bool FormWindow::MayClose() {
   // The desktop session is ending: no question may hold it up. The journal
   // keeps the drawing, offered back at the next start.
-  if (qApp->isSavingSession()) {
-    e->accept();
-    return;
-  }
-  if (form_.CloseQuery()) {
-    e->accept();
-  } else {
-    e->ignore();
-  }
+  if (qApp->isSavingSession()) return true;
+  const bool may = form_.CloseQuery();
   ShowDirty();
+  return may;
 }
 
 void FormWindow::dragEnterEvent(QDragEnterEvent* e) {

@@ -10,8 +10,9 @@ class QPushButton;
 
 namespace shell {
 
-// The native top-level window of one TForm: shows the form's surface without
-// copying it, feeds it raw mouse input and hosts its native controls.
+// The client area of one TForm's window (see FrameWindow): shows the form's
+// surface without copying it, feeds it raw mouse input and hosts its native
+// controls. Its pixels are form client pixels.
 //
 // Two kinds of repaint reach paintEvent:
 //   - show-only: after each input event the surface already holds what the
@@ -21,7 +22,7 @@ namespace shell {
 //     rectangle of it, so the board replays its strokes there and nowhere else.
 class FormWindow : public QWidget {
  public:
-  explicit FormWindow(tk::TForm& form);
+  FormWindow(tk::TForm& form, QWidget* frame);
   // Stops following the focus first: closing the widget moves the focus, and
   // this object is no FormWindow any more by then.
   ~FormWindow() override;
@@ -35,6 +36,9 @@ class FormWindow : public QWidget {
 
   QWidget* NativeControl(const tk::TControl& c) const;  // the native widget showing c, or nullptr
   void ClickItem(tk::TControl& c, int item);             // as a screen reader works it; then ShowDirty
+  // The window is asked to close: true when it may. The form may refuse; no
+  // question holds up the end of the desktop session (the journal keeps the drawing).
+  bool MayClose();
 
  protected:
   // Tab and Shift+Tab visit the form's tab stops (TForm::NextTabStop): a native
@@ -47,7 +51,6 @@ class FormWindow : public QWidget {
 
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
   void mousePressEvent(QMouseEvent* e) override;
@@ -59,7 +62,6 @@ class FormWindow : public QWidget {
   // Keys the focused button leaves alone (all but Space and Tab) go to the form;
   // with the window focused, the form's focused control has them first.
   void keyPressEvent(QKeyEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;  // the form may refuse
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
 

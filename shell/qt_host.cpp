@@ -9,6 +9,7 @@
 
 #include "shell/accessible_form.h"
 #include "shell/form_window.h"
+#include "shell/frame_window.h"
 #include "shell/qt_convert.h"
 
 namespace shell {
@@ -42,7 +43,7 @@ class IconAfterFirstFrame : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+    if (e->type() == QEvent::Paint && watched->isWidgetType()) {  // the first frame's first widget
       qApp->removeEventFilter(this);
       // Queued from here, before the paint: one turn more puts it behind
       // what the paint queues.
@@ -103,7 +104,7 @@ QtHost::~QtHost() {
 
 void QtHost::ShowForm(tk::TForm& form) {
   auto& window = windows_[&form];
-  if (!window) window = std::make_unique<FormWindow>(form);
+  if (!window) window = std::make_unique<FrameWindow>(form);
   window->show();
 }
 
@@ -123,7 +124,7 @@ void QtHost::ShowMessage(const std::string& text) {
   // ended that drag before the box. The windows track no buttons of their own
   // (each event carries what is held), and what the handlers drew still has
   // to be shown.
-  for (auto& [form, window] : windows_) window->ShowDirty();
+  for (auto& [form, window] : windows_) window->Client().ShowDirty();
 }
 
 void QtHost::Invalidated(tk::TForm& form, const tk::TRect& area) {
@@ -136,20 +137,25 @@ void QtHost::CursorChanged(tk::TForm& form, tk::TCursor cursor) {
 }
 
 void QtHost::CaptionChanged(tk::TForm& form) {
-  if (FormWindow* w = WindowOf(form)) w->setWindowTitle(QString::fromStdString(form.Caption()));
+  if (FrameWindow* w = FrameOf(form)) w->setWindowTitle(QString::fromStdString(form.Caption()));
 }
 
 void QtHost::Close(tk::TForm& form) {
-  if (FormWindow* w = WindowOf(form)) w->close();
+  if (FrameWindow* w = FrameOf(form)) w->close();
 }
 
 void QtHost::AccessibleChanged(tk::TForm& form, tk::TControl& c, int item, tk::TAccessibleChange what) {
   if (FormWindow* w = WindowOf(form)) AnnounceAccessibleChange(*w, c, item, what);
 }
 
-FormWindow* QtHost::WindowOf(const tk::TForm& form) const {
+FrameWindow* QtHost::FrameOf(const tk::TForm& form) const {
   auto it = windows_.find(&form);
   return it == windows_.end() ? nullptr : it->second.get();
+}
+
+FormWindow* QtHost::WindowOf(const tk::TForm& form) const {
+  FrameWindow* frame = FrameOf(form);
+  return frame ? &frame->Client() : nullptr;
 }
 
 void QtHost::CloseForm(const tk::TForm& form) { windows_.erase(&form); }

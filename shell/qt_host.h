@@ -12,6 +12,7 @@ class QApplication;
 namespace shell {
 
 class FormWindow;
+class FrameWindow;
 
 // The class library's platform on Qt 6 Widgets: owns the QApplication, one
 // native window per shown form, the message loop and modal message boxes.
@@ -33,7 +34,8 @@ class QtHost : public tk::Host {
   void Close(tk::TForm& form) override;  // as the window's close button
   void AccessibleChanged(tk::TForm& form, tk::TControl& c, int item, tk::TAccessibleChange what) override;
 
-  FormWindow* WindowOf(const tk::TForm& form) const;
+  FormWindow* WindowOf(const tk::TForm& form) const;  // its client area
+  FrameWindow* FrameOf(const tk::TForm& form) const;
   void CloseForm(const tk::TForm& form);  // destroys its window, if any
 
  private:
@@ -44,7 +46,7 @@ class QtHost : public tk::Host {
   std::vector<char*> argv_;
   int argc_;
   std::unique_ptr<QApplication> app_;
-  std::map<const tk::TForm*, std::unique_ptr<FormWindow>> windows_;
+  std::map<const tk::TForm*, std::unique_ptr<FrameWindow>> windows_;
 };
 
 }  // namespace shell

@@ -78,6 +78,21 @@ void TForm::Click(TBitBtn& button) {
   Guard([&] { button.Click(); });
 }
 
+void TForm::MenuOpening(TMenuItem& item) {
+  EndDrag();
+  Guard([&] { item.Click(); });
+}
+
+void TForm::MenuClick(TMenuItem& item) {
+  Guard([&] { item.Click(); });
+}
+
+TMainMenu& TForm::CreateMenu(std::string name) {
+  menu_ = std::make_unique<TMainMenu>();
+  menu_->SetName(std::move(name));
+  return *menu_;
+}
+
 void TForm::ClickItem(TControl& c, int item) {
   Guard([&] { c.ClickItem(item); });
 }

@@ -9,6 +9,7 @@
 #include "toolkit/accessible.h"
 #include "toolkit/component.h"
 #include "toolkit/control.h"
+#include "toolkit/menu.h"
 #include "toolkit/mouse_router.h"
 #include "toolkit/types.h"
 
@@ -45,6 +46,9 @@ class TForm : public TComponent {
   TColor Color() const { return color_; }
   void SetColor(TColor c);
   TFont& Font() { return font_; }
+  // The menu bar above the client area; nullptr: none. Made once, before the form is shown.
+  TMainMenu* Menu() const { return menu_.get(); }
+  TMainMenu& CreateMenu(std::string name);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
@@ -83,6 +87,10 @@ class TForm : public TComponent {
   void MouseCaptureLost(TShiftState s);
   void Click(TBitBtn& button);
   void ClickItem(TControl& c, int item);  // c.ClickItem(item), as a screen reader works it
+  // A menu of the menu bar, or a submenu, is about to open: a left drag ends
+  // first (the open menu takes the mouse), then the item's OnClick runs.
+  void MenuOpening(TMenuItem& item);
+  void MenuClick(TMenuItem& item);  // a command chosen from the menu
   // The focused graphic control gets the key first, then OnKeyDown; true when one took it.
   bool KeyDown(TKey key, TShiftState s);
   bool CloseQuery();                      // true when the window may close
@@ -138,6 +146,7 @@ class TForm : public TComponent {
   gfx::Surface surface_;
   gfx::TCanvas canvas_;
   std::vector<std::unique_ptr<TControl>> controls_;
+  std::unique_ptr<TMainMenu> menu_;
   MouseRouter router_;
   TGraphicControl* focused_ = nullptr;
   TRect invalid_;

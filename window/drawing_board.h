@@ -35,6 +35,7 @@ class DrawingBoard {
   // Brings back the stroke taken back last and repaints; false when there is
   // none, or it found no memory ("no buffer space" shown, nothing changed).
   bool BringBack();
+  bool CanBringBack() const { return !taken_back_.empty() && !drawing_; }  // BringBack has a stroke to bring
   // Makes `strokes` the whole record, forgets the taken-back strokes and
   // repaints; false, with record, board and list as they were, when the store refuses.
   bool Replace(std::span<const stroke::StoredStroke> strokes);

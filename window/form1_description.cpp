@@ -28,6 +28,7 @@ TForm1::TForm1(stroke::BlockAllocator& allocator) : TForm(828, 617), allocator_(
   OnCloseQuery = tk::Bind(this, &TForm1::FormCloseQuery);
   OnDropFiles = tk::Bind(this, &TForm1::FormDropFiles);
   CreateControls();
+  CreateMainMenu();
 }
 
 void TForm1::CreateControls() {

@@ -29,6 +29,11 @@ constexpr Binding kBindings[] = {
     {'E', kCtrl, KeyAction::kExport, "Ctrl+E"},
     {'C', kCtrl, KeyAction::kCopy, "Ctrl+C"},
     {'P', kCtrl, KeyAction::kPrint, "Ctrl+P"},
+    {'1', kCtrl, KeyAction::kWidth1, "Ctrl+1"},
+    {'2', kCtrl, KeyAction::kWidth2, "Ctrl+2"},
+    {'3', kCtrl, KeyAction::kWidth3, "Ctrl+3"},
+    {'4', kCtrl, KeyAction::kWidth4, "Ctrl+4"},
+    {'5', kCtrl, KeyAction::kWidth5, "Ctrl+5"},
     {tk::VK_F1, 0, KeyAction::kKeys, "F1"},
 };
 
@@ -45,6 +50,11 @@ constexpr const char* kDoes[] = {
     "export as .png or .svg",
     "copy the board's image",
     "print the board",
+    "pen width 1",
+    "pen width 2",
+    "pen width 3",
+    "pen width 4",
+    "pen width 5",
     "this list",
 };
 static_assert(std::size(kDoes) == static_cast<std::size_t>(KeyAction::kKeys) + 1);
@@ -56,6 +66,12 @@ std::optional<KeyAction> ActionOfKey(tk::TKey key, tk::TShiftState shift) {
   for (const Binding& b : kBindings)
     if (b.key == key && b.shift == shift) return b.action;
   return std::nullopt;
+}
+
+std::string ShortCutOf(KeyAction action) {
+  for (const Binding& b : kBindings)
+    if (b.action == action) return b.name;
+  return {};
 }
 
 std::string KeyList() {

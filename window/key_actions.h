@@ -19,12 +19,20 @@ enum class KeyAction {
   kExport,
   kCopy,
   kPrint,
+  kWidth1,     // presses the pen-width button of width 1; kWidth1 + i that of width i + 1
+  kWidth2,
+  kWidth3,
+  kWidth4,
+  kWidth5,
   kKeys,       // the box listing the keys
 };
 
 // The action of `key` with exactly the Shift, Ctrl and Alt keys of `shift`
 // held (mouse buttons in `shift` do not count); none for any other key.
 std::optional<KeyAction> ActionOfKey(tk::TKey key, tk::TShiftState shift);
+
+// The first key of `action` as shown in a menu ("Ctrl+Z"); every action has one.
+std::string ShortCutOf(KeyAction action);
 
 // One line per action, in the order above: its keys, then what it does.
 std::string KeyList();

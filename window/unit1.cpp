@@ -63,6 +63,13 @@ void TForm1::Do(KeyAction action) {
     case KeyAction::kExport: files_->Export(); break;
     case KeyAction::kCopy: files_->Copy(); break;
     case KeyAction::kPrint: files_->Print(); break;
+    case KeyAction::kWidth1:
+    case KeyAction::kWidth2:
+    case KeyAction::kWidth3:
+    case KeyAction::kWidth4:
+    case KeyAction::kWidth5:
+      QelArrayBtn1->ClickItem(static_cast<int>(action) - static_cast<int>(KeyAction::kWidth1));
+      break;
     case KeyAction::kKeys: ShowMessage(KeyList()); break;
   }
 }

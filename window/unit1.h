@@ -30,6 +30,14 @@ class TForm1 : public tk::TForm {
   controls::Tqel7ColorPicker* qel7ColorPicker1 = nullptr;  // pen colour
   controls::TQelArrayBtn* QelArrayBtn1 = nullptr;          // pen width: button i is width i + 1
 
+  // The menu bar: each command goes through the handler of its button, control or key.
+  tk::TMainMenu* MainMenu1 = nullptr;
+  tk::TMenuItem* OpenRecent1 = nullptr;  // the recent drawings, rebuilt as it opens
+  tk::TMenuItem* TakeBack1 = nullptr;
+  tk::TMenuItem* BringBack1 = nullptr;
+  tk::TMenuItem* Pen1 = nullptr;         // its first five items are widths 1 to 5
+  tk::TMenuItem* Colour1 = nullptr;      // item k is colour cell k
+
   void FormCreate(TObject* Sender);
   void FormDestroy(TObject* Sender);
   void FormPaint(TObject* Sender);
@@ -49,7 +57,14 @@ class TForm1 : public tk::TForm {
   void QelArrayBtn1BtnPaint(TObject* Sender, std::uint8_t BtnNr,
                             controls::TBtnStatus status);  // a line sample of its width and the pen colour
   void qel7ColorPicker1Select(TObject* Sender, std::int32_t color);  // new pen colour; samples redrawn
-  void BoardRecordChange(DrawingBoard& Sender);  // the caption, the journal and the board's description follow
+  void BoardRecordChange(DrawingBoard& Sender);
+  // Before a menu opens, its items follow the drawing, the pen and the recent list.
+  void File1Click(TObject* Sender);        // Open Recent enabled when it lists a drawing
+  void Edit1Click(TObject* Sender);        // Take Back and Bring Back enabled when they can act
+  void Pen1Click(TObject* Sender);         // the pressed width checked
+  void Colour1Click(TObject* Sender);      // the picked colour checked
+  void OpenRecent1Click(TObject* Sender);  // one item per recent drawing, newest first, then "Clear list"
+  void About1Click(TObject* Sender);       // version, licence and where the documentation is  // the caption, the journal and the board's description follow
 
   // For the event fuzzer, the benchmarks and the tests: the board and its record.
   void RepaintBoard() { board_->RepaintBoard(); }
@@ -59,6 +74,7 @@ class TForm1 : public tk::TForm {
 
  private:
   void CreateControls();
+  void CreateMainMenu();
   void Do(KeyAction action);
   std::unique_ptr<DrawingBoard> board_;
   std::unique_ptr<DrawingFiles> files_;

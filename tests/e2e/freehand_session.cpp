@@ -107,9 +107,11 @@ FreehandSession::FreehandSession(const std::vector<std::string>& args, const std
 void FreehandSession::ReadOrigin() {
   const std::string geometry = Xdo("getwindowgeometry --shell " + window_);
   std::smatch m;
-  if (!std::regex_search(geometry, m, std::regex(R"(X=(-?\d+)\s+Y=(-?\d+))")))
+  if (!std::regex_search(geometry, m, std::regex(R"(X=(-?\d+)\s+Y=(-?\d+)\s+WIDTH=(\d+)\s+HEIGHT=(\d+))")))
     throw std::runtime_error("no window geometry: " + geometry);
-  origin_ = {std::stoi(m[1]), std::stoi(m[2])};
+  frame_ = {std::stoi(m[1]), std::stoi(m[2])};
+  // The client area is the window's bottom 828 x 617 pixels, below the menu bar.
+  origin_ = {frame_.x, frame_.y + std::stoi(m[4]) - kClientHeight};
 
   // Painted once the frame's top-left corner shows.
   if (!Await([&] { return ClientPixel(Screen::Capture(), 14, 102) == kLightGreen; }))

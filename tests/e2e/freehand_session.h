@@ -57,7 +57,9 @@ class FreehandSession {
   int AwaitEnd(int timeoutMs) { return program_.Wait(timeoutMs); }  // as Signal, sending nothing
   // Moves the window's top-left corner to screen pixel `at` (a second window beside the first).
   void MoveWindow(Point at);
-  Point Origin() const { return origin_; }
+  Point Origin() const { return origin_; }     // the client area's top-left corner on the screen
+  Point FrameOrigin() const { return frame_; }  // the window's, menu bar included
+  static constexpr int kClientHeight = 617;
   long long StartToFirstPaintMs() const;  // -1 when not logged
 
   // A drag on the board with mouse button 1 (left) or 3 (right) through `points`.
@@ -136,6 +138,7 @@ class FreehandSession {
   Child program_;
   std::string window_;
   Point origin_{};
+  Point frame_{};
 };
 
 // The X server all sessions of this test process share.

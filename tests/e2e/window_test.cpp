@@ -12,8 +12,10 @@ namespace {
 TEST(Window, PlacedAtItsStoredPositionWithAFrameAroundAnEmptyBoard) {
   FreehandSession app;
   std::cout << "start to first paint: " << app.StartToFirstPaintMs() << " ms\n";
-  EXPECT_EQ(app.Origin().x, 278);  // no window manager moves it
-  EXPECT_EQ(app.Origin().y, 125);
+  EXPECT_EQ(app.FrameOrigin().x, 278);  // no window manager moves it
+  EXPECT_EQ(app.FrameOrigin().y, 125);
+  EXPECT_EQ(app.Origin().x, 278);  // the client below the menu bar
+  EXPECT_GT(app.Origin().y, 125);
   EXPECT_EQ(app.AwaitBoard(BoardInk{}), "");
 
   // Two rings; in each the top row and left column are light, the bottom row
@@ -44,8 +46,8 @@ TEST(Window, MovedJustEnoughToFitASmallScreen) {
     SCOPED_TRACE(c.screen);
     XServer small(c.screen);
     FreehandSession app;
-    EXPECT_EQ(app.Origin().x, c.x);
-    EXPECT_EQ(app.Origin().y, c.y);
+    EXPECT_EQ(app.FrameOrigin().x, c.x);
+    EXPECT_EQ(app.FrameOrigin().y, c.y);
     EXPECT_EQ(app.Close(), 0);
   }
   setenv("DISPLAY", SharedXServer().Display().c_str(), 1);

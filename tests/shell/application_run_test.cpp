@@ -14,7 +14,7 @@ TEST(ApplicationRun, ClosingTheMainWindowEndsRunAndDestroysTheForm) {
       destroyed = true;
       formDestroy(s);
     };
-    QTimer::singleShot(0, [&] { Host().WindowOf(form)->close(); });
+    QTimer::singleShot(0, [&] { Host().Close(form); });
     EXPECT_EQ(app.Run(), 0);
     EXPECT_TRUE(destroyed);
   }

@@ -51,14 +51,14 @@ TEST_F(KeysOnAShownForm, CloseAsksTheFormAndTheTitleFollowsTheCaption) {
     return window::SaveAnswer::kCancel;
   };
   form.Files().SetServices(s);
-  EXPECT_FALSE(Window().close());  // a stroke never saved: the user cancels
+  EXPECT_FALSE(Window().window()->close());  // a stroke never saved: the user cancels
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(Window().isVisible());
   Key(Qt::Key_Q, Qt::ControlModifier);  // the same question
   EXPECT_EQ(asked, 2);
   EXPECT_TRUE(Window().isVisible());
   form.SetCaption("x - freehand drawing");
-  EXPECT_EQ(Window().windowTitle(), "x - freehand drawing");
+  EXPECT_EQ(Window().window()->windowTitle(), "x - freehand drawing");
 }
 
 }  // namespace

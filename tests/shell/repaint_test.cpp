@@ -48,8 +48,10 @@ TEST_F(RepaintWithAStroke, SystemPaintRunsThePaintCycle) {
 // runs the paint cycle on those rectangles only, not on what lies between.
 TEST_F(RepaintWithAStroke, UncoveredPartsRunThePaintCycleThereOnly) {
   Clear();
-  QExposeEvent uncovered(QRegion(16 + 40, 104 + 35, 5, 10) + QRegion(16 + 55, 104 + 35, 5, 10));
-  QCoreApplication::sendEvent(Window().windowHandle(), &uncovered);
+  // The expose speaks of window pixels: the client sits below the menu bar.
+  const QPoint client = Window().mapTo(Window().window(), QPoint(0, 0));
+  QExposeEvent uncovered((QRegion(16 + 40, 104 + 35, 5, 10) + QRegion(16 + 55, 104 + 35, 5, 10)).translated(client));
+  QCoreApplication::sendEvent(Window().window()->windowHandle(), &uncovered);
   ProcessEvents();
   EXPECT_EQ(BoardPixel(42, 40), gfx::clBlack);
   EXPECT_EQ(BoardPixel(57, 40), gfx::clBlack);

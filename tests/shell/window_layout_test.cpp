@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "tests/shell/shown_form.h"
@@ -8,11 +9,24 @@ namespace {
 
 using WindowLayout = ShownForm;
 
-TEST_F(WindowLayout, FixedClientSizeCaptionAndNoMaximiseButton) {
-  shell::FormWindow& w = Window();
-  EXPECT_EQ(w.size(), QSize(828, 617));
-  EXPECT_EQ(w.minimumSize(), QSize(828, 617));
-  EXPECT_EQ(w.maximumSize(), QSize(828, 617));
+// The client keeps its size below the menu bar; the window grows by the bar's height.
+TEST_F(WindowLayout, FixedClientSizeBelowTheMenuBarCaptionAndNoMaximiseButton) {
+  shell::FormWindow& client = Window();
+  EXPECT_EQ(client.size(), QSize(828, 617));
+  QWidget& w = *client.window();
+  ASSERT_NE(&w, &client);
+  const QMenuBar* bar = w.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  const int barHeight = bar->height();
+  EXPECT_GT(barHeight, 0);
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, 828, barHeight));
+  EXPECT_EQ(client.geometry(), QRect(0, barHeight, 828, 617));
+  EXPECT_EQ(w.size(), QSize(828, 617 + barHeight));
+  EXPECT_EQ(w.minimumSize(), w.size());
+  EXPECT_EQ(w.maximumSize(), w.size());
+  QStringList titles;
+  for (const QAction* a : bar->actions()) titles << a->text();
+  EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Pen", "&Help"}));
   EXPECT_EQ(w.windowTitle(), "freehand drawing");
   EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);

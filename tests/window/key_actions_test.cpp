@@ -21,6 +21,9 @@ TEST(KeyActions, EachKeyWithExactlyItsModifiers) {
       {tk::VK_F5, 0, KeyAction::kRepaint}, {'E', C, KeyAction::kExport},
       {'C', C, KeyAction::kCopy},        {'P', C, KeyAction::kPrint},
       {tk::VK_F1, 0, KeyAction::kKeys},
+      {'1', C, KeyAction::kWidth1},      {'5', C, KeyAction::kWidth5},
+      {'3', C, KeyAction::kWidth3},      {'6', C, std::nullopt},
+      {'0', C, std::nullopt},            {'1', 0, std::nullopt},
       {'S', C | tk::ssLeft, KeyAction::kSave},  // a mouse button held does not count
       {'S', 0, std::nullopt},            {'S', C | A, std::nullopt},
       {'Y', C | S, std::nullopt},        {tk::VK_BACK, S, std::nullopt},
@@ -36,8 +39,16 @@ TEST(KeyActions, TheListNamesEveryKeyOnce) {
   const std::string list = "\n" + window::KeyList();
   for (const char* line : {"Ctrl+S: ", "Ctrl+Shift+S: ", "Ctrl+O: ", "Ctrl+N: ", "Ctrl+Q: ",
                            "Ctrl+Z, Backspace: ", "Ctrl+Shift+Z, Ctrl+Y: ", "F5: ", "Ctrl+E: ",
-                           "Ctrl+C: ", "Ctrl+P: ", "F1: "})
+                           "Ctrl+C: ", "Ctrl+P: ", "Ctrl+1: ", "Ctrl+5: ", "F1: "})
     EXPECT_NE(list.find(std::string("\n") + line), std::string::npos) << line;
+}
+
+// What a menu shows beside its items: the first key of each.
+TEST(KeyActions, MenusShowTheFirstKey) {
+  EXPECT_EQ(window::ShortCutOf(KeyAction::kBackspace), "Ctrl+Z");
+  EXPECT_EQ(window::ShortCutOf(KeyAction::kRedo), "Ctrl+Shift+Z");
+  EXPECT_EQ(window::ShortCutOf(KeyAction::kWidth4), "Ctrl+4");
+  EXPECT_EQ(window::ShortCutOf(KeyAction::kKeys), "F1");
 }
 
 }  // namespace

@@ -1,0 +1,171 @@
+// The main window's menu bar: what each menu holds, and that its items act
+// through the same handlers as the buttons, controls and keys.
+#include <gtest/gtest.h>
+
+#include "toolkit/headless_host.h"
+#include "window/unit1.h"
+
+namespace {
+
+class MainMenu : public ::testing::Test {
+ protected:
+  MainMenu() {
+    form.AttachHost(&host);
+    form.DoCreate();
+    host.ShowForm(form);
+  }
+
+  tk::TMenuItem& Menu(int i) { return *form.Menu()->Items().Items().at(i); }
+  // Item `caption` of menu `menu`, after the menu's opening handler ran.
+  tk::TMenuItem& Item(tk::TMenuItem& menu, const std::string& caption) {
+    form.MenuOpening(menu);
+    for (const auto& item : menu.Items())
+      if (item->Caption() == caption) return *item;
+    throw std::runtime_error("no item " + caption + " in " + menu.Caption());
+  }
+  void Stroke(int x0, int x1, int y) {
+    form.MouseMove(0, 16 + x0, 104 + y);
+    form.MouseDown(tk::mbLeft, tk::ssLeft, 16 + x0, 104 + y);
+    form.MouseMove(tk::ssLeft, 16 + x1, 104 + y);
+    form.MouseUp(tk::mbLeft, 0, 16 + x1, 104 + y);
+  }
+
+  tk::HeadlessHost host;
+  window::TForm1 form;
+};
+
+// Each menu's items as they read: "-" a separator, "..." for a submenu; each
+// caption but a separator's marks a mnemonic, and each key shown is its action's.
+TEST_F(MainMenu, ItemsMnemonicsAndKeys) {
+  const struct {
+    const char* menu;
+    std::vector<std::pair<std::string, std::string>> items;
+  } expected[] = {
+      {"&File",
+       {{"&New", "Ctrl+N"}, {"&Open…", "Ctrl+O"}, {"Open &Recent", "..."}, {"-", ""}, {"&Save", "Ctrl+S"},
+        {"Save &As…", "Ctrl+Shift+S"}, {"&Export…", "Ctrl+E"}, {"&Print…", "Ctrl+P"}, {"-", ""},
+        {"&Quit", "Ctrl+Q"}}},
+      {"&Edit",
+       {{"&Take Back", "Ctrl+Z"}, {"&Bring Back", "Ctrl+Shift+Z"}, {"-", ""}, {"&Copy Image", "Ctrl+C"},
+        {"C&lear Board", ""}, {"&Repaint", "F5"}}},
+      {"&Pen",
+       {{"Width &1", "Ctrl+1"}, {"Width &2", "Ctrl+2"}, {"Width &3", "Ctrl+3"}, {"Width &4", "Ctrl+4"},
+        {"Width &5", "Ctrl+5"}, {"-", ""}, {"&Colour", "..."}}},
+      {"&Help", {{"&Keyboard Shortcuts", "F1"}, {"&About freehand", ""}}},
+  };
+  ASSERT_EQ(form.Menu()->Items().Items().size(), std::size(expected));
+  for (int m = 0; m < static_cast<int>(std::size(expected)); ++m) {
+    SCOPED_TRACE(expected[m].menu);
+    tk::TMenuItem& menu = Menu(m);
+    EXPECT_EQ(menu.Caption(), expected[m].menu);
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const auto& item : menu.Items())
+      got.emplace_back(item->Caption(), item->Items().empty() ? item->ShortCut() : "...");
+    EXPECT_EQ(got, expected[m].items);
+  }
+}
+
+// The Colour submenu: one item per cell in cell order, each named for its
+// colour with a swatch of it; the picked colour is the checked one.
+TEST_F(MainMenu, ColoursAreTheGridsCellsWithTheirNames) {
+  tk::TMenuItem& colour = Item(Menu(2), "&Colour");
+  form.MenuOpening(colour);
+  ASSERT_EQ(colour.Items().size(), 64u);
+  const struct {
+    int cell;
+    const char* caption;
+    gfx::TColor swatch;
+  } cells[] = {{0, "&black", 0x000000}, {3, "&bright red", 0x0000FF}, {57, "&light sky blue", 0xFFD070},
+               {63, "&white", 0xFFFFFF}};
+  for (const auto& c : cells) {
+    EXPECT_EQ(colour.Items()[c.cell]->Caption(), c.caption);
+    EXPECT_EQ(colour.Items()[c.cell]->Swatch(), c.swatch);
+  }
+  int checked = -1;
+  for (int k = 0; k < 64; ++k)
+    if (colour.Items()[k]->Checked()) checked = checked == -1 ? k : 99;
+  EXPECT_EQ(checked, 0) << "black alone, the starting pen";
+
+  form.MenuClick(*colour.Items()[57]);
+  EXPECT_EQ(form.Board().PenColor(), 0xFFD070u);
+  EXPECT_EQ(form.qel7ColorPicker1->SelColor(), 0xFFD070);
+  form.MenuOpening(colour);
+  EXPECT_TRUE(colour.Items()[57]->Checked());
+  EXPECT_FALSE(colour.Items()[0]->Checked());
+}
+
+// A width item presses that width button, as Ctrl+digit does; the Pen menu
+// checks the pressed one however it was pressed.
+TEST_F(MainMenu, WidthsPressTheirButtons) {
+  tk::TMenuItem& pen = Menu(2);
+  const auto checked = [&] {
+    form.MenuOpening(pen);
+    std::string s;
+    for (int i = 0; i < 5; ++i) s += pen.Items()[i]->Checked() ? 'x' : '.';
+    return s;
+  };
+  EXPECT_EQ(checked(), ".x...");
+  form.MenuClick(Item(pen, "Width &4"));
+  EXPECT_EQ(form.Board().PenWidth(), 4);
+  EXPECT_EQ(form.QelArrayBtn1->GetBtnStatus(3), controls::stDown);
+  EXPECT_EQ(form.QelArrayBtn1->GetBtnStatus(1), controls::stFlat);
+  EXPECT_EQ(checked(), "...x.");
+  EXPECT_TRUE(form.KeyDown('1', tk::ssCtrl));
+  EXPECT_EQ(form.Board().PenWidth(), 1);
+  EXPECT_EQ(checked(), "x....");
+}
+
+// Take Back and Bring Back are enabled only when they can act; both do what
+// the "backspace" button and the redo key do.
+TEST_F(MainMenu, TakeBackAndBringBackFollowTheRecord) {
+  tk::TMenuItem& edit = Menu(1);
+  const auto enabled = [&] {
+    form.MenuOpening(edit);
+    return std::string(form.TakeBack1->Enabled() ? "T" : "-") + (form.BringBack1->Enabled() ? "B" : "-");
+  };
+  EXPECT_EQ(enabled(), "--");
+  Stroke(10, 60, 20);
+  Stroke(10, 60, 40);
+  EXPECT_EQ(enabled(), "T-");
+  form.MenuClick(*form.TakeBack1);
+  EXPECT_EQ(form.Strokes().StrokeCount(), 1);
+  EXPECT_EQ(enabled(), "TB");
+  form.MenuClick(*form.TakeBack1);
+  EXPECT_EQ(enabled(), "-B");
+  form.MenuClick(*form.BringBack1);
+  EXPECT_EQ(form.Strokes().StrokeCount(), 1);
+  EXPECT_EQ(enabled(), "TB");
+  // While a stroke is being drawn nothing can come back.
+  form.MouseMove(0, 16 + 10, 104 + 80);
+  form.MouseDown(tk::mbRight, tk::ssRight, 16 + 10, 104 + 80);
+  EXPECT_EQ(enabled(), "T-");
+  form.MouseUp(tk::mbRight, 0, 16 + 10, 104 + 80);
+}
+
+// Opening a menu in the middle of a left drag ends the stroke there, as a
+// lost release does: the open menu takes the mouse.
+TEST_F(MainMenu, OpeningAMenuEndsALeftDrag) {
+  form.MouseMove(0, 16 + 10, 104 + 10);
+  form.MouseDown(tk::mbLeft, tk::ssLeft, 16 + 10, 104 + 10);
+  form.MouseMove(tk::ssLeft, 16 + 50, 104 + 10);
+  ASSERT_TRUE(form.Dragging());
+  form.MenuOpening(Menu(0));
+  EXPECT_FALSE(form.Dragging());
+  EXPECT_FALSE(form.Board().Drawing());
+  form.MouseMove(tk::ssLeft, 16 + 90, 104 + 10);
+  EXPECT_EQ(form.Board().PrevPoint().x, 50) << "no step recorded after the menu opened";
+}
+
+// Clear Board and Repaint act as their buttons: clear wipes the board's
+// pixels and keeps the record, repaint draws it again.
+TEST_F(MainMenu, ClearAndRepaintAsTheButtons) {
+  Stroke(10, 60, 20);
+  ASSERT_EQ(form.Surface().PixelAt(16 + 30, 104 + 20), gfx::clBlack);
+  form.MenuClick(Item(Menu(1), "C&lear Board"));
+  EXPECT_NE(form.Surface().PixelAt(16 + 30, 104 + 20), gfx::clBlack);
+  EXPECT_EQ(form.Strokes().StrokeCount(), 1);
+  form.MenuClick(Item(Menu(1), "&Repaint"));
+  EXPECT_EQ(form.Surface().PixelAt(16 + 30, 104 + 20), gfx::clBlack);
+}
+
+}  // namespace

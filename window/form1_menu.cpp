@@ -1,0 +1,120 @@
+// The main window's menu bar and the handlers that keep its items up to date.
+#include <freehand_identity.h>
+
+#include <string>
+
+#include "controls/color_names.h"
+#include "toolkit/bind.h"
+#include "window/display_name.h"
+#include "window/unit1.h"
+
+namespace window {
+
+namespace {
+
+// A caption that shows `text` as it is: '&' would mark a mnemonic.
+std::string Literal(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '&') out += '&';
+    out += c;
+  }
+  return out;
+}
+
+std::vector<std::string> TEMP_Recent(DrawingFiles&) { return {}; }
+
+}  // namespace
+
+void TForm1::CreateMainMenu() {
+  MainMenu1 = &CreateMenu("MainMenu1");
+  tk::TMenuItem& bar = MainMenu1->Items();
+  // A command item doing what `action`'s key does, showing that key.
+  const auto command = [this](tk::TMenuItem& menu, const char* caption, KeyAction action) -> tk::TMenuItem& {
+    return menu.Add(caption, ShortCutOf(action), [this, action](TObject*) { Do(action); });
+  };
+
+  tk::TMenuItem& file = bar.Add("&File", "", tk::Bind(this, &TForm1::File1Click));
+  command(file, "&New", KeyAction::kNew);
+  command(file, "&Open…", KeyAction::kOpen);
+  OpenRecent1 = &file.Add("Open &Recent", "", tk::Bind(this, &TForm1::OpenRecent1Click));
+  OpenRecent1->AddLine();  // a submenu from the start; its items come as it opens
+  file.AddLine();
+  command(file, "&Save", KeyAction::kSave);
+  command(file, "Save &As…", KeyAction::kSaveAs);
+  command(file, "&Export…", KeyAction::kExport);
+  command(file, "&Print…", KeyAction::kPrint);
+  file.AddLine();
+  command(file, "&Quit", KeyAction::kQuit);
+
+  tk::TMenuItem& edit = bar.Add("&Edit", "", tk::Bind(this, &TForm1::Edit1Click));
+  TakeBack1 = &command(edit, "&Take Back", KeyAction::kBackspace);
+  BringBack1 = &command(edit, "&Bring Back", KeyAction::kRedo);
+  edit.AddLine();
+  command(edit, "&Copy Image", KeyAction::kCopy);
+  edit.Add("C&lear Board", "", [this](TObject*) { BitBtn1Click(BitBtn1); });
+  command(edit, "&Repaint", KeyAction::kRepaint);
+
+  Pen1 = &bar.Add("&Pen", "", tk::Bind(this, &TForm1::Pen1Click));
+  tk::TMenuItem& pen = *Pen1;
+  for (int w = 1; w <= 5; ++w) {
+    const auto action = static_cast<KeyAction>(static_cast<int>(KeyAction::kWidth1) + w - 1);
+    tk::TMenuItem& item = command(pen, "", action);
+    item.SetCaption("Width &" + std::to_string(w));
+    item.SetRadioItem(true);
+  }
+  pen.AddLine();
+  Colour1 = &pen.Add("&Colour", "", tk::Bind(this, &TForm1::Colour1Click));
+  for (int k = 0; k < qel7ColorPicker1->CellCount(); ++k) {
+    const std::int32_t color = qel7ColorPicker1->CellColor(k);
+    tk::TMenuItem& item = Colour1->Add("&" + controls::ColorName(color), "",
+                                       [this, k](TObject*) { qel7ColorPicker1->ClickItem(k); });
+    item.SetSwatch(static_cast<gfx::TColor>(color));
+    item.SetRadioItem(true);
+  }
+
+  tk::TMenuItem& help = bar.Add("&Help");
+  command(help, "&Keyboard Shortcuts", KeyAction::kKeys);
+  help.Add("&About freehand", "", tk::Bind(this, &TForm1::About1Click));
+}
+
+void TForm1::File1Click(TObject*) { OpenRecent1->SetEnabled(!TEMP_Recent(*files_).empty()); }
+
+void TForm1::Edit1Click(TObject*) {
+  TakeBack1->SetEnabled(Strokes().StrokeCount() > 0);
+  BringBack1->SetEnabled(board_->CanBringBack());
+}
+
+void TForm1::Pen1Click(TObject*) {
+  const auto& items = Pen1->Items();
+  for (std::uint8_t i = 0; i < 5; ++i) items[i]->SetChecked(QelArrayBtn1->GetBtnStatus(i) == controls::stDown);
+}
+
+void TForm1::Colour1Click(TObject*) {
+  const auto& items = Colour1->Items();
+  for (int k = 0; k < static_cast<int>(items.size()); ++k)
+    items[k]->SetChecked(qel7ColorPicker1->CellColor(k) == qel7ColorPicker1->SelColor());
+}
+
+void TForm1::OpenRecent1Click(TObject*) {
+  OpenRecent1->Clear();
+  int n = 0;
+  for (const std::string& path : TEMP_Recent(*files_)) {
+    ++n;
+    const std::string number = n < 10 ? "&" + std::to_string(n) : "1&0";
+    OpenRecent1->Add(number + "  " + Literal(DisplayName(path)), "",
+                     [this, path](TObject*) { files_->OpenDropped(path); });
+  }
+  if (n > 0) OpenRecent1->AddLine();
+  tk::TMenuItem& clear = OpenRecent1->Add("&Clear list", "", [this](TObject*) { (void)0; });
+  clear.SetEnabled(n > 0);
+}
+
+void TForm1::About1Click(TObject*) {
+  ShowMessage(std::string("freehand ") + identity::kVersion +
+              "\n\nA drawing board that keeps each stroke as a chain of steps.\n"
+              "Free software under the MIT licence.\n\n"
+              "Documentation: the manual page (man freehand) and " + identity::kDocDir + ".");
+}
+
+}  // namespace window
