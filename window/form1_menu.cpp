@@ -22,8 +22,6 @@ std::string Literal(const std::string& text) {
   return out;
 }
 
-std::vector<std::string> TEMP_Recent(DrawingFiles&) { return {}; }
-
 }  // namespace
 
 void TForm1::CreateMainMenu() {
@@ -78,7 +76,7 @@ void TForm1::CreateMainMenu() {
   help.Add("&About freehand", "", tk::Bind(this, &TForm1::About1Click));
 }
 
-void TForm1::File1Click(TObject*) { OpenRecent1->SetEnabled(!TEMP_Recent(*files_).empty()); }
+void TForm1::File1Click(TObject*) { OpenRecent1->SetEnabled(!files_->RecentDrawings().empty()); }
 
 void TForm1::Edit1Click(TObject*) {
   TakeBack1->SetEnabled(Strokes().StrokeCount() > 0);
@@ -99,14 +97,14 @@ void TForm1::Colour1Click(TObject*) {
 void TForm1::OpenRecent1Click(TObject*) {
   OpenRecent1->Clear();
   int n = 0;
-  for (const std::string& path : TEMP_Recent(*files_)) {
+  for (const std::string& path : files_->RecentDrawings()) {
     ++n;
     const std::string number = n < 10 ? "&" + std::to_string(n) : "1&0";
     OpenRecent1->Add(number + "  " + Literal(DisplayName(path)), "",
-                     [this, path](TObject*) { files_->OpenDropped(path); });
+                     [this, path](TObject*) { files_->OpenRecent(path); });
   }
   if (n > 0) OpenRecent1->AddLine();
-  tk::TMenuItem& clear = OpenRecent1->Add("&Clear list", "", [this](TObject*) { (void)0; });
+  tk::TMenuItem& clear = OpenRecent1->Add("&Clear list", "", [this](TObject*) { files_->ClearRecent(); });
   clear.SetEnabled(n > 0);
 }
 

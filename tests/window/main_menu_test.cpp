@@ -1,6 +1,11 @@
 // The main window's menu bar: what each menu holds, and that its items act
 // through the same handlers as the buttons, controls and keys.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "toolkit/headless_host.h"
 #include "window/unit1.h"
@@ -166,6 +171,57 @@ TEST_F(MainMenu, ClearAndRepaintAsTheButtons) {
   EXPECT_EQ(form.Strokes().StrokeCount(), 1);
   form.MenuClick(Item(Menu(1), "&Repaint"));
   EXPECT_EQ(form.Surface().PixelAt(16 + 30, 104 + 20), gfx::clBlack);
+}
+
+// Open Recent lists the drawings saved or opened, newest first and numbered;
+// an item opens its drawing, and "Clear list" empties the list, after which
+// the File menu shows Open Recent disabled.
+TEST_F(MainMenu, OpenRecentListsOpensAndClears) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("main_menu_test." + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string a = (dir / "a.freehand").string(), b = (dir / "b&c.freehand").string();
+  std::map<std::string, std::vector<std::string>> settings;
+  std::string answer;  // what the file dialog returns
+  window::DesktopServices s;
+  s.recall = [&](const std::string& key) { return settings[key]; };
+  s.remember = [&](const std::string& key, const std::vector<std::string>& v) { settings[key] = v; };
+  s.askFileName = [&](window::FileKind, bool, const std::string&) { return answer; };
+  s.writeFile = [](const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return out.flush() ? std::string() : std::string("not written");
+  };
+  form.Files().SetServices(s);
+
+  tk::TMenuItem& file = Menu(0);
+  form.MenuOpening(file);
+  EXPECT_FALSE(form.OpenRecent1->Enabled());
+  Stroke(10, 60, 20);
+  answer = a;
+  ASSERT_TRUE(form.Files().SaveAs());
+  Stroke(10, 60, 40);
+  answer = b;
+  ASSERT_TRUE(form.Files().SaveAs());
+
+  form.MenuOpening(file);
+  EXPECT_TRUE(form.OpenRecent1->Enabled());
+  form.MenuOpening(*form.OpenRecent1);
+  std::vector<std::string> captions;
+  for (const auto& item : form.OpenRecent1->Items()) captions.push_back(item->Caption());
+  EXPECT_EQ(captions, (std::vector<std::string>{"&1  " + (dir / "b&&c.freehand").string(),
+                                                "&2  " + a, "-", "&Clear list"}));
+
+  form.MenuClick(*form.OpenRecent1->Items()[1]);
+  EXPECT_EQ(form.Strokes().StrokeCount(), 1) << "a.freehand holds the first stroke only";
+  EXPECT_NE(form.Caption().find("a.freehand"), std::string::npos) << form.Caption();
+
+  form.MenuOpening(*form.OpenRecent1);
+  EXPECT_EQ(form.OpenRecent1->Items()[0]->Caption(), "&1  " + a) << "opened last, now first";
+  form.MenuClick(*form.OpenRecent1->Items().back());
+  form.MenuOpening(file);
+  EXPECT_FALSE(form.OpenRecent1->Enabled());
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
