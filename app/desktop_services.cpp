@@ -1,9 +1,12 @@
 #include "app/desktop_services.h"
 
+#include <memory>
+
 #include "shell/board_output.h"
 #include "shell/event_loop.h"
 #include "shell/file_dialogs.h"
 #include "shell/save_file.h"
+#include "shell/settings.h"
 
 window::DesktopServices QtDesktopServices() {
   window::DesktopServices s;
@@ -32,5 +35,11 @@ window::DesktopServices QtDesktopServices() {
   s.copyImage = shell::CopyImage;
   s.printImage = shell::PrintImage;
   s.callLater = shell::CallLater;
+  // The settings file is opened at each call, so nothing is read at start-up.
+  const auto settings = std::make_shared<shell::Settings>();
+  s.recall = [settings](const std::string& key) { return settings->Recall(key); };
+  s.remember = [settings](const std::string& key, const std::vector<std::string>& values) {
+    settings->Remember(key, values);
+  };
   return s;
 }

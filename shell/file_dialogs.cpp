@@ -77,7 +77,10 @@ std::string AskFileName(const std::string& title, const std::string& filter,
   dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
   dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!suggested.empty()) dialog.selectFile(QFile::decodeName(suggested.c_str()));
+  if (!suggested.empty() && suggested.back() == '/')
+    dialog.setDirectory(QFile::decodeName(suggested.c_str()));
+  else if (!suggested.empty())
+    dialog.selectFile(QFile::decodeName(suggested.c_str()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
   return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }

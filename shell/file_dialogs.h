@@ -6,7 +6,8 @@ namespace shell {
 // Qt's file dialog over the active window, titled `title`, offering files that
 // match `filter` ("drawings (*.freehand)"). A name typed without an extension
 // gets `defaultSuffix`; saving over an existing file asks first. Returns the
-// path, or "" when cancelled.
+// path, or "" when cancelled. `suggested` preselects a file, or, ending in '/',
+// is only the folder the dialog starts in.
 std::string AskFileName(const std::string& title, const std::string& filter,
                         const std::string& defaultSuffix, bool forSaving, const std::string& suggested);
 

@@ -1,0 +1,98 @@
+#include "shell/settings.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSettings>
+#include <QVariant>
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+namespace shell {
+
+namespace {
+
+// QSettings reads its file as it is made: only ever made when a value is needed.
+// The native format here is INI, in freehand/freehand.conf.
+std::unique_ptr<QSettings> Open(const std::string& file) {
+  if (file.empty()) return std::make_unique<QSettings>(QStringLiteral("freehand"), QStringLiteral("freehand"));
+  return std::make_unique<QSettings>(QFile::decodeName(file.c_str()), QSettings::IniFormat);
+}
+
+std::string Problem(const QSettings& settings) {
+  const std::string name = "settings file " + QFile::encodeName(settings.fileName()).toStdString();
+  switch (settings.status()) {
+    case QSettings::NoError: return "";
+    case QSettings::AccessError: return name + " cannot be read or written";
+    case QSettings::FormatError: return name + " is damaged";
+  }
+  return name + " failed";
+}
+
+}  // namespace
+
+Settings::Settings() = default;
+
+Settings::Settings(std::string file) : file_(std::move(file)) {}
+
+void Settings::Tell(const std::string& what) {
+  if (told_) return;
+  told_ = true;
+  std::fprintf(stderr, "freehand: %s; going on without it\n", what.c_str());
+}
+
+std::vector<std::string> Settings::Recall(const std::string& key) {
+  const std::unique_ptr<QSettings> settings = Open(file_);
+  if (const std::string problem = Problem(*settings); !problem.empty()) {
+    Tell(problem);
+    return {};
+  }
+  // A list of one is stored as a single value; a value edited by hand may be text.
+  const QVariant value = settings->value(QString::fromStdString(key));
+  QVariantList items;
+  if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList)
+    items = value.toList();
+  else if (value.isValid())
+    items.append(value);
+  std::vector<std::string> values;
+  for (const QVariant& item : items) {
+    const QByteArray bytes = item.toByteArray();
+    values.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  }
+  return values;
+}
+
+std::string Settings::Remember(const std::string& key, const std::vector<std::string>& values) {
+  std::unique_ptr<QSettings> settings = Open(file_);
+  // QSettings would write what it made of a damaged file, and its status
+  // would stay "damaged" whether the write worked or not: start afresh instead.
+  if (settings->status() == QSettings::FormatError) {
+    const QString name = settings->fileName();
+    settings.reset();
+    if (!QFile::remove(name)) {
+      const std::string problem = "settings file " + QFile::encodeName(name).toStdString() +
+                                  " is damaged and cannot be replaced";
+      Tell(problem);
+      return problem;
+    }
+    settings = Open(file_);
+  }
+  if (settings->status() == QSettings::NoError) {
+    const QString name = QString::fromStdString(key);
+    if (values.empty()) {
+      settings->remove(name);
+    } else if (values.size() == 1) {
+      settings->setValue(name, QByteArray(values[0].data(), static_cast<qsizetype>(values[0].size())));
+    } else {
+      QVariantList list;
+      for (const std::string& v : values) list.append(QByteArray(v.data(), static_cast<qsizetype>(v.size())));
+      settings->setValue(name, list);
+    }
+    settings->sync();
+  }
+  std::string problem = Problem(*settings);
+  if (!problem.empty()) Tell(problem);
+  return problem;
+}
+
+}  // namespace shell
