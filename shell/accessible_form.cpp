@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/form_window.h"
+#include "shell/frame_window.h"
 #include "toolkit/control.h"
 #include "toolkit/graphic_control.h"
 
@@ -165,11 +166,12 @@ class FormAccessible : public QAccessibleWidget {
   mutable std::map<std::pair<const tk::TControl*, int>, QAccessible::Id> items_;
 };
 
-// FormWindow has no meta-object of its own: Qt asks for it as a QWidget.
+// FormWindow and FrameWindow have no meta-object of their own: Qt asks for them as QWidgets.
 QAccessibleInterface* FormAccessibleFactory(const QString& className, QObject* object) {
   if (className != QLatin1String("QWidget")) return nullptr;
-  auto* window = dynamic_cast<FormWindow*>(object);
-  return window ? new FormAccessible(*window) : nullptr;
+  if (auto* window = dynamic_cast<FormWindow*>(object)) return new FormAccessible(*window);
+  if (auto* frame = dynamic_cast<FrameWindow*>(object)) return new QAccessibleWidget(frame, QAccessible::Window);
+  return nullptr;
 }
 
 FormAccessible* FormAccessibleOf(FormWindow& window) {
@@ -184,6 +186,9 @@ void InstallFormAccessibility(FormWindow& window) {
   QAccessible::installFactory(FormAccessibleFactory);
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window);
   if (iface && !dynamic_cast<FormAccessible*>(iface))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+  iface = QAccessible::queryAccessibleInterface(window.window());
+  if (iface && iface->role() != QAccessible::Window)
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 

@@ -26,11 +26,12 @@ FrameWindow::FrameWindow(tk::TForm& form) : QWidget(nullptr, kSingleBorderFlags)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->setSizeConstraint(QLayout::SetFixedSize);  // the client's size plus the menu bar's height
-  client_ = new FormWindow(form, this);
+  // The menu bar first: screen readers meet the children in the order they were made.
   if (tk::TMainMenu* menu = form.Menu()) {
     menu_bar_ = CreateMenuBar(form, *menu, *this, [this] { client_->ShowDirty(); });
     layout->setMenuBar(menu_bar_);
   }
+  client_ = new FormWindow(form, this);
   layout->addWidget(client_);
   layout->activate();
   // The stored position, unless the window would not fit on the screen there.

@@ -143,18 +143,25 @@ def run_checks(program):
                                    if app.getChildAtIndex(i).getRoleName() == "frame"), None), 20)
     if not check(frame is not None and frame.name == "freehand drawing", "a frame named \"freehand drawing\""):
         return
-    wait_for(lambda: frame.childCount >= 5 + 64 + 1 + 3 + 2, 10)
-    fx, fy, _, _ = extents(frame)
+    # The frame holds the menu bar, then the form's client area with the controls.
+    menubars = by_role(frame, pyatspi.ROLE_MENU_BAR)
+    check(len(menubars) == 1 and [menubars[0].getChildAtIndex(i).name for i in range(menubars[0].childCount)]
+          == ["File", "Edit", "Pen", "Help"], "a menu bar with File, Edit, Pen and Help")
+    client = wait_for(lambda: next((frame.getChildAtIndex(i) for i in range(frame.childCount)
+                                    if frame.getChildAtIndex(i).childCount >= 5 + 64 + 1 + 3 + 2), None), 10)
+    if not check(client is not None, "the client area below the menu bar holds the controls"):
+        return
+    fx, fy, _, _ = extents(client)
 
     # --- the tree at start
-    radios = by_role(frame, pyatspi.ROLE_RADIO_BUTTON)
+    radios = by_role(client, pyatspi.ROLE_RADIO_BUTTON)
     check([r.name for r in radios] == ["pen width %d" % w for w in range(1, 6)],
           "five radio buttons named pen width 1 .. 5, got %r" % [r.name for r in radios])
     check(checked_names(radios) == ["pen width 2"], "only pen width 2 checked, got %r" % checked_names(radios))
     check(extents(radios[0]) == (fx + 136, fy + 40, 50, 40) if radios else False,
           "pen width 1 covers its button on the screen")
 
-    buttons = by_role(frame, pyatspi.ROLE_PUSH_BUTTON)
+    buttons = by_role(client, pyatspi.ROLE_PUSH_BUTTON)
     native = [b for b in buttons if b.name in ("clear", "backspace", "repaint")]
     colours = [b for b in buttons if b not in native]
     check([b.name for b in native] == ["clear", "backspace", "repaint"], "the buttons clear, backspace, repaint")
@@ -169,14 +176,14 @@ def run_checks(program):
               "colour cell 57 covers its cell on the screen")
         check(colours[1 + 4 * 2 + 16 * 3].name == "light sky blue", "cell 57 ($FFD070) is light sky blue")
 
-    boards = by_role(frame, pyatspi.ROLE_IMAGE)
+    boards = by_role(client, pyatspi.ROLE_IMAGE)
     check([(b.name, b.description) for b in boards] == [("drawing board", "no strokes")],
           "the board: \"drawing board\", \"no strokes\"")
     board = boards[0] if boards else None
     if board:
         check(extents(board) == (fx + 16, fy + 104, 800, 500), "the board covers its area on the screen")
 
-    labels = by_role(frame, pyatspi.ROLE_LABEL)
+    labels = by_role(client, pyatspi.ROLE_LABEL)
     check(sorted(l.name for l in labels) == ["pen width", "pencolor"],
           "labels \"pen width\" and \"pencolor\", no trailing blank: %r" % [l.name for l in labels])
     if len(radios) != 5 or len(colours) != 64 or board is None:

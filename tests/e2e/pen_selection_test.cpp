@@ -100,5 +100,33 @@ TEST(PenSelection, PickedWidthAndColourDrawAndStayWithTheirStrokes) {
   }), "") << "the width samples are redrawn in blue";
 }
 
+// The Pen menu and its keys pick as the controls do: the menu opened by its
+// mnemonic, a width chosen by its digit, then the fourth colour of the Colour
+// submenu (cell 3, pure red) chosen with the arrow keys; Ctrl+1 for width 1.
+TEST(PenSelection, ThePenMenuAndItsKeysPickAsTheControlsDo) {
+  FreehandSession app;
+  // No window manager gives the window the keyboard back after a menu closed.
+  const auto openPen = [&] {
+    app.Xdo("windowfocus --sync " + app.WindowId());
+    app.Key("alt+p");
+  };
+  openPen();
+  app.Key("4");
+  openPen();
+  app.Key("c");
+  for (const char* key : {"Down", "Down", "Down", "Return"}) app.Key(key);
+  app.Drag(1, {{100, 200}, {300, 200}});
+  EXPECT_EQ(app.AwaitScreen([&](const Screen& s) {
+    return Differences(app, s, {Across("red across", {200, 200}, true, 4, kRed)}) +
+           SampleDifferences(app, s, 4, kRed);
+  }), "");
+  app.Xdo("windowfocus --sync " + app.WindowId());
+  app.Key("ctrl+1");
+  app.Drag(1, {{100, 400}, {300, 400}});
+  EXPECT_EQ(app.AwaitScreen([&](const Screen& s) {
+    return Differences(app, s, {Across("thin red across", {200, 400}, true, 1, kRed)});
+  }), "");
+}
+
 }  // namespace
 }  // namespace e2e

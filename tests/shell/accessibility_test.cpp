@@ -42,7 +42,14 @@ class Accessibility : public ShownForm {
 TEST_F(Accessibility, TheWindowsChildrenInTheFormsOrder) {
   QAccessibleInterface* w = WindowInterface();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->role(), QAccessible::Window);
+  // The client area, below the menu bar in the window.
+  EXPECT_EQ(w->role(), QAccessible::Client);
+  ASSERT_NE(w->parent(), nullptr);
+  EXPECT_EQ(w->parent()->role(), QAccessible::Window);
+  EXPECT_EQ(w->parent()->text(QAccessible::Name), "freehand drawing");
+  ASSERT_EQ(w->parent()->childCount(), 2);
+  EXPECT_EQ(w->parent()->child(0)->role(), QAccessible::MenuBar);
+  EXPECT_EQ(w->parent()->child(1), w);
   ASSERT_EQ(w->childCount(), 1 + 2 + 3 + 64 + 5);
   const struct {
     int index;
@@ -68,7 +75,9 @@ TEST_F(Accessibility, TheWindowsChildrenInTheFormsOrder) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->role(), t.role);
     EXPECT_EQ(c->text(QAccessible::Name), t.name);
-    if (!t.bounds.isEmpty()) EXPECT_EQ(c->rect(), OnScreen(t.bounds));
+    if (!t.bounds.isEmpty()) {
+      EXPECT_EQ(c->rect(), OnScreen(t.bounds));
+    }
     EXPECT_EQ(c->parent(), w);
     EXPECT_EQ(w->indexOfChild(c), t.index);
     EXPECT_EQ(w->child(t.index), c);  // the same interface each time
