@@ -1,10 +1,11 @@
 // Makes the README's screenshot: the real freehand on a private X server, a
 // drawing made on it as a user would (each stroke's width and colour picked on
-// the controls first), then the window saved as a PNG.
+// the controls first), then the window saved as a PNG with its Pen menu open.
 //
 //   freehand_screenshot OUT.png
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,7 +58,16 @@ int main(int argc, char** argv) {
       return app.BoardPixel(screen, 600, 90) == 0xFFD000 ? "" : "the drawing did not reach the screen";
     });
     if (!late.empty()) throw std::runtime_error(late);
-    app.SaveWindowPng(argv[1]);
+    // The Pen menu open over the drawing, and the window with it cut from the
+    // screen: the open menu is a window of its own.
+    app.Xdo("windowfocus --sync " + app.WindowId());
+    app.Key("alt+p");
+    const e2e::Point frame = app.FrameOrigin(), client = app.Origin();
+    const int height = client.y - frame.y + e2e::FreehandSession::kClientHeight;
+    const std::string crop = "828x" + std::to_string(height) + "+" + std::to_string(frame.x) + "+" +
+                             std::to_string(frame.y);
+    if (std::system(("import -window root -crop " + crop + " +repage '" + std::string(argv[1]) + "'").c_str()) != 0)
+      throw std::runtime_error("import failed (is imagemagick installed?)");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "freehand_screenshot: %s\n", e.what());
     return 1;
