@@ -43,12 +43,15 @@ void Settings::Tell(const std::string& what) {
 
 std::vector<std::string> Settings::Recall(const std::string& key) {
   const std::unique_ptr<QSettings> settings = Open(file_);
-  if (const std::string problem = Problem(*settings); !problem.empty()) {
-    Tell(problem);
-    return {};
-  }
   // A list of one is stored as a single value; a value edited by hand may be text.
   const QVariant value = settings->value(QString::fromStdString(key));
+  // Damage may show only as the key's group is parsed. A file that cannot be
+  // read gives no value, but one that cannot be written still gives what a
+  // failed write left with QSettings for this run.
+  if (const std::string problem = Problem(*settings); !problem.empty()) {
+    Tell(problem);
+    if (settings->status() == QSettings::FormatError) return {};
+  }
   QVariantList items;
   if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList)
     items = value.toList();
@@ -66,6 +69,8 @@ std::string Settings::Remember(const std::string& key, const std::vector<std::st
   std::unique_ptr<QSettings> settings = Open(file_);
   // QSettings would write what it made of a damaged file, and its status
   // would stay "damaged" whether the write worked or not: start afresh instead.
+  // Damage shows once every group is parsed.
+  settings->allKeys();
   if (settings->status() == QSettings::FormatError) {
     const QString name = settings->fileName();
     settings.reset();
@@ -79,6 +84,7 @@ std::string Settings::Remember(const std::string& key, const std::vector<std::st
   }
   if (settings->status() == QSettings::NoError) {
     const QString name = QString::fromStdString(key);
+    const QVariant old = settings->value(name);
     if (values.empty()) {
       settings->remove(name);
     } else if (values.size() == 1) {
@@ -89,6 +95,14 @@ std::string Settings::Remember(const std::string& key, const std::vector<std::st
       settings->setValue(name, list);
     }
     settings->sync();
+    // The file is as it was, but QSettings keeps a change it could not write
+    // for the later calls of this run: they get the old value back instead.
+    if (settings->status() != QSettings::NoError) {
+      if (old.isValid())
+        settings->setValue(name, old);
+      else
+        settings->remove(name);
+    }
   }
   std::string problem = Problem(*settings);
   if (!problem.empty()) Tell(problem);

@@ -54,7 +54,7 @@ struct DesktopServices {
   // What the program remembers between runs: the byte strings last stored
   // under `key`, none when unknown or unreadable. Read only when called.
   std::function<std::vector<std::string>(const std::string& key)> recall;
-  // Stores `values` under `key` (none: forgets the key); a failure changes nothing and is not reported here.
+  // Stores `values` under `key` (none: forgets the key); a failure is not reported here.
   std::function<void(const std::string& key, const std::vector<std::string>& values)> remember;
 };
 
