@@ -38,7 +38,10 @@ class MemoryTest : public FilesTest {
       Write(path, {'P', 'N', 'G'});
       return "";
     };
-    s.recall = [this](const std::string& key) { return settings.count(key) ? settings[key] : Strings{}; };
+    s.recall = [this](const std::string& key) {
+      ++recalls;
+      return settings.count(key) ? settings[key] : Strings{};
+    };
     s.remember = [this](const std::string& key, const Strings& values) { settings[key] = values; };
     s.callLater = [this](int ms, std::function<void()> fn) {
       later.push_back({clock + std::chrono::milliseconds(ms), fn});
@@ -68,6 +71,7 @@ class MemoryTest : public FilesTest {
 
   window::DesktopServices services;
   std::map<std::string, Strings> settings;
+  int recalls = 0;  // settings read so far
   Strings replies;
   Strings dialogs;  // "save|open|export <suggested>"
 };
@@ -121,6 +125,7 @@ TEST_F(MemoryTest, DialogsStartInTheRememberedFolders) {
 // Saves and opens by every road put the drawing first; a name is listed once,
 // ten at most, and files that are gone are left out.
 TEST_F(MemoryTest, RecentListNewestFirstOnceAndAtMostTen) {
+  EXPECT_EQ(recalls, 0) << "a new window reads no settings";
   Strings f;
   for (int i = 0; i < 12; ++i) {
     f.push_back(Path("a/f" + std::to_string(i) + ".freehand"));
@@ -138,8 +143,11 @@ TEST_F(MemoryTest, RecentListNewestFirstOnceAndAtMostTen) {
 
   Files().OpenDropped(f[0]);
   Files().OpenRecent(f[3]);
-  // From the command line, with a name that is not yet plain; it enters once the event loop runs.
+  // From the command line, with a name that is not yet plain; it enters once
+  // the event loop runs, so that a start with a file reads no settings.
+  const int read = recalls;
   ASSERT_EQ(Files().Take(Path("a/../b/../a/./f1.freehand"), {}), "");
+  EXPECT_EQ(recalls, read);
   EXPECT_EQ(Files().RecentDrawings().front(), f[3]);
   Wait(std::chrono::milliseconds(0));
   EXPECT_EQ(Files().RecentDrawings(), (Strings{f[1], f[3], f[0], f[5], f[10], f[9], f[7], f[6], f[4], f[2]}));
