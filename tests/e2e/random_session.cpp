@@ -228,10 +228,14 @@ void RandomSession::Check(const std::vector<KnownStroke>* record) {
   }
 }
 
+// Outside the window: not on the client area nor on the menu bar above it,
+// whose menus would take the next clicks.
 Point RandomSession::Outside() {
+  const int bar = app_.Origin().y - app_.FrameOrigin().y;
+  const Area window{kClient.left, kClient.top - bar, kClient.width, kClient.height + bar};
   for (;;) {
     const Point p{Pick(0, kScreenWidth - 1), Pick(0, kScreenHeight - 1)};
-    if (!kClient.Holds(Client(p))) return p;
+    if (!window.Holds(Client(p))) return p;
   }
 }
 

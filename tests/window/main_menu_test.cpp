@@ -173,6 +173,18 @@ TEST_F(MainMenu, ClearAndRepaintAsTheButtons) {
   EXPECT_EQ(form.Surface().PixelAt(16 + 30, 104 + 20), gfx::clBlack);
 }
 
+// Help's items: the list of keys (F1's box) and the About box with the
+// version, the licence and where the documentation is.
+TEST_F(MainMenu, HelpShowsTheKeysAndAbout) {
+  form.MenuClick(Item(Menu(3), "&Keyboard Shortcuts"));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].find("Ctrl+4: pen width 4\n"), std::string::npos) << host.messages[0];
+  form.MenuClick(Item(Menu(3), "&About freehand"));
+  ASSERT_EQ(host.messages.size(), 2u);
+  for (const char* part : {"freehand 1.0\n", "MIT licence", "man freehand", "/share/doc/freehand"})
+    EXPECT_NE(host.messages[1].find(part), std::string::npos) << part << " in " << host.messages[1];
+}
+
 // Open Recent lists the drawings saved or opened, newest first and numbered;
 // an item opens its drawing, and "Clear list" empties the list, after which
 // the File menu shows Open Recent disabled.
