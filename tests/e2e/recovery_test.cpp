@@ -183,7 +183,7 @@ TEST(Recovery, ANamedDrawingRecoveredIsSavedBackToItsFile) {
 
 // Two programs side by side on one state folder, neither window over the
 // other's board where it is drawn on.
-constexpr Point kLeftWindow{0, 0}, kRightWindow{452, 407};
+constexpr Point kLeftWindow{0, 0}, kRightWindow{452, 380};  // whole on a 1280 x 1024 screen, menu bar included
 const Drawing kLeftDrawing{{{{50, 50}, {250, 50}, {250, 250}}}};     // left of the right window
 const Drawing kRightDrawing{{{{400, 150}, {700, 150}, {600, 250}}}};  // right of the left window
 
