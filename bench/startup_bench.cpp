@@ -1,6 +1,6 @@
 // Start-up and memory of whole processes: from fork/exec to exit right after
 // the first painted frame (FREEHAND_EXIT_AFTER_FIRST_PAINT), the program and
-// the bare window taking turns, one launch per timed iteration. Wall-clock
+// the bare window (also with a menu bar) taking turns, one launch per timed iteration. Wall-clock
 // time; the time of the first paint as each logs it (FREEHAND_LOG_FIRST_PAINT,
 // whole milliseconds since the epoch); and peak resident memory from wait4.
 // Needs a display (bench/startup.sh starts a private Xvfb).
@@ -31,7 +31,8 @@ long long EpochMs() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void Launch(benchmark::State& state, const std::string& name, const char* exe) {
+// Runs `exe` with `arg` as its one argument, none when arg is nullptr.
+void Launch(benchmark::State& state, const std::string& name, const char* exe, const char* arg) {
   for (auto _ : state) {
     int log[2];
     if (pipe(log) != 0) return state.SkipWithError("no pipe");
@@ -40,7 +41,7 @@ void Launch(benchmark::State& state, const std::string& name, const char* exe) {
     const pid_t pid = fork();
     if (pid == 0) {
       dup2(log[1], STDERR_FILENO);
-      execl(exe, exe, static_cast<char*>(nullptr));
+      execl(exe, exe, arg, static_cast<char*>(nullptr));
       _exit(127);
     }
     close(log[1]);
@@ -90,9 +91,14 @@ int main(int argc, char** argv) {
   setenv("FREEHAND_LOG_FIRST_PAINT", "1", 1);
   // One launch of each first as a warm-up, under names left out of the figures.
   for (int r = -1; r < rounds; ++r) {
-    for (auto [name, exe] : {std::pair{"program", program}, std::pair{"bare", bare}}) {
-      const std::string n = r < 0 ? std::string("warm-up ") + name : name;
-      benchmark::RegisterBenchmark(n.c_str(), Launch, n, exe)
+    const struct {
+      const char* name;
+      const char* exe;
+      const char* arg;
+    } runs[] = {{"program", program, nullptr}, {"bare", bare, nullptr}, {"bare with menu bar", bare, "--menu-bar"}};
+    for (const auto& run : runs) {
+      const std::string n = r < 0 ? std::string("warm-up ") + run.name : run.name;
+      benchmark::RegisterBenchmark(n.c_str(), Launch, n, run.exe, run.arg)
           ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
   }
@@ -106,15 +112,26 @@ int main(int argc, char** argv) {
   bench::Row("start-up, launch to exit after first paint vs bare window", range("program"), range("bare"),
              ours > 0 && ref > 0 ? bench::Ratio(ours / ref) : "-", "≤ 1.30×",
              ours > 0 && ref > 0 && ours / ref <= 1.3 ? "yes" : "no");
-  const long pOurs = Median(g_first_paint_ms["program"]), pRef = Median(g_first_paint_ms["bare"]);
-  const bool painted = pOurs > 0 && pRef > 0;
   auto ms = [](long v) { return v > 0 ? std::to_string(v) + " ms" : std::string("failed"); };
-  bench::Row("start-up, launch to first paint vs bare window", ms(pOurs), ms(pRef), painted ? bench::Ratio(static_cast<double>(pOurs) / pRef) : "-",
-             "≤ 1.30×", painted && pOurs <= 1.3 * pRef ? "yes" : "no");
-  const long mOurs = Median(g_peak_kib["program"]), mRef = Median(g_peak_kib["bare"]);
-  const bool ok = mOurs > 0 && mRef > 0;
-  bench::Row("peak resident memory vs bare window", MiB(mOurs), MiB(mRef),
-             ok ? bench::Ratio(static_cast<double>(mOurs) / mRef) : "-", "≤ 1.20×",
-             ok && mOurs <= 1.2 * mRef ? "yes" : "no");
+  const long pOurs = Median(g_first_paint_ms["program"]);
+  for (auto [label, ref] : {std::pair{"start-up, launch to first paint vs bare window", "bare"},
+                            std::pair{"start-up, launch to first paint vs bare window with a menu bar",
+                                      "bare with menu bar"}}) {
+    const long pRef = Median(g_first_paint_ms[ref]);
+    const bool painted = pOurs > 0 && pRef > 0;
+    bench::Row(label, ms(pOurs), ms(pRef), painted ? bench::Ratio(static_cast<double>(pOurs) / pRef) : "-",
+               "≤ 1.30×", painted && pOurs <= 1.3 * pRef ? "yes" : "no");
+  }
+  // Memory against the bare window, and against the same window with a menu
+  // bar of four empty menus: its text brings the font stack in before the
+  // first frame, as any program with a menu bar pays.
+  const long mOurs = Median(g_peak_kib["program"]);
+  for (auto [label, ref] : {std::pair{"peak resident memory vs bare window", "bare"},
+                            std::pair{"peak resident memory vs bare window with a menu bar", "bare with menu bar"}}) {
+    const long mRef = Median(g_peak_kib[ref]);
+    const bool ok = mOurs > 0 && mRef > 0;
+    bench::Row(label, MiB(mOurs), MiB(mRef), ok ? bench::Ratio(static_cast<double>(mOurs) / mRef) : "-",
+               "≤ 1.20×", ok && mOurs <= 1.2 * mRef ? "yes" : "no");
+  }
   benchmark::Shutdown();
 }
