@@ -123,6 +123,9 @@ def xdotool(*args):
 
 
 def main(exe):
+    # The registry up before the program starts, so that the program's
+    # announcement of itself cannot race the registry's own start.
+    pyatspi.Registry.getDesktop(0).childCount
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     program = subprocess.Popen([exe], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     try:
@@ -138,6 +141,15 @@ def main(exe):
 def run_checks(program):
     app = wait_for(lambda: find_app(program.pid), 30)
     if not check(app is not None, "the program shows up on the AT-SPI bus"):
+        ended = program.poll()
+        if ended is None:
+            program.terminate()
+            try:
+                program.wait(10)
+            except subprocess.TimeoutExpired:
+                program.kill()
+        print("the program %s; it said:\n%s" % ("was still running" if ended is None else "had ended with %d" % ended,
+                                                 program.stdout.read().decode(errors="replace")))
         return
     frame = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
                                    if app.getChildAtIndex(i).getRoleName() == "frame"), None), 20)
