@@ -44,20 +44,6 @@ class FullDiskActions : public ::testing::Test {
     form.MouseMove(tk::ssLeft, 16 + x1, 104 + y1);
     form.MouseUp(tk::mbLeft, 0, 16 + x1, 104 + y1);
   }
-  // Fills the disk to the last byte.
-  void Fill() {
-    const int fd = open(Path("filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0);
-    const std::vector<char> page(4096, 'f');
-    while (write(fd, page.data(), page.size()) > 0) {
-    }
-    ASSERT_EQ(errno, ENOSPC);
-    char byte = 'f';
-    while (write(fd, &byte, 1) > 0) {
-    }
-    ASSERT_EQ(close(fd), 0);
-  }
-
   shell_test::TmpfsMount disk{MS_NOSUID | MS_NODEV, "size=64k"};
   tk::HeadlessHost host;
   window::TForm1 form;
@@ -74,7 +60,7 @@ TEST_F(FullDiskActions, NothingReportsSuccessAndNoOldFileChanges) {
   files::Write(Path("a.svg"), Bytes(100, 's'));
   files::Write(Path("b.freehand"), Bytes(100, 'b'));
   Drag(10, 30, 300, 200);  // unsaved from here on
-  Fill();
+  shell_test::FillToTheLastByte(disk.Path());
   const std::vector<std::string> entries = files::Entries(disk.Path());
   const struct Case {
     const char* action;

@@ -30,20 +30,6 @@ namespace {
 using Strings = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-// Fills the file system holding `folder` to the last byte.
-void Fill(const std::string& folder) {
-  const int fd = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  ASSERT_GE(fd, 0);
-  const std::vector<char> page(4096, 'f');
-  while (write(fd, page.data(), page.size()) > 0) {
-  }
-  ASSERT_EQ(errno, ENOSPC);
-  char byte = 'f';
-  while (write(fd, &byte, 1) > 0) {
-  }
-  ASSERT_EQ(close(fd), 0);
-}
-
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
 // Written by one Settings and read by another from a copy of the file under
@@ -110,7 +96,7 @@ TEST(Settings, BrokenFilesNeverStopTheProgram) {
       {"a full configuration folder",
        [&](const std::string& folder, Strings&) {
          ASSERT_EQ(shell::Settings(folder + "/freehand.conf").Remember(kKey, kOld), "");
-         Fill(folder);
+         shell_test::FillToTheLastByte(folder);
        },
        kOld, false},
   };
@@ -154,7 +140,7 @@ TEST(Settings, BrokenFilesNeverStopTheProgram) {
 TEST(Settings, AFullConfigurationFolderLosesNoDrawing) {
   shell_test::TmpfsMount config(MS_NOSUID | MS_NODEV, "size=64k");
   if (!config.Error().empty()) GTEST_SKIP() << config.Error();
-  Fill(config.Path());
+  shell_test::FillToTheLastByte(config.Path());
   files::TempFolder drawings("freehand-settings-drawings");
   tk::HeadlessHost host;
   window::TForm1 form;

@@ -1,4 +1,6 @@
 #pragma once
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -6,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace shell_test {
 
@@ -39,5 +42,19 @@ class TmpfsMount {
   std::string error_;
   bool mounted_ = false;
 };
+
+// Fills the file system holding `folder` to the last byte with one file, "filler".
+inline void FillToTheLastByte(const std::string& folder) {
+  const int fd = ::open((folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  const std::vector<char> page(4096, 'f');
+  while (::write(fd, page.data(), page.size()) > 0) {
+  }
+  ASSERT_EQ(errno, ENOSPC);
+  char byte = 'f';
+  while (::write(fd, &byte, 1) > 0) {
+  }
+  ASSERT_EQ(::close(fd), 0);
+}
 
 }  // namespace shell_test

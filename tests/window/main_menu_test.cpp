@@ -7,19 +7,12 @@
 #include <fstream>
 #include <map>
 
-#include "toolkit/headless_host.h"
-#include "window/unit1.h"
+#include "tests/window/board_fixture.h"
 
 namespace {
 
-class MainMenu : public ::testing::Test {
+class MainMenu : public BoardTest {
  protected:
-  MainMenu() {
-    form.AttachHost(&host);
-    form.DoCreate();
-    host.ShowForm(form);
-  }
-
   tk::TMenuItem& Menu(int i) { return *form.Menu()->Items().Items().at(i); }
   // Item `caption` of menu `menu`, after the menu's opening handler ran.
   tk::TMenuItem& Item(tk::TMenuItem& menu, const std::string& caption) {
@@ -28,15 +21,6 @@ class MainMenu : public ::testing::Test {
       if (item->Caption() == caption) return *item;
     throw std::runtime_error("no item " + caption + " in " + menu.Caption());
   }
-  void Stroke(int x0, int x1, int y) {
-    form.MouseMove(0, 16 + x0, 104 + y);
-    form.MouseDown(tk::mbLeft, tk::ssLeft, 16 + x0, 104 + y);
-    form.MouseMove(tk::ssLeft, 16 + x1, 104 + y);
-    form.MouseUp(tk::mbLeft, 0, 16 + x1, 104 + y);
-  }
-
-  tk::HeadlessHost host;
-  window::TForm1 form;
 };
 
 // Each menu's items as they read: "-" a separator, "..." for a submenu; each
@@ -129,8 +113,8 @@ TEST_F(MainMenu, TakeBackAndBringBackFollowTheRecord) {
     return std::string(form.TakeBack1->Enabled() ? "T" : "-") + (form.BringBack1->Enabled() ? "B" : "-");
   };
   EXPECT_EQ(enabled(), "--");
-  Stroke(10, 60, 20);
-  Stroke(10, 60, 40);
+  Drag(10, 20, 60, 20);
+  Drag(10, 40, 60, 40);
   EXPECT_EQ(enabled(), "T-");
   form.MenuClick(*form.TakeBack1);
   EXPECT_EQ(form.Strokes().StrokeCount(), 1);
@@ -141,30 +125,28 @@ TEST_F(MainMenu, TakeBackAndBringBackFollowTheRecord) {
   EXPECT_EQ(form.Strokes().StrokeCount(), 1);
   EXPECT_EQ(enabled(), "TB");
   // While a stroke is being drawn nothing can come back.
-  form.MouseMove(0, 16 + 10, 104 + 80);
-  form.MouseDown(tk::mbRight, tk::ssRight, 16 + 10, 104 + 80);
+  Down(10, 80, tk::mbRight);
   EXPECT_EQ(enabled(), "T-");
-  form.MouseUp(tk::mbRight, 0, 16 + 10, 104 + 80);
+  Up(10, 80, tk::mbRight);
 }
 
 // Opening a menu in the middle of a left drag ends the stroke there, as a
 // lost release does: the open menu takes the mouse.
 TEST_F(MainMenu, OpeningAMenuEndsALeftDrag) {
-  form.MouseMove(0, 16 + 10, 104 + 10);
-  form.MouseDown(tk::mbLeft, tk::ssLeft, 16 + 10, 104 + 10);
-  form.MouseMove(tk::ssLeft, 16 + 50, 104 + 10);
+  Down(10, 10);
+  Move(50, 10);
   ASSERT_TRUE(form.Dragging());
   form.MenuOpening(Menu(0));
   EXPECT_FALSE(form.Dragging());
   EXPECT_FALSE(form.Board().Drawing());
-  form.MouseMove(tk::ssLeft, 16 + 90, 104 + 10);
+  Move(90, 10);
   EXPECT_EQ(form.Board().PrevPoint().x, 50) << "no step recorded after the menu opened";
 }
 
 // Clear Board and Repaint act as their buttons: clear wipes the board's
 // pixels and keeps the record, repaint draws it again.
 TEST_F(MainMenu, ClearAndRepaintAsTheButtons) {
-  Stroke(10, 60, 20);
+  Drag(10, 20, 60, 20);
   ASSERT_EQ(form.Surface().PixelAt(16 + 30, 104 + 20), gfx::clBlack);
   form.MenuClick(Item(Menu(1), "C&lear Board"));
   EXPECT_NE(form.Surface().PixelAt(16 + 30, 104 + 20), gfx::clBlack);
@@ -209,10 +191,10 @@ TEST_F(MainMenu, OpenRecentListsOpensAndClears) {
   tk::TMenuItem& file = Menu(0);
   form.MenuOpening(file);
   EXPECT_FALSE(form.OpenRecent1->Enabled());
-  Stroke(10, 60, 20);
+  Drag(10, 20, 60, 20);
   answer = a;
   ASSERT_TRUE(form.Files().SaveAs());
-  Stroke(10, 60, 40);
+  Drag(10, 40, 60, 40);
   answer = b;
   ASSERT_TRUE(form.Files().SaveAs());
 
