@@ -18,6 +18,14 @@ window::DesktopServices QtDesktopServices() {
     }
     return window::SaveAnswer::kCancel;
   };
+  s.askOverwrite = [](const std::string& name) {
+    switch (shell::AskOverwrite(name)) {
+      case shell::OverwriteAnswer::kOverwrite: return window::OverwriteAnswer::kOverwrite;
+      case shell::OverwriteAnswer::kSaveAs: return window::OverwriteAnswer::kSaveAs;
+      case shell::OverwriteAnswer::kCancel: break;
+    }
+    return window::OverwriteAnswer::kCancel;
+  };
   s.askFileName = [](window::FileKind, bool forSaving, const std::string& suggested) {
     return shell::AskFileName(forSaving ? "save drawing" : "open drawing", "drawings (*.freehand)", "freehand",
                               forSaving, suggested);

@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
   }
   // The file first: a bad one is reported before anything starts.
   std::vector<stroke::StoredStroke> strokes;
+  window::DiskCopy disk;
   if (!command.file.empty()) {
-    if (const std::string error = window::DrawingFiles::Read(command.file, strokes); !error.empty()) {
+    if (const std::string error = window::DrawingFiles::Read(command.file, strokes, &disk); !error.empty()) {
       std::fprintf(stderr, "freehand: %s: %s\n", window::DisplayName(command.file).c_str(), error.c_str());
       return 1;
     }
@@ -44,12 +45,13 @@ int main(int argc, char** argv) {
   tk::TApplication Application(host);
   Application.Initialize();
   window::TForm1& form = Application.CreateForm<window::TForm1>();
-  UnsavedWork work(shell::JournalFolder::DefaultDir(), form);
+  UnsavedWork work(disk::JournalFolder::DefaultDir(), form);
   window::DesktopServices services = QtDesktopServices();
   work.Serve(services);
   form.Files().SetServices(std::move(services));
   if (!command.file.empty()) {
-    if (const std::string error = form.Files().Take(command.file, strokes); !error.empty()) {
+    // Taken with its absolute name: the journal and later saves must not depend on the working folder.
+    if (const std::string error = form.Files().Take(command.file, strokes, std::move(disk)); !error.empty()) {
       std::fprintf(stderr, "freehand: %s: %s\n", window::DisplayName(command.file).c_str(), error.c_str());
       return 1;
     }

@@ -13,16 +13,19 @@ UnsavedWork::UnsavedWork(std::string dir, tk::TForm& form) : folder_(std::move(d
   claim_error_ = folder_.Dir().empty() ? "no state folder (neither XDG_STATE_HOME nor HOME is set)"
                                        : folder_.Claim();
   if (!claim_error_.empty()) return;
-  writer_ = std::make_unique<shell::JournalWriter>(folder_.JournalPath());
+  writer_ = std::make_unique<disk::JournalWriter>(folder_.JournalPath());
   writer_->OnFailure = [this](const std::string& reason) {
     shell::PostToUiThread([this, reason] { Warn(reason); });
   };
+  // The lock may have gone with the folder since: held again before the journal is.
+  writer_->BeforeWrite = [this](std::string& path) { return folder_.Reclaim(path); };
 }
 
 UnsavedWork::~UnsavedWork() {
   writer_.reset();  // every write finished
   struct stat st;
-  if (!folder_.JournalPath().empty() && stat(folder_.JournalPath().c_str(), &st) != 0) folder_.RemoveOwn();
+  const std::string own = folder_.JournalPath();
+  if (!own.empty() && stat(own.c_str(), &st) != 0) folder_.RemoveOwn();
 }
 
 void UnsavedWork::Serve(window::DesktopServices& s) {
@@ -53,8 +56,8 @@ void UnsavedWork::Flush() {
 }
 
 void UnsavedWork::OfferOrphans(window::DrawingFiles& files) {
-  std::vector<shell::JournalOrphan> orphans = folder_.TakeOrphans();
-  for (shell::JournalOrphan& orphan : orphans) {
+  std::vector<disk::JournalOrphan> orphans = folder_.TakeOrphans();
+  for (disk::JournalOrphan& orphan : orphans) {
     const std::string name = window::DisplayName(orphan.Path());
     std::vector<std::uint8_t> bytes;
     stroke::Journal journal;
@@ -66,11 +69,18 @@ void UnsavedWork::OfferOrphans(window::DrawingFiles& files) {
                         (aside.empty() ? "" : "; it is kept as " + window::DisplayName(aside)));
       continue;
     }
-    if (!shell::AskRecover(journal.file.empty() ? "" : window::DisplayName(journal.file))) {
-      orphan.Remove();
-      continue;
+    // A name that is not absolute came from an older version and would be
+    // taken in whatever folder this start runs in: the drawing comes back unnamed.
+    const std::string file = journal.file.starts_with('/') ? journal.file : "";
+    switch (shell::AskRecover(file.empty() ? "" : window::DisplayName(file))) {
+      case shell::RecoverAnswer::kRecover: break;
+      case shell::RecoverAnswer::kDiscard:
+        orphan.Remove();
+        continue;
+      case shell::RecoverAnswer::kNone:
+        return;  // no choice made (Escape, a signal, the session ending): every journal stays
     }
-    if (const std::string e = files.Recover(journal.file, journal.strokes); !e.empty()) {
+    if (const std::string e = files.Recover(file, journal.strokes); !e.empty()) {
       form_.ShowMessage("not recovered: " + e);
       return;  // every journal stays for a later start
     }
@@ -78,6 +88,7 @@ void UnsavedWork::OfferOrphans(window::DrawingFiles& files) {
     Flush();
     struct stat st;
     if (writer_ && stat(folder_.JournalPath().c_str(), &st) == 0) orphan.Remove();
+    // Else the old journal stays: this instance keeps no journal of its own.
     return;  // one drawing at a time: the others are offered at a later start
   }
 }

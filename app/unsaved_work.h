@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/journal_folder.h"
-#include "shell/journal_writer.h"
+#include "disk/journal_folder.h"
+#include "disk/journal_writer.h"
 #include "toolkit/form.h"
 #include "window/desktop_services.h"
 #include "window/drawing_files.h"
@@ -31,9 +31,9 @@ class UnsavedWork {
  private:
   void Warn(const std::string& reason);  // once per run
 
-  shell::JournalFolder folder_;
+  disk::JournalFolder folder_;
   tk::TForm& form_;
   std::string claim_error_;
-  std::unique_ptr<shell::JournalWriter> writer_;
+  std::unique_ptr<disk::JournalWriter> writer_;
   bool warned_ = false;
 };

@@ -15,8 +15,8 @@
 
 #include "bench/bench_table.h"
 #include "bench/worst_case.h"
-#include "shell/atomic_write.h"
-#include "shell/journal_writer.h"
+#include "disk/atomic_write.h"
+#include "disk/journal_writer.h"
 #include "stroke/drawing_file.h"
 #include "stroke/journal_file.h"
 #include "toolkit/headless_host.h"
@@ -60,7 +60,7 @@ struct Arrivals {
 // The main window holding eight full strokes as the drawing of a file, with
 // the journal kept by a real writer thread when `writer` is given.
 struct Board {
-  explicit Board(shell::JournalWriter* writer) {
+  explicit Board(disk::JournalWriter* writer) {
     form.AttachHost(&host);
     form.DoCreate();
     form.PaintPending();
@@ -94,8 +94,8 @@ struct Board {
 
 void MouseUp(benchmark::State& state, bool journal) {
   Folder folder;
-  std::unique_ptr<shell::JournalWriter> writer;
-  if (journal) writer = std::make_unique<shell::JournalWriter>(folder.path + "/bench.journal");
+  std::unique_ptr<disk::JournalWriter> writer;
+  if (journal) writer = std::make_unique<disk::JournalWriter>(folder.path + "/bench.journal");
   Board b(writer.get());
   if (!b.ok) return state.SkipWithError("the drawing did not load");
   for (auto _ : state) {
@@ -113,7 +113,7 @@ void MouseUp(benchmark::State& state, bool journal) {
 void ToDisk(benchmark::State& state) {
   Folder folder;
   Arrivals arrivals;
-  shell::JournalWriter writer(folder.path + "/bench.journal");
+  disk::JournalWriter writer(folder.path + "/bench.journal");
   writer.OnWritten = [&arrivals] { arrivals.Arrived(); };
   Board b(&writer);
   if (!b.ok) return state.SkipWithError("the drawing did not load");
@@ -143,7 +143,7 @@ void DirectWrite(benchmark::State& state) {
   const std::string path = folder.path + "/bench.journal";
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
-    const std::string error = shell::WriteFileAtomically(path, bytes);
+    const std::string error = disk::WriteFileAtomically(path, bytes);
     const auto t1 = std::chrono::steady_clock::now();
     if (!error.empty()) return state.SkipWithError(error.c_str());
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());

@@ -6,6 +6,7 @@
 #   toolkit   gfx
 #   controls  gfx, toolkit
 #   window    gfx, stroke, toolkit, controls
+#   disk      gfx, stroke (storage with POSIX calls, no Qt)
 #   shell     any layer above, and Qt
 # Only shell includes Qt (app, tests, bench and fuzz are consumers and are not
 # checked). An include that climbs out of its folder ("../") fails too.
@@ -20,9 +21,10 @@ declare -A ALLOWED=(
   [toolkit]="toolkit gfx"
   [controls]="controls gfx toolkit"
   [window]="window gfx stroke toolkit controls"
-  [shell]="shell gfx stroke toolkit controls window"
+  [disk]="disk gfx stroke"
+  [shell]="shell gfx stroke toolkit controls window disk"
 )
-LAYERS="gfx stroke toolkit controls window shell app"
+LAYERS="gfx stroke toolkit controls window disk shell app"
 
 # Prints one line per forbidden include under ROOT; returns 1 if there is any.
 check() {
@@ -59,11 +61,12 @@ self_test() {
   local tmp
   tmp="$(mktemp -d)"
   trap 'rm -rf "$tmp"' RETURN
-  mkdir -p "$tmp"/{gfx,stroke,toolkit,controls,window,shell}
+  mkdir -p "$tmp"/{gfx,stroke,toolkit,controls,window,disk,shell}
   printf '#include <vector>\n#include "gfx/color.h"\n' >"$tmp/gfx/ok.h"
   printf '#include "gfx/canvas.h"\n' >"$tmp/stroke/ok.h"
   printf '#include "controls/x.h"\n#include "stroke/y.h"\n' >"$tmp/window/ok.cpp"
-  printf '#include <QWidget>\n#include "window/unit1.h"\n' >"$tmp/shell/ok.cpp"
+  printf '#include <QWidget>\n#include "window/unit1.h"\n#include "disk/atomic_write.h"\n' >"$tmp/shell/ok.cpp"
+  printf '#include <fcntl.h>\n#include "stroke/journal_file.h"\n' >"$tmp/disk/ok.cpp"
   if ! check "$tmp" >/dev/null; then
     echo "self-test: a clean tree was refused" >&2
     return 1
@@ -74,12 +77,14 @@ self_test() {
   printf '#include <QImage>\n' >"$tmp/window/bad.cpp"             # Qt outside shell
   printf '#include <qglobal.h>\n' >"$tmp/stroke/bad.cpp"          # Qt outside shell
   printf '#include "../window/unit1.h"\n' >"$tmp/controls/bad.h"  # climbing out
+  printf '#include <QSaveFile>\n' >"$tmp/disk/bad.cpp"            # Qt in the storage layer
+  printf '#include "window/unit1.h"\n' >"$tmp/disk/bad.h"          # storage includes a layer beside it
   local out
   out="$(check "$tmp" || true)"
   local count
   count="$(grep -c . <<<"$out" || true)"
-  if [ "$count" -ne 6 ]; then
-    printf 'self-test: expected 6 faults, found %s:\n%s\n' "$count" "$out" >&2
+  if [ "$count" -ne 8 ]; then
+    printf 'self-test: expected 8 faults, found %s:\n%s\n' "$count" "$out" >&2
     return 1
   fi
   echo "layer check self-test: passed"

@@ -1,13 +1,17 @@
 #include "shell/board_output.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "shell/qt_image.h"
+#include "shell/save_file.h"
+#include "window/display_name.h"
 
 namespace shell {
 
@@ -20,7 +24,29 @@ std::string PrintImage(const gfx::Surface& image, const std::string& documentNam
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   dialog.setWindowTitle("print drawing");
   if (dialog.exec() != QDialog::Accepted) return "";
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    return PrintToPdfFile(printer, picture);
   return PaintOnPage(printer, picture) ? "" : "the printer could not be started";
+}
+
+// Qt's own PDF output writes the file in place and reports success after a
+// failed write; this one is made in memory and written as every save is.
+std::string PrintToPdfFile(const QPrinter& printer, const QImage& picture) {
+  QByteArray pdf;
+  {
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly)) return "cannot make the PDF";
+    QPdfWriter writer(&buffer);
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    if (!PaintOnPage(writer, picture)) return "cannot make the PDF";
+  }
+  const std::string error = SaveFile(QFile::encodeName(printer.outputFileName()).toStdString(),
+                                     {reinterpret_cast<const std::uint8_t*>(pdf.constData()),
+                                      static_cast<std::size_t>(pdf.size())});
+  return error.empty() ? "" : window::DisplayName(QFile::encodeName(printer.outputFileName()).toStdString()) + ": " + error;
 }
 
 void SetUpPrinter(QPrinter& printer, const QSize& image, const std::string& documentName) {

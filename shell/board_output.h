@@ -18,6 +18,10 @@ void CopyImage(const gfx::Surface& image);
 // or why it failed.
 std::string PrintImage(const gfx::Surface& image, const std::string& documentName);
 
+// The page `printer` was set up for, as a PDF written whole to its output
+// file through SaveFile: "" or why not, with any old file left as it was.
+std::string PrintToPdfFile(const QPrinter& printer, const QImage& picture);
+
 // A landscape page for an image wider than tall, portrait otherwise; the job
 // (and a PDF's title) named `documentName`.
 void SetUpPrinter(QPrinter& printer, const QSize& image, const std::string& documentName);

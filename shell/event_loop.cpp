@@ -47,6 +47,7 @@ void OnQuitSignals(std::function<void()> quit) {
   action.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGHUP, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
 }
 
 void OnSessionEnd(std::function<void()> commit) {

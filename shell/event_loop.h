@@ -10,7 +10,7 @@ namespace shell {
 void CallLater(int ms, std::function<void()> fn);
 // Runs `fn` on the UI thread soon; callable from any thread.
 void PostToUiThread(std::function<void()> fn);
-// SIGTERM and SIGHUP call `quit` from the event loop (not from the signal
+// SIGTERM, SIGHUP and SIGINT call `quit` from the event loop (not from the signal
 // handler); it is expected to end the loop. Once per process.
 void OnQuitSignals(std::function<void()> quit);
 // The desktop session is ending: `commit` runs without asking the user

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -60,6 +61,22 @@ class ExportDialog : public QFileDialog {
   }
 };
 
+// A question box that Escape and the window's close button end with no
+// button clicked, whichever buttons it has.
+class DismissableBox : public QMessageBox {
+ public:
+  explicit DismissableBox(const QString& text)
+      : QMessageBox(QMessageBox::Question, QStringLiteral("freehand"), text, QMessageBox::NoButton,
+                    QApplication::activeWindow()) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return reject();
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+};
+
 }  // namespace
 
 ExportName AskExportName(const std::string& suggested) {
@@ -103,16 +120,32 @@ SaveChangesAnswer AskSaveChanges(const std::string& name) {
   }
 }
 
-bool AskRecover(const std::string& name) {
+RecoverAnswer AskRecover(const std::string& name) {
   QString text = QStringLiteral("recover the unsaved drawing?");
   if (!name.empty()) text += QStringLiteral("\n\nIt belongs to %1.").arg(QString::fromStdString(name));
-  QMessageBox box(QMessageBox::Question, "freehand", text, QMessageBox::NoButton, QApplication::activeWindow());
+  DismissableBox box(text);
   QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
-  box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+  QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
   box.setDefaultButton(recover);
-  box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
   box.exec();
-  return box.clickedButton() == recover;
+  // Only a click (or its mnemonic) counts: a box closed by quitting has none.
+  if (box.clickedButton() == recover) return RecoverAnswer::kRecover;
+  if (box.clickedButton() == discard) return RecoverAnswer::kDiscard;
+  return RecoverAnswer::kNone;
+}
+
+OverwriteAnswer AskOverwrite(const std::string& name) {
+  DismissableBox box(QStringLiteral("%1 was changed by another program since it was opened. Overwrite it?")
+                         .arg(QString::fromStdString(name)));
+  box.setIcon(QMessageBox::Warning);
+  QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
+  QPushButton* saveAs = box.addButton(QStringLiteral("Save &As…"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.exec();
+  if (box.clickedButton() == overwrite) return OverwriteAnswer::kOverwrite;
+  if (box.clickedButton() == saveAs) return OverwriteAnswer::kSaveAs;
+  return OverwriteAnswer::kCancel;
 }
 
 }  // namespace shell

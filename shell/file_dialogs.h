@@ -32,8 +32,19 @@ enum class SaveChangesAnswer { kSave, kDiscard, kCancel };
 // and C) about the drawing `name` ("" while unnamed); Escape or closing the box cancels.
 SaveChangesAnswer AskSaveChanges(const std::string& name);
 
+enum class RecoverAnswer { kRecover, kDiscard, kNone };
+
 // "recover the unsaved drawing?" about the drawing `name` ("" while unnamed):
-// true for Recover (the default button), false for Discard.
-bool AskRecover(const std::string& name);
+// Recover (the default button) or Discard as clicked or chosen by Alt+R or
+// Alt+D; kNone for every other end (Escape, the close button, the program
+// quitting under it), which must leave the journal as it is.
+RecoverAnswer AskRecover(const std::string& name);
+
+enum class OverwriteAnswer { kOverwrite, kSaveAs, kCancel };
+
+// "NAME was changed by another program since it was opened. Overwrite it?"
+// with Overwrite, Save As… and Cancel; Escape, closing the box and every end
+// without a click cancel.
+OverwriteAnswer AskOverwrite(const std::string& name);
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stroke/stored_stroke.h"
+#include "stroke/file_stamp.h"
 #include "stroke/stroke_store.h"
 
 namespace stroke {
@@ -55,10 +56,13 @@ DrawingError DecodeDrawing(std::span<const std::uint8_t> bytes, std::vector<Stor
 // Reads a whole regular file of at most MaxDrawingBytes; refuses directories,
 // FIFOs and devices without blocking, and larger files without reading them.
 // On any error `bytes` is left untouched.
-DrawingError ReadDrawingFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+// With `stamp`, the stamp of the very file read is stored there on success.
+DrawingError ReadDrawingFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                             FileStamp* stamp = nullptr);
 
 // The same for any small file: kTooLarge past maxBytes, checked before reading.
 // Only the file errors (kTooLarge to kNoMemory) come back. `bytes` untouched on error.
-DrawingError ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
+DrawingError ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
+                          FileStamp* stamp = nullptr);
 
 }  // namespace stroke

@@ -21,11 +21,12 @@ struct Fd {
 
 }  // namespace
 
-DrawingError ReadDrawingFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-  return ReadFileUpTo(path, MaxDrawingBytes, bytes);
+DrawingError ReadDrawingFile(const std::string& path, std::vector<std::uint8_t>& bytes, FileStamp* stamp) {
+  return ReadFileUpTo(path, MaxDrawingBytes, bytes, stamp);
 }
 
-DrawingError ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
+DrawingError ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
+                          FileStamp* stamp) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer.
   const Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   if (file.fd < 0) return errno == ENOENT ? DrawingError::kNotFound : DrawingError::kUnreadable;
@@ -49,6 +50,8 @@ DrawingError ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::ve
     if (got > maxBytes) return DrawingError::kTooLarge;
     data.resize(got);
     bytes.swap(data);
+    // Taken before reading: a write racing the read shows as a change later.
+    if (stamp) *stamp = StampOf(st);
   } catch (const std::bad_alloc&) {
     return DrawingError::kNoMemory;
   }

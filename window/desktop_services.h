@@ -11,6 +11,7 @@
 namespace window {
 
 enum class SaveAnswer { kSave, kDiscard, kCancel };
+enum class OverwriteAnswer { kOverwrite, kSaveAs, kCancel };
 enum class FileKind { kDrawing };  // what a file dialog offers; exports have a dialog of their own
 enum class ImageFormat { kPng, kSvg };
 
@@ -26,6 +27,9 @@ struct ExportChoice {
 struct DesktopServices {
   // "save changes?" about the drawing shown as `name`.
   std::function<SaveAnswer(const std::string& name)> askSaveChanges;
+  // "NAME was changed by another program since it was opened. Overwrite it?";
+  // every end of the question but a click on Overwrite or Save As cancels.
+  std::function<OverwriteAnswer(const std::string& name)> askOverwrite;
   // A path from a file dialog, "" when cancelled; `suggested` preselects one, or,
   // ending in '/', is only the folder the dialog starts in.
   std::function<std::string(FileKind kind, bool forSaving, const std::string& suggested)> askFileName;

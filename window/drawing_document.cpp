@@ -10,14 +10,16 @@ bool DrawingDocument::Changed(std::span<const std::uint8_t> record) const {
   return !std::ranges::equal(record, saved_);
 }
 
-void DrawingDocument::Saved(std::string path, std::vector<std::uint8_t> record) {
+void DrawingDocument::Saved(std::string path, std::vector<std::uint8_t> record, std::optional<DiskCopy> disk) {
   path_ = std::move(path);
   saved_ = std::move(record);
+  disk_ = std::move(disk);
 }
 
 void DrawingDocument::Recovered(std::string path) {
   path_ = std::move(path);
   saved_.clear();  // no record encodes to nothing
+  disk_.reset();
 }
 
 std::string DrawingDocument::Caption(bool changed) const {

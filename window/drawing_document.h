@@ -1,10 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "stroke/file_stamp.h"
+
 namespace window {
+
+// The drawing's file as this program last read or wrote it: its stamp and
+// its bytes, to tell whether another program has changed it since.
+struct DiskCopy {
+  stroke::FileStamp stamp;
+  std::vector<std::uint8_t> bytes;
+};
 
 // The drawing as a file: its path ("" while unnamed) and the record's
 // canonical bytes when it was last saved or opened. The record has changed
@@ -20,13 +30,15 @@ class DrawingDocument {
 
   bool Changed(std::span<const std::uint8_t> record) const;
 
-  // After a save to, or an open of, `path`.
-  void Saved(std::string path, std::vector<std::uint8_t> record);
+  // After a save to, or an open of, `path`; `disk`: the file as written or read, when known.
+  void Saved(std::string path, std::vector<std::uint8_t> record, std::optional<DiskCopy> disk = std::nullopt);
+  const std::optional<DiskCopy>& Disk() const { return disk_; }  // none while unnamed or recovered
   // Unsaved work brought back for `path` ("" unnamed): changed, whatever the record.
   void Recovered(std::string path);
   void Swap(DrawingDocument& other) noexcept {
     path_.swap(other.path_);
     saved_.swap(other.saved_);
+    disk_.swap(other.disk_);
   }
 
   // "freehand drawing" while unnamed; else "name - freehand drawing",
@@ -36,6 +48,7 @@ class DrawingDocument {
  private:
   std::string path_;
   std::vector<std::uint8_t> saved_;
+  std::optional<DiskCopy> disk_;
 };
 
 inline constexpr const char* kProgramCaption = "freehand drawing";

@@ -1,11 +1,13 @@
 #include "window/drawing_files.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <new>
 #include <system_error>
 #include <vector>
 
 #include "stroke/drawing_file.h"
+#include "window/absolute_name.h"
 #include "window/board_image.h"
 #include "window/display_name.h"
 #include "window/drawing_svg.h"
@@ -50,6 +52,7 @@ std::string FolderOrWorking(const std::string& folder) {
 const char kUnnamedDrawing[] = "drawing.freehand";
 
 const std::string kNoMemory = stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
+const char kNoWorkingFolder[] = "the working folder cannot be found";
 
 }  // namespace
 
@@ -84,15 +87,36 @@ void DrawingFiles::Refresh(bool documentChanged) noexcept {
   }
 }
 
-bool DrawingFiles::SaveTo(const std::string& path) {
+DrawingFiles::DiskState DrawingFiles::FileOnDisk() const {
+  const std::optional<DiskCopy>& left = document_.Disk();
+  if (!document_.Named() || !left) return DiskState::kAsLeft;
+  errno = 0;
+  const std::optional<stroke::FileStamp> now = stroke::StampOf(document_.Path());
+  if (!now) return errno == ENOENT || errno == ENOTDIR ? DiskState::kGone : DiskState::kAsLeft;
+  if (*now != left->stamp) return DiskState::kChanged;
+  // A clock too coarse to see a rewrite of the same size: the bytes tell.
+  std::vector<std::uint8_t> bytes;
+  if (stroke::ReadDrawingFile(document_.Path(), bytes) != stroke::DrawingError::kNone) return DiskState::kAsLeft;
+  return bytes == left->bytes ? DiskState::kAsLeft : DiskState::kChanged;
+}
+
+bool DrawingFiles::SaveTo(const std::string& given) {
   if (!services_.writeFile) return false;
+  const std::string path = AbsoluteName(given);
+  if (path.empty()) {
+    form_.ShowMessage("not saved: " + DisplayName(given) + ": " + kNoWorkingFolder);
+    return false;
+  }
   std::vector<std::uint8_t> bytes = stroke::EncodeDrawing(board_.Store());
   const std::string error = services_.writeFile(path, bytes);
   if (!error.empty()) {
     form_.ShowMessage("not saved: " + DisplayName(path) + ": " + error);
     return false;
   }
-  document_.Saved(path, std::move(bytes));
+  // What another program does to the file from now on is told by its stamp.
+  std::optional<DiskCopy> disk;
+  if (const std::optional<stroke::FileStamp> stamp = stroke::StampOf(path)) disk = DiskCopy{*stamp, bytes};
+  document_.Saved(path, std::move(bytes), std::move(disk));
   Refresh(true);
   memory_.DrawingUsed(path);
   return true;
@@ -101,6 +125,14 @@ bool DrawingFiles::SaveTo(const std::string& path) {
 bool DrawingFiles::Save() {
   form_.EndDrag();
   if (!document_.Named()) return SaveAs();
+  if (FileOnDisk() == DiskState::kChanged) {
+    if (!services_.askOverwrite) return false;
+    switch (services_.askOverwrite(document_.Name())) {
+      case OverwriteAnswer::kOverwrite: break;
+      case OverwriteAnswer::kSaveAs: return SaveAs();
+      case OverwriteAnswer::kCancel: return false;
+    }
+  }
   return SaveTo(document_.Path());
 }
 
@@ -120,7 +152,8 @@ std::string DrawingFiles::SaveSuggestion() const {
 
 bool DrawingFiles::MayDiscard() {
   form_.EndDrag();
-  if (!Changed()) return true;
+  // A drawing whose file is gone or was replaced is kept nowhere else.
+  if (!Changed() && FileOnDisk() == DiskState::kAsLeft) return true;
   if (!services_.askSaveChanges) return false;
   switch (services_.askSaveChanges(document_.Named() ? document_.Name() : "")) {
     case SaveAnswer::kSave: return Save();
@@ -130,12 +163,15 @@ bool DrawingFiles::MayDiscard() {
   return false;
 }
 
-std::string DrawingFiles::Read(const std::string& path, std::vector<stroke::StoredStroke>& strokes) {
+std::string DrawingFiles::Read(const std::string& path, std::vector<stroke::StoredStroke>& strokes,
+                               DiskCopy* disk) {
   stroke::DrawingError error = stroke::DrawingError::kNone;
   try {
     std::vector<std::uint8_t> bytes;
-    error = stroke::ReadDrawingFile(path, bytes);
+    stroke::FileStamp stamp;
+    error = stroke::ReadDrawingFile(path, bytes, &stamp);
     if (error == stroke::DrawingError::kNone) error = stroke::DecodeDrawing(bytes, strokes);
+    if (error == stroke::DrawingError::kNone && disk) *disk = DiskCopy{stamp, std::move(bytes)};
   } catch (const std::bad_alloc&) {
     error = stroke::DrawingError::kNoMemory;
   }
@@ -146,7 +182,7 @@ std::string DrawingFiles::Read(const std::string& path, std::vector<stroke::Stor
 // its caption. Then the document and the record change together, or neither
 // does, and the caption and the journal follow from what was prepared.
 std::string DrawingFiles::Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes,
-                                bool recovered) {
+                                bool recovered, std::optional<DiskCopy> disk) {
   DrawingDocument next({});
   std::vector<std::uint8_t> bytes;
   std::string caption;
@@ -155,7 +191,7 @@ std::string DrawingFiles::Adopt(const std::string& path, std::span<const stroke:
     if (recovered)
       next.Recovered(path);
     else
-      next.Saved(path, bytes);
+      next.Saved(path, bytes, std::move(disk));
     caption = next.Named() ? next.Caption(recovered) : kProgramCaption;
   } catch (const std::bad_alloc&) {
     return kNoMemory;
@@ -173,8 +209,11 @@ std::string DrawingFiles::Adopt(const std::string& path, std::span<const stroke:
   return "";
 }
 
-std::string DrawingFiles::Take(const std::string& path, std::span<const stroke::StoredStroke> strokes) {
-  std::string error = Adopt(path, strokes, false);
+std::string DrawingFiles::Take(const std::string& given, std::span<const stroke::StoredStroke> strokes,
+                               std::optional<DiskCopy> disk) {
+  const std::string path = AbsoluteName(given);
+  if (path.empty() && !given.empty()) return kNoWorkingFolder;
+  std::string error = Adopt(path, strokes, false, std::move(disk));
   if (!error.empty()) return error;
   try {
     if (services_.callLater)
@@ -188,13 +227,16 @@ std::string DrawingFiles::Take(const std::string& path, std::span<const stroke::
 }
 
 std::string DrawingFiles::Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes) {
-  return Adopt(path, strokes, true);
+  return Adopt(path.starts_with('/') ? path : "", strokes, true);
 }
 
-std::string DrawingFiles::Load(const std::string& path) {
+std::string DrawingFiles::Load(const std::string& given) {
+  const std::string path = AbsoluteName(given);
+  if (path.empty()) return kNoWorkingFolder;
   std::vector<stroke::StoredStroke> strokes;
-  std::string error = Read(path, strokes);
-  if (error.empty()) error = Adopt(path, strokes, false);
+  DiskCopy disk;
+  std::string error = Read(path, strokes, &disk);
+  if (error.empty()) error = Adopt(path, strokes, false, std::move(disk));
   if (error.empty()) memory_.DrawingUsed(path);
   return error;
 }

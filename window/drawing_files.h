@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,7 +28,10 @@ class DrawingFiles {
 
   void SetServices(DesktopServices s) { services_ = std::move(s); }
 
-  bool Save();    // under its name, or as SaveAs while unnamed; true once saved
+  // Under its name, or as SaveAs while unnamed; true once saved. A file that
+  // another program has changed since it was read or saved is replaced only
+  // when the user says so (or saved under another name); a deleted one is written.
+  bool Save();
   bool SaveAs();  // asks for a name; true once saved
   void Open();    // asks about changes, then for a name
   void OpenDropped(const std::string& path);  // asks about changes first
@@ -37,7 +41,8 @@ class DrawingFiles {
   void OpenRecent(const std::string& path);
   void ClearRecent() { memory_.ClearRecent(); }
   void New();     // asks about changes, then empties the record, unnamed
-  // Asks about changes when there are any; false when the user cancels or the save fails.
+  // Asks about changes when there are any, or when the drawing's file is gone
+  // or is no longer the one read or saved; false when the user cancels or the save fails.
   bool MayDiscard();
   void Export();  // asks for a .png or .svg name; never the drawing's own file
   void Copy();
@@ -50,10 +55,15 @@ class DrawingFiles {
   // as the drawing named `path`. Take changes nothing unless it succeeds; the
   // drawing enters the recent list once the event loop runs (callLater), so
   // that a start with a file reads no settings.
-  static std::string Read(const std::string& path, std::vector<stroke::StoredStroke>& strokes);
-  std::string Take(const std::string& path, std::span<const stroke::StoredStroke> strokes);
+  // `disk`, when given, receives the file as read. Names that are not absolute
+  // are taken in the working folder of the moment and kept absolute.
+  static std::string Read(const std::string& path, std::vector<stroke::StoredStroke>& strokes,
+                          DiskCopy* disk = nullptr);
+  std::string Take(const std::string& path, std::span<const stroke::StoredStroke> strokes,
+                   std::optional<DiskCopy> disk = std::nullopt);
   // Unsaved work brought back from a journal: `strokes` as the drawing of
-  // `path` ("" unnamed), changed until saved. Like Take, all or nothing.
+  // `path` ("" unnamed; a name that is not absolute counts as none), changed
+  // until saved. Like Take, all or nothing.
   std::string Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes);
 
   // The board's record changed, or a stroke ended: the caption and the
@@ -66,11 +76,16 @@ class DrawingFiles {
   void EndCleanly() { journal_.End(); }
 
  private:
+  // The drawing's file on disk: as this program left it (or that cannot be
+  // told, or there is none to compare), gone, or changed by another program.
+  enum class DiskState { kAsLeft, kGone, kChanged };
+  DiskState FileOnDisk() const;
   bool SaveTo(const std::string& path);
   void OpenAfterAsking(const std::string& path);
   std::string SaveSuggestion() const;
   std::string ExportSuggestion() const;
-  std::string Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes, bool recovered);
+  std::string Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes, bool recovered,
+                    std::optional<DiskCopy> disk = std::nullopt);
   void Refresh(bool documentChanged) noexcept;
 
   DrawingBoard& board_;

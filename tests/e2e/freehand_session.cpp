@@ -71,7 +71,7 @@ StateHome::~StateHome() {
 }
 
 FreehandSession::FreehandSession(const std::vector<std::string>& args, const std::string& title,
-                                 const StateHome* state) {
+                                 const StateHome* state, const std::string& workingDir) {
   SharedXServer();
   if (state == nullptr) {
     own_state_ = std::make_unique<StateHome>();
@@ -86,7 +86,7 @@ FreehandSession::FreehandSession(const std::vector<std::string>& args, const std
   launched_ms_ = NowMs();
   // FREEHAND_PROGRAM runs another build of the program, a sanitizer build for one.
   const char* program = std::getenv("FREEHAND_PROGRAM");
-  program_ = Child(program != nullptr && *program != '\0' ? program : FREEHAND_EXE, args, fd);
+  program_ = Child(program != nullptr && *program != '\0' ? program : FREEHAND_EXE, args, fd, workingDir);
   close(fd);
 
   // Its own window: other instances may show one of the same title.

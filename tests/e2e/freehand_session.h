@@ -38,9 +38,11 @@ class StateHome {
 class FreehandSession {
  public:
   // Started with `args`, its window (titled `title`) found and painted. Its
-  // state folder is `state`, or a private one of its own when none is given.
+  // state folder is `state`, or a private one of its own when none is given;
+  // it runs in `workingDir`, or in the test's own folder when none is given.
   explicit FreehandSession(const std::vector<std::string>& args = {},
-                           const std::string& title = "freehand drawing", const StateHome* state = nullptr);
+                           const std::string& title = "freehand drawing", const StateHome* state = nullptr,
+                           const std::string& workingDir = "");
   ~FreehandSession();
 
   const std::string& WindowId() const { return window_; }

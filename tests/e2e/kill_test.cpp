@@ -20,6 +20,7 @@
 #include <random>
 
 #include "tests/e2e/journal_model.h"
+#include "tests/e2e/own_display.h"
 #include "tests/e2e/random_session.h"
 
 namespace e2e {
@@ -103,18 +104,6 @@ void RecoverAndCheck(const StateHome& state, const RandomSession::Killed& killed
   }
   if (FailuresSoFar() > failuresBefore) ++figures.lost;
 }
-
-// The X server of a test, in place of the shared one while it lives.
-class OwnDisplay {
- public:
-  OwnDisplay() { SharedXServer(); }  // made first, so that it never takes the place of ours
-  ~OwnDisplay() { setenv("DISPLAY", SharedXServer().Display().c_str(), 1); }
-  XServer& Start() { return server_.emplace(); }
-  void Drop() { server_.reset(); }
-
- private:
-  std::optional<XServer> server_;
-};
 
 TEST(Kill, ProgramKilledAtARandomMomentLosesNoFinishedStroke) {
   const int kills = static_cast<int>(EnvNumber("FREEHAND_KILLS", 5));

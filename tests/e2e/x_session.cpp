@@ -13,7 +13,8 @@
 
 namespace e2e {
 
-Child::Child(const std::string& program, const std::vector<std::string>& args, int outputFd) {
+Child::Child(const std::string& program, const std::vector<std::string>& args, int outputFd,
+             const std::string& workingDir) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -24,6 +25,10 @@ Child::Child(const std::string& program, const std::vector<std::string>& args, i
     if (outputFd >= 0) {
       dup2(outputFd, STDOUT_FILENO);
       dup2(outputFd, STDERR_FILENO);
+    }
+    if (!workingDir.empty() && chdir(workingDir.c_str()) != 0) {
+      std::perror(workingDir.c_str());
+      _exit(127);
     }
     execvp(program.c_str(), argv.data());
     std::perror(program.c_str());

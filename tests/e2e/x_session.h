@@ -9,8 +9,10 @@ namespace e2e {
 class Child {
  public:
   Child() = default;
-  // `outputFd`, when given, receives the child's standard output and error.
-  Child(const std::string& program, const std::vector<std::string>& args, int outputFd = -1);
+  // `outputFd`, when given, receives the child's standard output and error;
+  // `workingDir`, when given, is the folder it runs in.
+  Child(const std::string& program, const std::vector<std::string>& args, int outputFd = -1,
+        const std::string& workingDir = "");
   Child(Child&& o) noexcept : pid_(o.pid_) { o.pid_ = -1; }
   Child& operator=(Child&& o) noexcept;
   ~Child() { Stop(); }

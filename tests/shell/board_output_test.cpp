@@ -13,10 +13,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "shell/qt_image.h"
 #include "tests/shell/shown_form.h"
+#include "tests/support/tmpfs_mount.h"
 
 namespace shell_test {
 namespace {
@@ -49,6 +51,32 @@ TEST(BoardOutput, PrintsToAPdfFile) {
   EXPECT_EQ(head, "%PDF-");
   pdf.seekg(0, std::ios::end);
   EXPECT_GT(pdf.tellg(), 1000);  // a page with an image on it
+}
+
+// Printing to a PDF file on a full disk: the failure is told and the old PDF
+// stays whole (Qt's own PDF output would report success and leave it cut).
+TEST(BoardOutput, APdfThatDoesNotFitIsToldAndTheOldOneStays) {
+  test_support::TmpfsMount mount(0, "size=64k");
+  if (!mount.Error().empty()) GTEST_SKIP() << mount.Error();
+  const std::string pdf = mount.Path() + "/freehand drawing.pdf";
+  const std::string old = "%PDF-1.4 an old print\n%%EOF\n";
+  std::ofstream(pdf, std::ios::binary) << old;
+  test_support::FillToTheLastByte(mount.Path());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  shell::SetUpPrinter(printer, QSize(800, 500), "freehand drawing");
+  const std::string error = shell::PrintToPdfFile(printer, shell::ToQImage(gfx::Surface(800, 500, 0x123456)));
+  EXPECT_NE(error.find("no space left on device"), std::string::npos) << error;
+  std::ifstream in(pdf, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+
+  ASSERT_EQ(::unlink((mount.Path() + "/filler").c_str()), 0);
+  ASSERT_EQ(shell::PrintToPdfFile(printer, shell::ToQImage(gfx::Surface(800, 500, 0x123456))), "");
+  std::ifstream again(pdf, std::ios::binary);
+  const std::string written(std::istreambuf_iterator<char>(again), {});
+  EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(written.find("%%EOF"), std::string::npos) << "a PDF cut short";
 }
 
 // What a program printed on stdout; nothing when it could not run or failed.

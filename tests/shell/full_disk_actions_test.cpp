@@ -14,7 +14,7 @@
 
 #include "shell/save_file.h"
 #include "tests/shell/file_helpers.h"
-#include "tests/shell/tmpfs_mount.h"
+#include "tests/support/tmpfs_mount.h"
 #include "toolkit/headless_host.h"
 #include "window/unit1.h"
 
@@ -44,7 +44,7 @@ class FullDiskActions : public ::testing::Test {
     form.MouseMove(tk::ssLeft, 16 + x1, 104 + y1);
     form.MouseUp(tk::mbLeft, 0, 16 + x1, 104 + y1);
   }
-  shell_test::TmpfsMount disk{MS_NOSUID | MS_NODEV, "size=64k"};
+  test_support::TmpfsMount disk{MS_NOSUID | MS_NODEV, "size=64k"};
   tk::HeadlessHost host;
   window::TForm1 form;
   std::string target;
@@ -60,7 +60,7 @@ TEST_F(FullDiskActions, NothingReportsSuccessAndNoOldFileChanges) {
   files::Write(Path("a.svg"), Bytes(100, 's'));
   files::Write(Path("b.freehand"), Bytes(100, 'b'));
   Drag(10, 30, 300, 200);  // unsaved from here on
-  shell_test::FillToTheLastByte(disk.Path());
+  test_support::FillToTheLastByte(disk.Path());
   const std::vector<std::string> entries = files::Entries(disk.Path());
   const struct Case {
     const char* action;

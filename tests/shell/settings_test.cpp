@@ -21,7 +21,7 @@
 #include "shell/settings.h"
 #include "stroke/drawing_file.h"
 #include "tests/shell/file_helpers.h"
-#include "tests/shell/tmpfs_mount.h"
+#include "tests/support/tmpfs_mount.h"
 #include "toolkit/headless_host.h"
 #include "window/unit1.h"
 
@@ -96,13 +96,13 @@ TEST(Settings, BrokenFilesNeverStopTheProgram) {
       {"a full configuration folder",
        [&](const std::string& folder, Strings&) {
          ASSERT_EQ(shell::Settings(folder + "/freehand.conf").Remember(kKey, kOld), "");
-         shell_test::FillToTheLastByte(folder);
+         test_support::FillToTheLastByte(folder);
        },
        kOld, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    shell_test::TmpfsMount disk(MS_NOSUID | MS_NODEV, "size=64k");
+    test_support::TmpfsMount disk(MS_NOSUID | MS_NODEV, "size=64k");
     if (!disk.Error().empty()) GTEST_SKIP() << disk.Error();
     Strings skip;
     c.breakIt(disk.Path(), skip);
@@ -138,9 +138,9 @@ TEST(Settings, BrokenFilesNeverStopTheProgram) {
 // The main window on the program's own settings and saves, its settings on a
 // full file system: the drawing is saved as ever and no box is shown.
 TEST(Settings, AFullConfigurationFolderLosesNoDrawing) {
-  shell_test::TmpfsMount config(MS_NOSUID | MS_NODEV, "size=64k");
+  test_support::TmpfsMount config(MS_NOSUID | MS_NODEV, "size=64k");
   if (!config.Error().empty()) GTEST_SKIP() << config.Error();
-  shell_test::FillToTheLastByte(config.Path());
+  test_support::FillToTheLastByte(config.Path());
   files::TempFolder drawings("freehand-settings-drawings");
   tk::HeadlessHost host;
   window::TForm1 form;

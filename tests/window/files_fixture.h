@@ -21,7 +21,7 @@ class FilesTest : public BoardTest {
   FilesTest() {
     char dir[] = "/tmp/freehand-files-XXXXXX";
     folder = mkdtemp(dir);
-    window::DesktopServices s;
+    window::DesktopServices& s = fakes;
     s.askSaveChanges = [this](const std::string& name) {
       asked.push_back("save changes? " + name);
       return Next(answers);
@@ -80,6 +80,7 @@ class FilesTest : public BoardTest {
   }
 
   std::string folder;
+  window::DesktopServices fakes;  // the services the window was given
   std::vector<window::SaveAnswer> answers;
   std::vector<std::string> names;  // "" cancels the dialog
   std::string writeError;

@@ -1,7 +1,7 @@
 // The journal writer: only the newest state reaches the disk, removals keep
 // their place among writes, and a full disk is reported once while the
 // previous journal stays whole.
-#include "shell/journal_writer.h"
+#include "disk/journal_writer.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell/tmpfs_mount.h"
+#include "tests/support/tmpfs_mount.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST_F(JournalWriterTest, OnlyTheNewestWaitingStateIsWritten) {
   std::atomic<int> written = 0;
   std::vector<std::string> failures;
   {
-    shell::JournalWriter writer(path);
+    disk::JournalWriter writer(path);
     writer.OnWritten = [&] {
       if (written++ == 0) {
         entered.count_down();
@@ -102,7 +102,7 @@ TEST_F(JournalWriterTest, RemovalKeepsItsPlaceAmongWrites) {
   for (const Case& c : kCases) {
     fs::remove(path);
     std::vector<std::string> failures;
-    shell::JournalWriter writer(path);
+    disk::JournalWriter writer(path);
     writer.OnFailure = [&](const std::string& reason) { failures.push_back(reason); };
     for (Step s : c.steps) {
       if (s == kWriteA) writer.Write(a_);
@@ -132,12 +132,12 @@ void Fill(const std::string& filler) {
 
 // A real full file system: a small tmpfs.
 TEST(JournalWriterFullDisk, ReportedOnceUntilAWriteSucceedsAndThePreviousJournalStays) {
-  const shell_test::TmpfsMount mount(0, "size=256k,mode=0700");
+  const test_support::TmpfsMount mount(0, "size=256k,mode=0700");
   if (!mount.Error().empty()) GTEST_SKIP() << mount.Error();
   const std::string path = mount.Path() + "/me.journal", filler = mount.Path() + "/filler";
   const Bytes first(100, '1'), big(20000, '2'), next(50, '3');
   std::vector<std::string> failures;
-  shell::JournalWriter writer(path);
+  disk::JournalWriter writer(path);
   writer.OnFailure = [&](const std::string& reason) { failures.push_back(reason); };
 
   writer.Write(first);

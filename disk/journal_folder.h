@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "stroke/journal_file.h"
 
-namespace shell {
+namespace disk {
 
 // A journal left by an instance that is no longer running. Its lock is held
 // until Remove, MoveAside, Release or destruction, so no other instance is
@@ -59,8 +60,15 @@ class JournalFolder {
   // new id, locked at once. "" or the system's reason; nothing is claimed on failure.
   // Claiming again while claimed does nothing.
   std::string Claim();
-  // Where this instance's journal goes; "" until claimed.
-  const std::string& JournalPath() const { return journal_; }
+  // Before each write of the journal, from any thread: makes sure this instance
+  // still holds its lock file, so no other instance takes the journal for one
+  // left behind. A lock file that is gone (the folder removed, say) is made
+  // again and locked; when another instance holds its name, a new id is
+  // claimed. Sets `journal` to where the journal goes now; "" or the reason
+  // (then nothing may be written, and the claim is kept as it was when possible).
+  std::string Reclaim(std::string& journal);
+  // Where this instance's journal goes; "" until claimed. Reclaim may change it.
+  std::string JournalPath() const;
   // Every `*.journal` in the folder whose lock could be taken (a missing lock file is
   // made), oldest first by modification time. Never this or any running instance's
   // own; none when the folder is missing or unreadable.
@@ -70,10 +78,13 @@ class JournalFolder {
   std::string RemoveOwn();
 
  private:
+  std::string ClaimNew();  // Claim with mutex_ held and nothing claimed
+
+  mutable std::mutex mutex_;  // the claim below, for Reclaim on the writer's thread
   std::string dir_;
   std::string journal_;
   std::string lock_;
   int fd_ = -1;  // our lock file, flock'ed while claimed
 };
 
-}  // namespace shell
+}  // namespace disk

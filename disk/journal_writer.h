@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace shell {
+namespace disk {
 
 // Writes the journal of unsaved work on a thread of its own, so the caller
 // never waits on the disk. Only the newest state counts: a write or removal
@@ -20,12 +20,15 @@ class JournalWriter {
   JournalWriter(const JournalWriter&) = delete;
   JournalWriter& operator=(const JournalWriter&) = delete;
 
-  // Both are called on the writer thread, must not throw, and are set before
+  // These are called on the writer thread, must not throw, and are set before
   // the first Write or Remove.
   // The first failure, with the system's lower-case reason; the next is
   // reported only after a write or removal has succeeded again.
   std::function<void(const std::string& reason)> OnFailure;
   std::function<void()> OnWritten;  // a journal has just reached the disk
+  // Before each write: "" once the journal may be written, with `path` set to
+  // where it goes from now on (removals follow it), or why not, which fails the write.
+  std::function<std::string(std::string& path)> BeforeWrite;
 
   void Write(std::vector<std::uint8_t> journal);  // the journal file becomes these bytes
   void Remove();                                  // the journal file goes (none is fine)
@@ -36,7 +39,7 @@ class JournalWriter {
   void Queue(Job job, std::vector<std::uint8_t> bytes);
   void Run();
 
-  const std::string path_;
+  std::string path_;  // the writer thread's own once it runs
   std::mutex mutex_;
   std::condition_variable wake_;      // a job or the end for the thread
   std::condition_variable finished_;  // the thread has finished a job
@@ -49,4 +52,4 @@ class JournalWriter {
   std::thread thread_;    // last: starts once everything above is ready
 };
 
-}  // namespace shell
+}  // namespace disk

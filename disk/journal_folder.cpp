@@ -1,4 +1,4 @@
-#include "shell/journal_folder.h"
+#include "disk/journal_folder.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,7 +15,7 @@
 #include <tuple>
 #include <utility>
 
-namespace shell {
+namespace disk {
 
 namespace {
 
@@ -133,7 +133,7 @@ void JournalOrphan::Release() {
 }
 
 JournalFolder::~JournalFolder() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) ::close(fd_);  // no other thread uses the folder any more
 }
 
 std::string JournalFolder::DefaultDir() { return DirFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")); }
@@ -146,7 +146,56 @@ std::string JournalFolder::DirFor(const char* stateHome, const char* home) {
 }
 
 std::string JournalFolder::Claim() {
-  if (fd_ >= 0) return "";
+  const std::lock_guard guard(mutex_);
+  return fd_ >= 0 ? "" : ClaimNew();
+}
+
+std::string JournalFolder::JournalPath() const {
+  const std::lock_guard guard(mutex_);
+  return journal_;
+}
+
+std::string JournalFolder::Reclaim(std::string& journal) {
+  const std::lock_guard guard(mutex_);
+  if (fd_ < 0) return "the journal has no lock";
+  if (StillAt(fd_, lock_)) {
+    journal = journal_;
+    return "";
+  }
+  if (std::string reason = MakeFolders(dir_); !reason.empty()) return reason;
+  // O_EXCL: a lock file made meanwhile under our name is another instance's.
+  int err = 0;
+  const int fd = ::open(lock_.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    err = errno;
+  } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    err = errno;
+  } else if (StillAt(fd, lock_)) {
+    ::close(fd_);
+    fd_ = fd;
+    journal = journal_;
+    return "";
+  } else {
+    err = EEXIST;  // replaced under us just now
+  }
+  if (fd >= 0) ::close(fd);
+  if (err != EEXIST && err != EWOULDBLOCK) return Reason(err);
+  // Another instance has our name (it took the journal for one left behind):
+  // its journal is theirs to offer, ours goes under a new id.
+  const int old = std::exchange(fd_, -1);
+  const std::string oldLock = std::exchange(lock_, {}), oldJournal = std::exchange(journal_, {});
+  if (std::string reason = ClaimNew(); !reason.empty()) {
+    fd_ = old;
+    lock_ = oldLock;
+    journal_ = oldJournal;
+    return reason;
+  }
+  ::close(old);
+  journal = journal_;
+  return "";
+}
+
+std::string JournalFolder::ClaimNew() {
   if (std::string reason = MakeFolders(dir_); !reason.empty()) return reason;
   // A new name can meet a journal left under the same id whose lock file was
   // missing, or a taker of such a journal: then that id is left to them.
@@ -213,6 +262,7 @@ std::vector<JournalOrphan> JournalFolder::TakeOrphans() const {
 }
 
 std::string JournalFolder::RemoveOwn() {
+  const std::lock_guard guard(mutex_);
   if (fd_ < 0) return "";
   std::string reason;
   if (::unlink(journal_.c_str()) != 0 && errno != ENOENT) reason = Reason(errno);
@@ -224,4 +274,4 @@ std::string JournalFolder::RemoveOwn() {
   return reason;
 }
 
-}  // namespace shell
+}  // namespace disk

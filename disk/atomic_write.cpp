@@ -1,4 +1,4 @@
-#include "shell/atomic_write.h"
+#include "disk/atomic_write.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace shell {
+namespace disk {
 
 namespace {
 
@@ -158,4 +158,4 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
   return error == 0 ? "" : Reason(error);
 }
 
-}  // namespace shell
+}  // namespace disk

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-namespace shell {
+namespace disk {
 
 // Replaces the regular file `path` (or creates it) with `bytes`, through a
 // temporary file beside it that is written and synced without a name where
@@ -16,4 +16,4 @@ namespace shell {
 // syncing the folder after the rename: reported, the new bytes are in place.
 std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
-}  // namespace shell
+}  // namespace disk

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace shell_test {
+namespace test_support {
 
 // A small tmpfs on a fresh folder for one test, unmounted afterwards: a real
 // read-only or full file system rather than a stand-in. Mounting needs root
@@ -57,4 +57,4 @@ inline void FillToTheLastByte(const std::string& folder) {
   ASSERT_EQ(::close(fd), 0);
 }
 
-}  // namespace shell_test
+}  // namespace test_support

@@ -1,7 +1,8 @@
 // The journal folder: where it is, claiming this instance's journal, and
 // taking over journals whose instance is gone (each by one taker only, oldest
 // first), on a real folder, with a process that really died.
-#include "shell/journal_folder.h"
+#include "disk/journal_folder.h"
+#include "disk/journal_writer.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,11 +18,12 @@
 #include <fstream>
 #include <iterator>
 #include <latch>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "tests/shell/tmpfs_mount.h"
+#include "tests/support/tmpfs_mount.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ TEST(JournalFolderDir, StateHomeFirstThenHomeAbsolutePathsOnly) {
       {"relative", "relative", ""},
   };
   for (const Case& c : kCases)
-    EXPECT_EQ(shell::JournalFolder::DirFor(c.stateHome, c.home), c.dir)
+    EXPECT_EQ(disk::JournalFolder::DirFor(c.stateHome, c.home), c.dir)
         << (c.stateHome ? c.stateHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
 }
 
@@ -79,7 +81,7 @@ class JournalFolderTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  static std::vector<std::string> Paths(const std::vector<shell::JournalOrphan>& orphans) {
+  static std::vector<std::string> Paths(const std::vector<disk::JournalOrphan>& orphans) {
     std::vector<std::string> paths;
     for (const auto& o : orphans) paths.push_back(o.Path());
     return paths;
@@ -102,7 +104,7 @@ class JournalFolderTest : public ::testing::Test {
 };
 
 TEST_F(JournalFolderTest, ClaimMakesThePrivateFolderAndHoldsTheLockUntilTheCleanEnd) {
-  shell::JournalFolder mine(folder);
+  disk::JournalFolder mine(folder);
   EXPECT_EQ(mine.JournalPath(), "");
   ASSERT_EQ(mine.Claim(), "");
   for (const std::string& made : {root + "/state", folder}) {
@@ -126,17 +128,17 @@ TEST_F(JournalFolderTest, ClaimMakesThePrivateFolderAndHoldsTheLockUntilTheClean
 TEST_F(JournalFolderTest, ARunningInstancesJournalIsNoOrphanUntilItEnds) {
   std::string journal;
   {
-    shell::JournalFolder first(folder);
+    disk::JournalFolder first(folder);
     ASSERT_EQ(first.Claim(), "");
     journal = first.JournalPath();
     Put(journal, bytes_);
-    shell::JournalFolder second(folder);
+    disk::JournalFolder second(folder);
     ASSERT_EQ(second.Claim(), "");
     EXPECT_NE(second.JournalPath(), journal);
     EXPECT_TRUE(second.TakeOrphans().empty());
     EXPECT_TRUE(first.TakeOrphans().empty());  // nor its own
   }  // both end without RemoveOwn, as a killed process would
-  shell::JournalFolder next(folder);
+  disk::JournalFolder next(folder);
   auto orphans = next.TakeOrphans();
   ASSERT_EQ(Paths(orphans), (std::vector<std::string>{journal}));
   Bytes read;
@@ -153,7 +155,7 @@ TEST_F(JournalFolderTest, AKilledInstancesJournalIsTakenByExactlyOneTaker) {
   ASSERT_GE(child, 0);
   if (child == 0) {  // only system calls and plain code from here on
     ::close(pipe_fds[0]);
-    shell::JournalFolder own(folder);
+    disk::JournalFolder own(folder);
     std::string said = own.Claim().empty() ? own.JournalPath() : "";
     if (!said.empty()) Put(said, bytes_);
     said += '\n';
@@ -176,33 +178,33 @@ TEST_F(JournalFolderTest, AKilledInstancesJournalIsTakenByExactlyOneTaker) {
   ASSERT_FALSE(journal.empty()) << "the child could not claim a journal";
   ASSERT_EQ(Read(journal), bytes_);
 
-  EXPECT_TRUE(shell::JournalFolder(folder).TakeOrphans().empty()) << "taken from a living process";
+  EXPECT_TRUE(disk::JournalFolder(folder).TakeOrphans().empty()) << "taken from a living process";
 
   ASSERT_EQ(::kill(child, SIGKILL), 0);
   ASSERT_EQ(::waitpid(child, nullptr, 0), child);
   reaper.pid = 0;  // reaped
 
-  std::vector<shell::JournalOrphan> got[2];
+  std::vector<disk::JournalOrphan> got[2];
   {
     std::latch start(2);
     auto take = [&](int i) {
-      shell::JournalFolder taker(folder);
+      disk::JournalFolder taker(folder);
       start.arrive_and_wait();
       got[i] = taker.TakeOrphans();
     };
     std::jthread a(take, 0), b(take, 1);
   }
   ASSERT_EQ(got[0].size() + got[1].size(), 1u);
-  shell::JournalOrphan& orphan = got[0].empty() ? got[1][0] : got[0][0];
+  disk::JournalOrphan& orphan = got[0].empty() ? got[1][0] : got[0][0];
   EXPECT_EQ(orphan.Path(), journal);
-  EXPECT_TRUE(shell::JournalFolder(folder).TakeOrphans().empty()) << "taken twice";
+  EXPECT_TRUE(disk::JournalFolder(folder).TakeOrphans().empty()) << "taken twice";
 
   orphan.Release();  // left for a later start
-  auto again = shell::JournalFolder(folder).TakeOrphans();
+  auto again = disk::JournalFolder(folder).TakeOrphans();
   ASSERT_EQ(Paths(again), (std::vector<std::string>{journal}));
   EXPECT_EQ(again[0].Remove(), "");
   EXPECT_TRUE(Entries().empty());
-  EXPECT_TRUE(shell::JournalFolder(folder).TakeOrphans().empty());
+  EXPECT_TRUE(disk::JournalFolder(folder).TakeOrphans().empty());
 }
 
 TEST_F(JournalFolderTest, OrphansComeOldestFirstAndOthersAreLeftAlone) {
@@ -215,7 +217,7 @@ TEST_F(JournalFolderTest, OrphansComeOldestFirstAndOthersAreLeftAlone) {
   Put(folder + "/f.lock", {});
   ASSERT_EQ(mkfifo((folder + "/g.journal").c_str(), 0600), 0);  // newest; offered, to be refused and moved aside
 
-  shell::JournalFolder taker(folder);
+  disk::JournalFolder taker(folder);
   auto orphans = taker.TakeOrphans();
   EXPECT_EQ(Paths(orphans), (std::vector<std::string>{folder + "/c.journal", folder + "/a.journal",
                                                       folder + "/b.journal", folder + "/g.journal"}));
@@ -231,28 +233,28 @@ TEST_F(JournalFolderTest, OrphansComeOldestFirstAndOthersAreLeftAlone) {
 TEST_F(JournalFolderTest, MovedAsideKeepsItsBytesUnderANewNameAndIsNotOfferedAgain) {
   const Bytes second{'2'};
   Plant("a.journal", bytes_, 1000);
-  auto first = shell::JournalFolder(folder).TakeOrphans();
+  auto first = disk::JournalFolder(folder).TakeOrphans();
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0].MoveAside(), folder + "/a.journal.damaged");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.journal.damaged"}));  // the lock file went too
   EXPECT_EQ(Read(folder + "/a.journal.damaged"), bytes_);
-  EXPECT_TRUE(shell::JournalFolder(folder).TakeOrphans().empty());
+  EXPECT_TRUE(disk::JournalFolder(folder).TakeOrphans().empty());
 
   Plant("a.journal", second, 2000);  // the same id again: the first one kept is not replaced
-  auto next = shell::JournalFolder(folder).TakeOrphans();
+  auto next = disk::JournalFolder(folder).TakeOrphans();
   ASSERT_EQ(next.size(), 1u);
   EXPECT_EQ(next[0].MoveAside(), folder + "/a.journal.damaged-2");
   EXPECT_EQ(Read(folder + "/a.journal.damaged"), bytes_);
   EXPECT_EQ(Read(folder + "/a.journal.damaged-2"), second);
-  EXPECT_TRUE(shell::JournalFolder(folder).TakeOrphans().empty());
+  EXPECT_TRUE(disk::JournalFolder(folder).TakeOrphans().empty());
 }
 
 // chmod does not stop root, so the folder is a tmpfs mounted read-only.
 TEST(JournalFolderReadOnly, ClaimGivesTheSystemsReason) {
-  const shell_test::TmpfsMount mount(MS_RDONLY, "size=64k");
+  const test_support::TmpfsMount mount(MS_RDONLY, "size=64k");
   if (!mount.Error().empty()) GTEST_SKIP() << mount.Error();
   for (const std::string& dir : {mount.Path(), mount.Path() + "/state/freehand"}) {
-    shell::JournalFolder folder(dir);
+    disk::JournalFolder folder(dir);
     EXPECT_EQ(folder.Claim(), "read-only file system") << dir;
     EXPECT_EQ(folder.JournalPath(), "") << dir;
     EXPECT_TRUE(folder.TakeOrphans().empty()) << dir;
@@ -260,3 +262,64 @@ TEST(JournalFolderReadOnly, ClaimGivesTheSystemsReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// An instance's journal written through its writer with the folder's reclaim, as the program does.
+struct Writing {
+  explicit Writing(const std::string& folder) : own(folder) {}
+  std::string Start() {
+    if (std::string e = own.Claim(); !e.empty()) return e;
+    writer = std::make_unique<disk::JournalWriter>(own.JournalPath());
+    writer->BeforeWrite = [this](std::string& path) { return own.Reclaim(path); };
+    return "";
+  }
+  disk::JournalFolder own;
+  std::unique_ptr<disk::JournalWriter> writer;
+};
+
+}  // namespace
+
+// The state folder removed under a running instance, made again by a new
+// one: the running instance's next journal comes with its lock again, so a
+// third start never takes it for one left behind.
+TEST_F(JournalFolderTest, AFolderRemovedUnderARunningInstanceGetsItsLockBackBeforeItsJournal) {
+  Writing a(folder);
+  ASSERT_EQ(a.Start(), "");
+  const std::string journal = a.own.JournalPath();
+  a.writer->Write(bytes_);
+  a.writer->Flush();
+  fs::remove_all(folder);
+
+  disk::JournalFolder b(folder);
+  ASSERT_EQ(b.Claim(), "");
+  a.writer->Write({'F', 'H', 'J', 2});
+  a.writer->Flush();
+  ASSERT_EQ(Read(journal), (Bytes{'F', 'H', 'J', 2})) << "the journal went elsewhere";
+  EXPECT_TRUE(Locked(LockOf(journal)));
+  EXPECT_TRUE(disk::JournalFolder(folder).TakeOrphans().empty()) << "a running instance's journal was taken";
+}
+
+// Someone else holds a lock file under this instance's name (its own was
+// deleted and a starting instance took the journal for one left behind): the
+// journal moves to a new name of its own and the other one is left to them.
+TEST_F(JournalFolderTest, ALockNameTakenByAnotherMovesTheJournalToANewName) {
+  Writing a(folder);
+  ASSERT_EQ(a.Start(), "");
+  const std::string first = a.own.JournalPath();
+  a.writer->Write(bytes_);
+  a.writer->Flush();
+  ASSERT_EQ(::unlink(LockOf(first).c_str()), 0);
+  const int theirs = ::open(LockOf(first).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(theirs, 0);
+  ASSERT_EQ(::flock(theirs, LOCK_EX | LOCK_NB), 0);
+
+  a.writer->Write({'F', 'H', 'J', 3});
+  a.writer->Flush();
+  const std::string now = a.own.JournalPath();
+  EXPECT_NE(now, first);
+  EXPECT_EQ(Read(now), (Bytes{'F', 'H', 'J', 3}));
+  EXPECT_TRUE(Locked(LockOf(now)));
+  EXPECT_EQ(Read(first), bytes_) << "the journal another instance holds was touched";
+  ::close(theirs);
+}

@@ -1,4 +1,4 @@
-#include "shell/journal_writer.h"
+#include "disk/journal_writer.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <system_error>
 #include <utility>
 
-#include "shell/atomic_write.h"
+#include "disk/atomic_write.h"
 
-namespace shell {
+namespace disk {
 
 namespace {
 
@@ -79,7 +79,8 @@ void JournalWriter::Run() {
 
     std::string reason;
     try {
-      reason = job == Job::kWrite ? WriteFileAtomically(path_, bytes) : RemoveFile(path_);
+      if (job == Job::kWrite && BeforeWrite) reason = BeforeWrite(path_);
+      if (reason.empty()) reason = job == Job::kWrite ? WriteFileAtomically(path_, bytes) : RemoveFile(path_);
     } catch (const std::bad_alloc&) {  // nothing may escape this thread
       reason = "not enough memory";
     }
@@ -98,4 +99,4 @@ void JournalWriter::Run() {
   }
 }
 
-}  // namespace shell
+}  // namespace disk
