@@ -16,10 +16,10 @@ void DrawingDocument::Saved(std::string path, std::vector<std::uint8_t> record, 
   disk_ = std::move(disk);
 }
 
-void DrawingDocument::Recovered(std::string path) {
+void DrawingDocument::Recovered(std::string path, std::optional<DiskCopy> disk) {
   path_ = std::move(path);
   saved_.clear();  // no record encodes to nothing
-  disk_.reset();
+  disk_ = std::move(disk);
 }
 
 std::string DrawingDocument::Caption(bool changed) const {

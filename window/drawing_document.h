@@ -32,9 +32,10 @@ class DrawingDocument {
 
   // After a save to, or an open of, `path`; `disk`: the file as written or read, when known.
   void Saved(std::string path, std::vector<std::uint8_t> record, std::optional<DiskCopy> disk = std::nullopt);
-  const std::optional<DiskCopy>& Disk() const { return disk_; }  // none while unnamed or recovered
-  // Unsaved work brought back for `path` ("" unnamed): changed, whatever the record.
-  void Recovered(std::string path);
+  const std::optional<DiskCopy>& Disk() const { return disk_; }  // none while unnamed
+  // Unsaved work brought back for `path` ("" unnamed): changed, whatever the
+  // record; `disk`: the file as it is at the recovery, when there is one.
+  void Recovered(std::string path, std::optional<DiskCopy> disk = std::nullopt);
   void Swap(DrawingDocument& other) noexcept {
     path_.swap(other.path_);
     saved_.swap(other.saved_);

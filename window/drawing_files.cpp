@@ -189,7 +189,7 @@ std::string DrawingFiles::Adopt(const std::string& path, std::span<const stroke:
   try {
     bytes = stroke::EncodeDrawing(strokes);  // canonical: the very bytes of the file read
     if (recovered)
-      next.Recovered(path);
+      next.Recovered(path, std::move(disk));
     else
       next.Saved(path, bytes, std::move(disk));
     caption = next.Named() ? next.Caption(recovered) : kProgramCaption;
@@ -227,7 +227,18 @@ std::string DrawingFiles::Take(const std::string& given, std::span<const stroke:
 }
 
 std::string DrawingFiles::Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes) {
-  return Adopt(path.starts_with('/') ? path : "", strokes, true);
+  const std::string named = path.starts_with('/') ? path : "";
+  // The file as it is now is what the user was told the drawing belongs to:
+  // another program's change after this is asked about at Save.
+  std::optional<DiskCopy> disk;
+  try {
+    DiskCopy now;
+    if (!named.empty() && stroke::ReadDrawingFile(named, now.bytes, &now.stamp) == stroke::DrawingError::kNone)
+      disk = std::move(now);
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
+  }
+  return Adopt(named, strokes, true, std::move(disk));
 }
 
 std::string DrawingFiles::Load(const std::string& given) {

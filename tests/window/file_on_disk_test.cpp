@@ -180,6 +180,30 @@ TEST_F(FileOnDiskTest, AFileGoneOrReplacedCountsAsUnsavedWork) {
   }
 }
 
+// A recovered drawing saves back to its file as that was at the recovery; a
+// change another program makes after that is asked about.
+TEST_F(FileOnDiskTest, ARecoveredDrawingTakesItsFileAsItIsAtTheRecovery) {
+  Drag(10, 10, 60, 10);
+  SaveAs("r.freehand");
+  std::vector<stroke::StoredStroke> strokes;
+  ASSERT_EQ(window::DrawingFiles::Read(Path("r.freehand"), strokes), "");
+  form.Files().New();
+  ApplyChange(Change::kReplacedByRename, Path("r.freehand"), folder);  // before the crash's drawing comes back
+  ASSERT_EQ(form.Files().Recover(Path("r.freehand"), strokes), "");
+  asked.clear();
+  ASSERT_TRUE(form.Files().Save());
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(Read(Path("r.freehand")), stroke::EncodeDrawing(Store()));
+
+  ASSERT_EQ(form.Files().Recover(Path("r.freehand"), strokes), "");
+  ApplyChange(Change::kTruncated, Path("r.freehand"), folder);
+  const std::vector<std::uint8_t> theirs = Read(Path("r.freehand"));
+  overwrites = {OverwriteAnswer::kCancel};
+  EXPECT_FALSE(form.Files().Save());
+  EXPECT_EQ(asked, (std::vector<std::string>{"overwrite? r.freehand"}));
+  EXPECT_EQ(Read(Path("r.freehand")), theirs);
+}
+
 // Names that are not absolute are taken in the working folder of the moment
 // and kept absolute: the journal, the caption's file and later saves do not
 // follow the working folder; a journal's relative name brings the drawing back unnamed.
