@@ -26,6 +26,7 @@ class DrawingFiles {
   DrawingFiles(DrawingBoard& board, tk::TForm& form);
 
   void SetServices(DesktopServices s) { services_ = std::move(s); }
+  const DesktopServices& Services() const { return services_; }
 
   bool Save();    // under its name, or as SaveAs while unnamed; true once saved
   bool SaveAs();  // asks for a name; true once saved
