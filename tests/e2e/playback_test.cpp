@@ -111,7 +111,7 @@ TEST(Playback, PartWayAPrefixAtTheEndTheRepaintAndStopsLeaveEverythingAsItWas) {
     s.act();
     EXPECT_TRUE(AwaitBoardOf(app, whole, 1000)) << "not stopped on the whole drawing";
     Sleep(500);
-    EXPECT_EQ(BoardOf(app), whole) << "something drew after the stop";
+    EXPECT_TRUE(BoardOf(app) == whole) << "something drew after the stop";
   }
 
   EXPECT_TRUE(app.AwaitWindow(kMarked)) << "the caption's mark changed";
