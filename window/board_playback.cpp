@@ -14,8 +14,7 @@ BoardPlayback::BoardPlayback(DrawingBoard& board, tk::TPaintBox& box, tk::TForm&
 }
 
 bool BoardPlayback::Start(int stepsPerSecond) {
-  stroke::ReplayCursor cursor(board_.Store());
-  if (cursor.TotalSteps() == 0) return false;
+  if (stroke::ReplayCursor(board_.Store()).TotalSteps() == 0) return false;
   Stop();
   board_.ClearBoard();
   cursor_.emplace(board_.Store());
