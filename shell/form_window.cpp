@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,7 @@ tk::TKey KeyOf(int q) {
   if (q >= Qt::Key_F1 && q <= Qt::Key_F12) return static_cast<tk::TKey>(tk::VK_F1 + (q - Qt::Key_F1));
   switch (q) {
     case Qt::Key_Backspace: return tk::VK_BACK;
+    case Qt::Key_Escape: return tk::VK_ESCAPE;
     case Qt::Key_Return:
     case Qt::Key_Enter: return tk::VK_RETURN;
     case Qt::Key_Space: return tk::VK_SPACE;
@@ -118,6 +120,7 @@ FormWindow::FormWindow(tk::TForm& form, QWidget* frame)
     form_.Click(btn);
     ShowDirty();
   });
+  for (QPushButton* b : buttons_) b->installEventFilter(this);  // the form may take their presses
   if (!buttons_.empty()) buttons_.front()->setFocus();
   setAcceptDrops(static_cast<bool>(form.OnDropFiles));
   // Tab only: a click on the board leaves the focus where it is.
@@ -197,6 +200,12 @@ void FormWindow::showEvent(QShowEvent* e) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+  // A press the form takes never reaches the button, so its release clicks nothing.
+  if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+      std::find(buttons_.begin(), buttons_.end(), watched) != buttons_.end() && form_.TakePress()) {
+    ShowDirty();
+    return true;
+  }
   if (e->type() == QEvent::Expose && watched == window()->windowHandle())  // window pixels: made client pixels
     Exposed(ExposedRegion(*static_cast<QExposeEvent*>(e)).translated(-mapTo(window(), QPoint(0, 0))) & rect());
   return QWidget::eventFilter(watched, e);

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <freehand_identity.h>
 
@@ -11,6 +12,7 @@
 #include "shell/form_window.h"
 #include "shell/frame_window.h"
 #include "shell/qt_convert.h"
+#include "toolkit/timer.h"
 
 namespace shell {
 
@@ -146,6 +148,27 @@ void QtHost::Close(tk::TForm& form) {
 
 void QtHost::AccessibleChanged(tk::TForm& form, tk::TControl& c, int item, tk::TAccessibleChange what) {
   if (FormWindow* w = WindowOf(form)) AnnounceAccessibleChange(*w, c, item, what);
+}
+
+// A stopped timer's QTimer goes once control is back in the loop: this may
+// run inside its own tick.
+void QtHost::TimerChanged(tk::TTimer& t) {
+  if (auto it = timers_.find(&t); it != timers_.end()) {
+    it->second->stop();
+    it->second->deleteLater();
+    timers_.erase(it);
+  }
+  if (!t.Enabled()) return;
+  auto* timer = new QTimer(app_.get());
+  timer->setTimerType(Qt::PreciseTimer);
+  timer->setInterval(t.Interval());
+  QObject::connect(timer, &QTimer::timeout, timer, [this, &t] {
+    tk::TForm& form = t.Owner();
+    form.TimerFired(t);
+    if (FormWindow* w = WindowOf(form)) w->ShowDirty();
+  });
+  timers_[&t] = timer;
+  timer->start();
 }
 
 FrameWindow* QtHost::FrameOf(const tk::TForm& form) const {

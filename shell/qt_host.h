@@ -8,6 +8,7 @@
 #include "toolkit/host.h"
 
 class QApplication;
+class QTimer;
 
 namespace shell {
 
@@ -33,6 +34,8 @@ class QtHost : public tk::Host {
   void CaptionChanged(tk::TForm& form) override;
   void Close(tk::TForm& form) override;  // as the window's close button
   void AccessibleChanged(tk::TForm& form, tk::TControl& c, int item, tk::TAccessibleChange what) override;
+  // A QTimer per enabled timer; after each tick what its handler drew is shown.
+  void TimerChanged(tk::TTimer& t) override;
 
   FormWindow* WindowOf(const tk::TForm& form) const;  // its client area
   FrameWindow* FrameOf(const tk::TForm& form) const;
@@ -47,6 +50,7 @@ class QtHost : public tk::Host {
   int argc_;
   std::unique_ptr<QApplication> app_;
   std::map<const tk::TForm*, std::unique_ptr<FrameWindow>> windows_;
+  std::map<const tk::TTimer*, QTimer*> timers_;  // children of the application
 };
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include "toolkit/bit_btn.h"
 #include "toolkit/graphic_control.h"
 #include "toolkit/host.h"
+#include "toolkit/timer.h"
 
 namespace tk {
 
@@ -59,13 +60,29 @@ void TForm::DoDestroy() {
   });
 }
 
+bool TForm::TakePress() {
+  bool take = false;
+  Guard([&] {
+    if (OnPress) OnPress(this, take);
+  });
+  return take;
+}
+
 void TForm::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
+  if (TakePress()) {
+    taken_buttons_ |= 1u << b;
+    return;
+  }
   Guard([&] { router_.Down(b, s, {x, y}); });
 }
 void TForm::MouseMove(TShiftState s, int x, int y) {
   Guard([&] { router_.Move(s, {x, y}); });
 }
 void TForm::MouseUp(TMouseButton b, TShiftState s, int x, int y) {
+  if (taken_buttons_ & (1u << b)) {
+    taken_buttons_ &= ~(1u << b);
+    return;
+  }
   Guard([&] { router_.Up(b, s, {x, y}); });
 }
 void TForm::MouseCaptureLost(TShiftState s) {
@@ -76,6 +93,13 @@ void TForm::MouseLeave() {
 }
 void TForm::Click(TBitBtn& button) {
   Guard([&] { button.Click(); });
+}
+
+void TForm::EndDrag() {
+  MouseCaptureLost(0);
+  Guard([&] {
+    if (OnModalBegin) OnModalBegin(this);
+  });
 }
 
 void TForm::MenuOpening(TMenuItem& item) {
@@ -130,6 +154,20 @@ TControl* TForm::NextTabStop(const TControl* from, bool forward) const {
 
 void TForm::AccessibleChanged(TControl& c, int item, TAccessibleChange what) {
   if (host_) host_->AccessibleChanged(*this, c, item, what);
+}
+
+void TForm::TimerChanged(TTimer& t) {
+  if (host_) host_->TimerChanged(t);
+}
+
+void TForm::TimerFired(TTimer& t) {
+  Guard([&] {
+    if (t.Enabled() && t.OnTimer) t.OnTimer(&t);
+  });
+}
+
+std::chrono::steady_clock::time_point TForm::Now() const {
+  return host_ ? host_->Now() : std::chrono::steady_clock::now();
 }
 
 // A handler that fails keeps the window open: nothing may be lost on its account.

@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ namespace tk {
 class Host;
 class TBitBtn;
 class TGraphicControl;
+class TTimer;
 
 enum TFormBorderStyle { bsSizeable, bsSingle };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
@@ -56,6 +59,11 @@ class TForm : public TComponent {
   TKeyEvent OnKeyDown;            // keys the focused control leaves alone
   TCloseQueryEvent OnCloseQuery;  // may keep the window open
   TDropFilesEvent OnDropFiles;    // files dropped on the window; unset: none accepted
+  // A mouse press anywhere on the form, native controls included, before any
+  // control sees it; a handler that sets Take keeps it and that button's
+  // release from every control (moves are routed as ever).
+  std::function<void(TObject* Sender, bool& Take)> OnPress;
+  TNotifyEvent OnModalBegin;  // a box, a dialog or a menu is about to take the input (EndDrag)
 
   // --- contents
   gfx::Surface& Surface() { return surface_; }
@@ -77,7 +85,9 @@ class TForm : public TComponent {
   void DoCreate();   // runs OnCreate
   void DoDestroy();  // runs OnDestroy once
 
-  void MouseDown(TMouseButton b, TShiftState s, int x, int y);  // form client pixels
+  void MouseDown(TMouseButton b, TShiftState s, int x, int y);  // form client pixels; OnPress first
+  // A press on a native control: true when OnPress took it, and the control must not see it.
+  bool TakePress();
   void MouseMove(TShiftState s, int x, int y);
   void MouseUp(TMouseButton b, TShiftState s, int x, int y);
   void MouseLeave();
@@ -105,15 +115,21 @@ class TForm : public TComponent {
   TRect TakeInvalid();                           // what awaits a paint cycle, now cleared
   void PaintPending() { PaintCycle(TakeInvalid()); }
 
-  // Before any modal window: a left drag ends as if its release went unseen
-  // (MouseCaptureLost); a right or middle drag has no capture and goes on.
-  void EndDrag() { MouseCaptureLost(0); }
+  // Before any modal window or menu: a left drag ends as if its release went
+  // unseen (MouseCaptureLost; a right or middle drag has no capture and goes
+  // on), then OnModalBegin runs.
+  void EndDrag();
   bool Dragging() const { return router_.Capture() != nullptr; }  // a left drag holds the mouse
   // Modal box; first ends a left drag (EndDrag).
   void ShowMessage(const std::string& text);
 
   void CursorChanged(TControl* c);  // c's Cursor changed
   void AccessibleChanged(TControl& c, int item, TAccessibleChange what);  // tells the host
+
+  // --- timers of this form (TTimer): the host serves them on its clock
+  void TimerChanged(TTimer& t);  // tells the host
+  void TimerFired(TTimer& t);    // host side: t's interval passed; runs its OnTimer guarded
+  std::chrono::steady_clock::time_point Now() const;  // the host's clock; the steady clock without a host
 
   // --- keyboard focus among the form's graphic controls; the host keeps the
   // focus of native ones and sets none here while one of those has it.
@@ -150,6 +166,7 @@ class TForm : public TComponent {
   MouseRouter router_;
   TGraphicControl* focused_ = nullptr;
   TRect invalid_;
+  unsigned taken_buttons_ = 0;  // bit 1 << b: the press of button b went to OnPress; so does its release
   bool destroyed_ = false;
 
   std::string caption_;

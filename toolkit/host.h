@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 
 #include "toolkit/accessible.h"
@@ -8,9 +9,10 @@ namespace tk {
 
 class TControl;
 class TForm;
+class TTimer;
 
 // What the platform under the class library provides: windows, the message
-// loop, modal message boxes and the pointer's shape.
+// loop, modal message boxes, the pointer's shape and timers.
 class Host {
  public:
   virtual ~Host() = default;
@@ -26,6 +28,10 @@ class Host {
   virtual void Close(TForm&) {}
   // Item `item` of control c changed (TControl::AccessibleItem): a screen reader is told.
   virtual void AccessibleChanged(TForm&, TControl&, int /*item*/, TAccessibleChange) {}
+  // Timer t was enabled, disabled or given a new interval: from now on it is
+  // served as it is (each due tick: t.Owner().TimerFired(t)). None by default.
+  virtual void TimerChanged(TTimer&) {}
+  virtual std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }  // timers' clock
 };
 
 }  // namespace tk

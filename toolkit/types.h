@@ -27,8 +27,8 @@ enum TCursor { crArrow, crHandPoint };
 // Virtual key codes as the system numbers them: letters and digits are their
 // upper-case characters ('A', '0'); these name the others a form handles.
 using TKey = std::uint16_t;
-inline constexpr TKey VK_BACK = 0x08, VK_RETURN = 0x0D, VK_SPACE = 0x20, VK_LEFT = 0x25, VK_UP = 0x26,
-                       VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_F1 = 0x70, VK_F5 = 0x74;
+inline constexpr TKey VK_BACK = 0x08, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_LEFT = 0x25,
+                       VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_F1 = 0x70, VK_F5 = 0x74, VK_F6 = 0x75;
 
 // The step an arrow key takes on a grid, one of dx and dy being +-1; false
 // (both 0) for any other key.

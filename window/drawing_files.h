@@ -27,6 +27,7 @@ class DrawingFiles {
   DrawingFiles(DrawingBoard& board, tk::TForm& form);
 
   void SetServices(DesktopServices s) { services_ = std::move(s); }
+  const DesktopServices& Services() const { return services_; }
 
   // Under its name, or as SaveAs while unnamed; true once saved. A file that
   // another program has changed since it was read or saved is replaced only

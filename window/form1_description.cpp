@@ -27,6 +27,8 @@ TForm1::TForm1(stroke::BlockAllocator& allocator) : TForm(828, 617), allocator_(
   OnKeyDown = tk::Bind(this, &TForm1::FormKeyDown);
   OnCloseQuery = tk::Bind(this, &TForm1::FormCloseQuery);
   OnDropFiles = tk::Bind(this, &TForm1::FormDropFiles);
+  OnPress = tk::Bind(this, &TForm1::FormPress);
+  OnModalBegin = tk::Bind(this, &TForm1::FormModalBegin);
   CreateControls();
   CreateMainMenu();
 }
@@ -42,6 +44,8 @@ void TForm1::CreateControls() {
   board_ = std::make_unique<DrawingBoard>(*PaintBox1, tk::Bind(this, &TForm1::ShowMessage), allocator_);
   files_ = std::make_unique<DrawingFiles>(*board_, *this);
   board_->OnRecordChange = tk::Bind(this, &TForm1::BoardRecordChange);
+  playback_ = std::make_unique<BoardPlayback>(*board_, *PaintBox1, *this);
+  playback_->OnEnd = tk::Bind(this, &TForm1::BoardPlaybackEnd);
 
   Label1 = &Add<tk::TLabel>("Label1");
   Label1->SetBounds(400, 8, 44, 13);

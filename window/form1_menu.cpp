@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/color_names.h"
+#include "stroke/replay_cursor.h"
 #include "toolkit/bind.h"
 #include "window/display_name.h"
 #include "window/unit1.h"
@@ -52,6 +53,7 @@ void TForm1::CreateMainMenu() {
   command(edit, "&Copy Image", KeyAction::kCopy);
   edit.Add("C&lear Board", "", [this](TObject*) { BitBtn1Click(BitBtn1); });
   command(edit, "&Repaint", KeyAction::kRepaint);
+  AddPlaybackItems(edit);
 
   Pen1 = &bar.Add("&Pen", "", tk::Bind(this, &TForm1::Pen1Click));
   tk::TMenuItem& pen = *Pen1;
@@ -81,6 +83,7 @@ void TForm1::File1Click(TObject*) { OpenRecent1->SetEnabled(!files_->RecentDrawi
 void TForm1::Edit1Click(TObject*) {
   TakeBack1->SetEnabled(Strokes().StrokeCount() > 0);
   BringBack1->SetEnabled(board_->CanBringBack());
+  PlayBack1->SetEnabled(!board_->Drawing() && stroke::ReplayCursor(Strokes()).TotalSteps() > 0);
 }
 
 void TForm1::Pen1Click(TObject*) {

@@ -16,6 +16,8 @@ enum class KeyAction {
   kBackspace,  // the "backspace" button
   kRedo,       // brings back the stroke taken back last
   kRepaint,    // the "repaint" button
+  kPlayBack,   // plays the drawing back on the board, or stops playing it
+  kStopPlayBack,
   kExport,
   kCopy,
   kPrint,

@@ -2,25 +2,16 @@
 
 #include <string>
 
+#include "window/board_description.h"
 #include "window/board_frame.h"
 
 namespace window {
-
-namespace {
-
-// What a screen reader says of the board: "no strokes", "1 stroke", "9 strokes".
-std::string StrokeCountText(int count) {
-  if (count == 0) return "no strokes";
-  return std::to_string(count) + (count == 1 ? " stroke" : " strokes");
-}
-
-}  // namespace
 
 void TForm1::FormCreate(TObject*) {
   board_->Store().FreeAll();
   QelArrayBtn1->PressBtn(1);  // width 2, the board's starting pen; fires no change
   qel7ColorPicker1->SetSelColor(static_cast<std::int32_t>(board_->PenColor()));
-  PaintBox1->SetAccessibleDescription(StrokeCountText(Strokes().StrokeCount()));
+  PaintBox1->SetAccessibleDescription(BoardDescription(Strokes().StrokeCount()));
 }
 
 void TForm1::FormDestroy(TObject*) { board_->Store().FreeAll(); }
@@ -35,13 +26,28 @@ void TForm1::PaintBox1MouseMove(TObject*, TShiftState, int X, int Y) { board_->M
 
 void TForm1::PaintBox1MouseUp(TObject*, TMouseButton, TShiftState, int, int) { board_->MouseUp(); }
 
-void TForm1::PaintBox1Paint(TObject*) { board_->RepaintBoard(); }
+void TForm1::PaintBox1Paint(TObject*) {
+  if (playback_->Playing())
+    playback_->PaintPlayed();
+  else
+    board_->RepaintBoard();
+}
 
-void TForm1::BitBtn1Click(TObject*) { board_->ClearBoard(); }
+// The buttons work on the whole drawing: a playback stops first.
+void TForm1::BitBtn1Click(TObject*) {
+  StopPlayBack();
+  board_->ClearBoard();
+}
 
-void TForm1::BitBtn2Click(TObject*) { board_->Backspace(); }
+void TForm1::BitBtn2Click(TObject*) {
+  StopPlayBack();
+  board_->Backspace();
+}
 
-void TForm1::BitBtn3Click(TObject*) { board_->RepaintBoard(); }
+void TForm1::BitBtn3Click(TObject*) {
+  StopPlayBack();
+  board_->RepaintBoard();
+}
 
 void TForm1::FormKeyDown(TObject*, tk::TKey& Key, TShiftState Shift) {
   const std::optional<KeyAction> action = ActionOfKey(Key, Shift);
@@ -50,7 +56,10 @@ void TForm1::FormKeyDown(TObject*, tk::TKey& Key, TShiftState Shift) {
   Do(*action);
 }
 
+// Every action works on the whole drawing: a playback stops first, and F6
+// and Escape do no more then.
 void TForm1::Do(KeyAction action) {
+  const bool stopped = StopPlayBack();
   switch (action) {
     case KeyAction::kSave: files_->Save(); break;
     case KeyAction::kSaveAs: files_->SaveAs(); break;
@@ -60,6 +69,10 @@ void TForm1::Do(KeyAction action) {
     case KeyAction::kBackspace: BitBtn2Click(BitBtn2); break;
     case KeyAction::kRedo: board_->BringBack(); break;
     case KeyAction::kRepaint: BitBtn3Click(BitBtn3); break;
+    case KeyAction::kPlayBack:
+      if (!stopped) StartPlayBack();
+      break;
+    case KeyAction::kStopPlayBack: break;
     case KeyAction::kExport: files_->Export(); break;
     case KeyAction::kCopy: files_->Copy(); break;
     case KeyAction::kPrint: files_->Print(); break;
@@ -101,7 +114,8 @@ void TForm1::QelArrayBtn1BtnPaint(TObject*, std::uint8_t BtnNr, controls::TBtnSt
 }
 
 void TForm1::BoardRecordChange(DrawingBoard&) {
-  PaintBox1->SetAccessibleDescription(StrokeCountText(Strokes().StrokeCount()));
+  playback_->Abandon();  // every change stops it first; were one to slip by, the replay must not read it
+  PaintBox1->SetAccessibleDescription(BoardDescription(Strokes().StrokeCount()));
   files_->RecordChanged();
 }
 

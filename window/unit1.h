@@ -5,6 +5,7 @@
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 #include "toolkit/paint_box.h"
+#include "window/board_playback.h"
 #include "window/drawing_board.h"
 #include "window/drawing_files.h"
 #include "window/key_actions.h"
@@ -35,6 +36,8 @@ class TForm1 : public tk::TForm {
   tk::TMenuItem* OpenRecent1 = nullptr;  // the recent drawings, rebuilt as it opens
   tk::TMenuItem* TakeBack1 = nullptr;
   tk::TMenuItem* BringBack1 = nullptr;
+  tk::TMenuItem* PlayBack1 = nullptr;
+  tk::TMenuItem* PlaybackSpeed1 = nullptr;  // Slow, Normal, Fast
   tk::TMenuItem* Pen1 = nullptr;         // its first five items are widths 1 to 5
   tk::TMenuItem* Colour1 = nullptr;      // item k is colour cell k
 
@@ -44,6 +47,8 @@ class TForm1 : public tk::TForm {
   void FormKeyDown(TObject* Sender, tk::TKey& Key, TShiftState Shift);  // the keys of key_actions.h
   void FormCloseQuery(TObject* Sender, bool& CanClose);                 // asks about unsaved changes
   void FormDropFiles(TObject* Sender, const std::vector<std::string>& Files);  // opens the first
+  void FormPress(TObject* Sender, bool& Take);  // while playing back: stops it, and takes the press
+  void FormModalBegin(TObject* Sender);         // a box or a menu stops playing back
 
   void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
@@ -57,14 +62,16 @@ class TForm1 : public tk::TForm {
   void QelArrayBtn1BtnPaint(TObject* Sender, std::uint8_t BtnNr,
                             controls::TBtnStatus status);  // a line sample of its width and the pen colour
   void qel7ColorPicker1Select(TObject* Sender, std::int32_t color);  // new pen colour; samples redrawn
-  void BoardRecordChange(DrawingBoard& Sender);
+  void BoardRecordChange(DrawingBoard& Sender);  // the caption, the journal and the board's description follow
   // Before a menu opens, its items follow the drawing, the pen and the recent list.
   void File1Click(TObject* Sender);        // Open Recent enabled when it lists a drawing
-  void Edit1Click(TObject* Sender);        // Take Back and Bring Back enabled when they can act
+  void Edit1Click(TObject* Sender);        // Take Back, Bring Back and Play Back enabled when they can act
+  void PlaybackSpeed1Click(TObject* Sender);  // the remembered speed checked
+  void BoardPlaybackEnd(BoardPlayback& Sender);  // the board's description says it played back
   void Pen1Click(TObject* Sender);         // the pressed width checked
   void Colour1Click(TObject* Sender);      // the picked colour checked
   void OpenRecent1Click(TObject* Sender);  // one item per recent drawing, newest first, then "Clear list"
-  void About1Click(TObject* Sender);       // version, licence and where the documentation is  // the caption, the journal and the board's description follow
+  void About1Click(TObject* Sender);       // version, licence and where the documentation is
 
   // For the event fuzzer, the benchmarks and the tests: the board and its record.
   void RepaintBoard() { board_->RepaintBoard(); }
@@ -75,9 +82,13 @@ class TForm1 : public tk::TForm {
  private:
   void CreateControls();
   void CreateMainMenu();
+  void AddPlaybackItems(tk::TMenuItem& edit);
   void Do(KeyAction action);
+  void StartPlayBack();  // at the remembered speed; nothing while a stroke is being drawn
+  bool StopPlayBack();   // shows the whole drawing; false when nothing was playing
   std::unique_ptr<DrawingBoard> board_;
   std::unique_ptr<DrawingFiles> files_;
+  std::unique_ptr<BoardPlayback> playback_;
   stroke::BlockAllocator& allocator_;
 };
 

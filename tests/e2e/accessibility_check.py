@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The program as a screen reader sees it: its accessible tree read through
-AT-SPI, a width button pressed through the action interface, a stroke drawn,
-then the width row and the colour grid worked from the keyboard alone.
+AT-SPI, a width button pressed through the action interface, a stroke drawn
+and played back, then the width row and the colour grid worked from the
+keyboard alone.
 
 Run by accessibility_test.sh on a private session bus and X server (DISPLAY
 set). Usage: accessibility_check.py FREEHAND_EXE. Exit 0 passed, 1 failed,
@@ -228,6 +229,14 @@ def run_checks(program):
     # --- the keyboard: Tab from "clear" (focused at start) through the buttons to the widths
     xdotool("windowfocus", "--sync", window)
     check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(native[0]), 5), "clear has the focus")
+
+    # --- playing back (F6): the start and the end are announced; then it says it played back
+    events = events_during(lambda: xdotool("key", "F6"), ["object:property-change:accessible-description"],
+                           lambda got: sum(e[1] == "drawing board" for e in got) >= 2)
+    check(sum(e[1] == "drawing board" for e in events) >= 2,
+          "playing back and its end are announced: %r" % [e[:2] for e in events])
+    check(wait_for(lambda: board.description == "1 stroke, played back", 5),
+          "the board: \"1 stroke, played back\", got %r" % board.description)
     events = events_during(lambda: xdotool("key", "Tab", "Tab", "Tab"), ["object:state-changed:focused"],
                            lambda got: ("object:state-changed:focused", "pen width 3", 1) in [e[:3] for e in got])
     check(("object:state-changed:focused", "pen width 3", 1) in [e[:3] for e in events],

@@ -21,6 +21,8 @@ TEST(KeyActions, EachKeyWithExactlyItsModifiers) {
       {tk::VK_F5, 0, KeyAction::kRepaint}, {'E', C, KeyAction::kExport},
       {'C', C, KeyAction::kCopy},        {'P', C, KeyAction::kPrint},
       {tk::VK_F1, 0, KeyAction::kKeys},
+      {tk::VK_F6, 0, KeyAction::kPlayBack}, {tk::VK_ESCAPE, 0, KeyAction::kStopPlayBack},
+      {tk::VK_F6, S, std::nullopt},      {tk::VK_ESCAPE, C, std::nullopt},
       {'1', C, KeyAction::kWidth1},      {'5', C, KeyAction::kWidth5},
       {'3', C, KeyAction::kWidth3},      {'6', C, std::nullopt},
       {'0', C, std::nullopt},            {'1', 0, std::nullopt},
@@ -39,7 +41,7 @@ TEST(KeyActions, TheListNamesEveryKeyOnce) {
   const std::string list = "\n" + window::KeyList();
   for (const char* line : {"Ctrl+S: ", "Ctrl+Shift+S: ", "Ctrl+O: ", "Ctrl+N: ", "Ctrl+Q: ",
                            "Ctrl+Z, Backspace: ", "Ctrl+Shift+Z, Ctrl+Y: ", "F5: ", "Ctrl+E: ",
-                           "Ctrl+C: ", "Ctrl+P: ", "Ctrl+1: ", "Ctrl+5: ", "F1: "})
+                           "Ctrl+C: ", "Ctrl+P: ", "Ctrl+1: ", "Ctrl+5: ", "F1: ", "F6: ", "Escape: "})
     EXPECT_NE(list.find(std::string("\n") + line), std::string::npos) << line;
 }
 

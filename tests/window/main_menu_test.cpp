@@ -36,7 +36,7 @@ TEST_F(MainMenu, ItemsMnemonicsAndKeys) {
         {"&Quit", "Ctrl+Q"}}},
       {"&Edit",
        {{"&Take Back", "Ctrl+Z"}, {"&Bring Back", "Ctrl+Shift+Z"}, {"-", ""}, {"&Copy Image", "Ctrl+C"},
-        {"C&lear Board", ""}, {"&Repaint", "F5"}}},
+        {"C&lear Board", ""}, {"&Repaint", "F5"}, {"-", ""}, {"&Play Back", "F6"}, {"Playback &Speed", "..."}}},
       {"&Pen",
        {{"Width &1", "Ctrl+1"}, {"Width &2", "Ctrl+2"}, {"Width &3", "Ctrl+3"}, {"Width &4", "Ctrl+4"},
         {"Width &5", "Ctrl+5"}, {"-", ""}, {"&Colour", "..."}}},

@@ -1,0 +1,126 @@
+// Timers on the headless host's clock, and a press the form takes before its controls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/toolkit/probe_control.h"
+#include "toolkit/headless_host.h"
+#include "toolkit/timer.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+class Timers : public ::testing::Test {
+ protected:
+  Timers() : form(10, 10) { form.AttachHost(&host); }
+  // Each tick as "<name>@<ms on the clock>".
+  void Log(tk::TTimer& t) {
+    t.OnTimer = [this, &t](tk::TObject*) {
+      fired.push_back(t.Name() + "@" +
+                      std::to_string(std::chrono::duration_cast<milliseconds>(t.Now().time_since_epoch()).count()));
+    };
+  }
+  tk::HeadlessHost host;
+  tk::TForm form;
+  std::vector<std::string> fired;
+};
+
+// Each enabled timer fires every interval, earliest first; a disabled one never.
+TEST_F(Timers, FireEveryIntervalInTimeOrder) {
+  tk::TTimer a(form), b(form), off(form);
+  a.SetName("a");
+  b.SetName("b");
+  off.SetName("off");
+  for (tk::TTimer* t : {&a, &b, &off}) Log(*t);
+  a.SetInterval(16);
+  b.SetInterval(40);
+  off.SetInterval(5);
+  a.SetEnabled(true);
+  b.SetEnabled(true);
+  host.Advance(50);
+  EXPECT_EQ(fired, (std::vector<std::string>{"a@16", "a@32", "b@40", "a@48"}));
+  fired.clear();
+  host.Advance(13);  // to 63: a's next is at 64
+  EXPECT_TRUE(fired.empty());
+}
+
+// A handler may stop its own timer or start another; a new interval counts from now.
+TEST_F(Timers, HandlersStartAndStopTimers) {
+  tk::TTimer a(form), b(form);
+  a.SetName("a");
+  b.SetName("b");
+  Log(b);
+  a.SetInterval(10);
+  b.SetInterval(25);
+  a.OnTimer = [&](tk::TObject*) {
+    fired.push_back("a");
+    a.SetEnabled(false);
+    b.SetEnabled(true);
+  };
+  a.SetEnabled(true);
+  host.Advance(100);
+  EXPECT_EQ(fired, (std::vector<std::string>{"a", "b@35", "b@60", "b@85"}));
+  fired.clear();
+  b.SetInterval(50);  // at 100: next at 150
+  host.Advance(60);
+  EXPECT_EQ(fired, (std::vector<std::string>{"b@150"}));
+}
+
+// A timer destroyed while enabled is never served again; the others go on.
+TEST_F(Timers, ADestroyedTimerIsForgotten) {
+  tk::TTimer kept(form);
+  kept.SetName("kept");
+  Log(kept);
+  kept.SetInterval(4);
+  kept.SetEnabled(true);
+  {
+    tk::TTimer gone(form);
+    gone.SetInterval(1);
+    gone.SetEnabled(true);
+    gone.OnTimer = [this](tk::TObject*) { fired.push_back("gone"); };
+  }
+  host.Advance(10);
+  EXPECT_EQ(fired, (std::vector<std::string>{"kept@4", "kept@8"}));
+}
+
+// A press OnPress takes reaches no control, nor does its button's release;
+// another button's press and release go on as ever.
+TEST(PressTaking, TheTakenPressAndItsReleaseReachNoControl) {
+  tk::HeadlessHost host;
+  tk::TForm form(20, 20);
+  form.AttachHost(&host);
+  std::vector<std::string> log;
+  auto& probe = form.Add<ProbeControl>("probe");
+  probe.SetBounds(0, 0, 20, 20);
+  probe.log = &log;
+  bool take = true;
+  form.OnPress = [&](tk::TObject*, bool& Take) { Take = take; };
+  form.MouseDown(tk::mbLeft, tk::ssLeft, 5, 5);
+  take = false;
+  EXPECT_FALSE(form.Dragging()) << "a taken press captures nothing";
+  form.MouseDown(tk::mbRight, tk::ssLeft | tk::ssRight, 6, 6);
+  form.MouseUp(tk::mbLeft, tk::ssRight, 6, 6);
+  form.MouseUp(tk::mbRight, 0, 6, 6);
+  EXPECT_EQ(log, (std::vector<std::string>{"probe enter", "probe down R 6,6", "probe up R 6,6"}));
+  EXPECT_FALSE(form.TakePress());
+  take = true;
+  EXPECT_TRUE(form.TakePress());
+}
+
+// Every modal path begins with OnModalBegin: a box, a menu opening, EndDrag itself.
+TEST(PressTaking, ModalPathsAnnounceThemselves) {
+  tk::HeadlessHost host;
+  tk::TForm form(20, 20);
+  form.AttachHost(&host);
+  int begun = 0;
+  form.OnModalBegin = [&](tk::TObject*) { ++begun; };
+  form.ShowMessage("a box");
+  tk::TMenuItem menu;
+  form.MenuOpening(menu);
+  form.EndDrag();
+  EXPECT_EQ(begun, 3);
+}
+
+}  // namespace
