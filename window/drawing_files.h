@@ -40,6 +40,8 @@ class DrawingFiles {
   // Asks about changes when there are any; false when the user cancels or the save fails.
   bool MayDiscard();
   void Export();  // asks for a .png or .svg name; never the drawing's own file
+  // Asks the same for the replay as an animated PNG or SVG (window/export_animation.cpp).
+  void ExportAnimation();
   void Copy();
   void Print();
 
@@ -70,6 +72,8 @@ class DrawingFiles {
   void OpenAfterAsking(const std::string& path);
   std::string SaveSuggestion() const;
   std::string ExportSuggestion() const;
+  // Whether `choice` names a file to export to; the reason why not is a message.
+  bool MayExportTo(const ExportChoice& choice);
   std::string Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes, bool recovered);
   void Refresh(bool documentChanged) noexcept;
 
