@@ -40,8 +40,7 @@ TEST_F(MenuBar, ItemsShowTheirKeysWithoutTakingThem) {
   }
   EXPECT_EQ(texts, QStringList({"&New\tCtrl+N", "&Open…\tCtrl+O", "Open &Recent", "-", "&Save\tCtrl+S",
                                 "Save &As…\tCtrl+Shift+S", "&Export…\tCtrl+E", "Export Ani&mation…",
-                                "&Print…\tCtrl+P", "-",
-                                "&Quit\tCtrl+Q"}));
+                                "&Print…\tCtrl+P", "-", "&Quit\tCtrl+Q"}));
   EXPECT_FALSE(Action(file, "Open &Recent").isEnabled()) << "nothing recent yet";
 }
 
