@@ -8,6 +8,14 @@
 #include "shell/save_file.h"
 #include "shell/settings.h"
 
+namespace {
+
+window::ExportChoice Choice(const shell::ExportName& name) {
+  return {name.path, name.svg ? window::ImageFormat::kSvg : window::ImageFormat::kPng, name.background};
+}
+
+}  // namespace
+
 window::DesktopServices QtDesktopServices() {
   window::DesktopServices s;
   s.askSaveChanges = [](const std::string& name) {
@@ -30,11 +38,8 @@ window::DesktopServices QtDesktopServices() {
     return shell::AskFileName(forSaving ? "save drawing" : "open drawing", "drawings (*.freehand)", "freehand",
                               forSaving, suggested);
   };
-  s.askExportName = [](const std::string& suggested) {
-    const shell::ExportName name = shell::AskExportName(suggested);
-    return window::ExportChoice{name.path, name.svg ? window::ImageFormat::kSvg : window::ImageFormat::kPng,
-                                name.background};
-  };
+  s.askExportName = [](const std::string& suggested) { return Choice(shell::AskExportName(suggested)); };
+  s.askAnimationName = [](const std::string& suggested) { return Choice(shell::AskAnimationName(suggested)); };
   s.writeFile = shell::SaveFile;
   s.writePng = [](const std::string& path, const gfx::Surface& image) { return shell::SavePng(path, image); };
   s.writeTransparentPng = [](const std::string& path, const gfx::Surface& image, gfx::TColor clear) {

@@ -6,6 +6,9 @@
 
 #include "shell/command_line.h"
 #include "shell/save_file.h"
+#include "stroke/replay_cursor.h"
+#include "window/animated_png.h"
+#include "window/animated_svg.h"
 #include "window/board_image.h"
 #include "window/display_name.h"
 #include "window/drawing_files.h"
@@ -21,7 +24,7 @@ int Fail(const std::string& name, const std::string& why) {
 
 }  // namespace
 
-int ExportCommand(const std::string& drawing, const std::string& out) {
+int ExportCommand(const std::string& drawing, const std::string& out, bool animate) {
   // Replacing the drawing with its picture would lose the drawing.
   if (window::SameFile(drawing, out)) return Fail(out, "that is the drawing being exported");
   try {
@@ -31,12 +34,18 @@ int ExportCommand(const std::string& drawing, const std::string& out) {
     if (!store.ReplaceAll(strokes)) return Fail(drawing, "out of memory");
     std::string error;
     if (shell::HasExtension(out, ".svg")) {
-      const std::string svg = window::DrawingSvg(store);
-      error = shell::SaveFile(out, {reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()});
+      const std::string text = animate ? window::AnimatedSvg(store) : window::DrawingSvg(store);
+      error = shell::SaveFile(out, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    } else if (animate) {
+      error = shell::SaveFile(out, window::AnimatedPng(store));
     } else {
       error = shell::SavePng(out, window::BoardImage(store));
     }
-    return error.empty() ? 0 : Fail(out, error);
+    if (!error.empty()) return Fail(out, error);
+    if (animate && stroke::ReplayCursor(store).TotalSteps() == 0)  // nothing to replay
+      std::fprintf(stderr, "freehand: %s: the drawing has no strokes; the animation is one frame\n",
+                   window::DisplayName(drawing).c_str());
+    return 0;
   } catch (const std::bad_alloc&) {
     return Fail(drawing, "out of memory");
   }

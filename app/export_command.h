@@ -2,6 +2,8 @@
 #include <string>
 
 // freehand --export OUT FILE: FILE's board written to OUT (.png or .svg) with
-// no window. Returns the exit status; on failure one line on standard error
-// and OUT untouched. OUT that is FILE itself (by any name) is refused.
-int ExportCommand(const std::string& drawing, const std::string& out);
+// no window; with `animate` (--animate) the replay as an animated PNG or SVG.
+// Returns the exit status; on failure one line on standard error and OUT
+// untouched. OUT that is FILE itself (by any name) is refused. An animation
+// of a drawing with no strokes is written all the same, with a note.
+int ExportCommand(const std::string& drawing, const std::string& out, bool animate = false);

@@ -1,5 +1,5 @@
 # Debian packages the project needs, by purpose; sourced by the other scripts.
-BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libxcb1-dev libgl-dev fonts-liberation librsvg2-bin)
+BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libxcb1-dev libgl-dev fonts-liberation librsvg2-bin zlib1g-dev)
 RUN_PACKAGES=(qt6-wayland)
 TEST_PACKAGES=(libgtest-dev libx11-dev xvfb xdotool x11-apps imagemagick librsvg2-bin clang libclang-rt-14-dev
   appstream desktop-file-utils shared-mime-info libglib2.0-bin groff-base libxml2-utils strace poppler-utils

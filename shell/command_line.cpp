@@ -92,7 +92,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   const QCommandLineOption version(QStringList{"v", "version"}, "Show the version and exit.");
   const QCommandLineOption exportTo("export", "Write FILE's board to OUT (.png or .svg) and exit; needs no display.",
                                     "OUT");
-  parser.addOptions({help, version, exportTo});
+  const QCommandLineOption animate(
+      "animate", "With --export, write FILE's strokes drawn step by step, as an animated PNG or SVG.");
+  parser.addOptions({help, version, exportTo, animate});
   parser.addPositionalArgument("FILE", "A drawing to open.", "[FILE]");
 
   // Qt's options, each with its value, go to Qt; the rest is ours. A value of
@@ -148,6 +150,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     if (files.isEmpty()) return Error("--export needs a drawing to export (try --help)");
     c.mode = CommandLine::kExport;
     c.exportTo = out;
+    c.animate = parser.isSet(animate);
+  } else if (parser.isSet(animate)) {
+    return Error("--animate needs --export (try --help)");
   }
   return c;
 }

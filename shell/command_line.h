@@ -8,6 +8,7 @@ namespace shell {
 // What the command line asks for:
 //   freehand [FILE]                    the window, with FILE open
 //   freehand --export OUT.png|OUT.svg FILE   FILE's board written to OUT, no window
+//   freehand --export OUT.png|OUT.svg --animate FILE   FILE's replay animated in OUT
 //   freehand --help | --version        printed on standard output
 // Qt's standard options (-style NAME, -platform NAME, -reverse, ...) go to Qt
 // with their values; "--" ends all options. Anything else is an error: one
@@ -17,6 +18,7 @@ struct CommandLine {
   Mode mode = kWindow;
   std::string file;      // kWindow (may be ""), kExport: the drawing; argv's bytes
   std::string exportTo;  // kExport: a name ending in .png or .svg; argv's bytes
+  bool animate = false;  // kExport: the replay as an animation rather than the board
   std::string text;      // kPrint: what to print; kError: the line, without newline
   std::vector<std::string> qtArgs;  // argv[0], then Qt's options and their values as given, for the QApplication
 };

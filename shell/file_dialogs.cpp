@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <span>
+
 namespace shell {
 
 namespace {
@@ -25,27 +27,36 @@ const ExportFilter kExportFilters[] = {
     {"SVG image, no background (*.svg)", "svg", false},
 };
 
+const ExportFilter kAnimationFilters[] = {
+    {"Animated PNG, board colour behind the strokes (*.png)", "png", true},
+    {"Animated PNG, transparent background (*.png)", "png", false},
+    {"Animated SVG, board colour behind the strokes (*.svg)", "svg", true},
+    {"Animated SVG, no background (*.svg)", "svg", false},
+};
+
 bool EndsWith(const QString& path, const char* suffix) {
   return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
 }
 
-// A save dialog that keeps itself open on a name it cannot export to.
+// A save dialog offering `filters` (the first preselected) that keeps itself
+// open on a name it cannot export to.
 class ExportDialog : public QFileDialog {
  public:
-  ExportDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
-    QStringList filters;
-    for (const ExportFilter& f : kExportFilters) filters << QLatin1String(f.text);
+  ExportDialog(QWidget* parent, const QString& title, std::span<const ExportFilter> filters)
+      : QFileDialog(parent, title), filters_(filters) {
+    QStringList texts;
+    for (const ExportFilter& f : filters_) texts << QLatin1String(f.text);
     setOption(QFileDialog::DontUseNativeDialog);
-    setNameFilters(filters);
+    setNameFilters(texts);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setDefaultSuffix(QLatin1String(kExportFilters[0].suffix));
+    setDefaultSuffix(QLatin1String(filters_.front().suffix));
   }
 
   const ExportFilter& Filter() const {
-    for (const ExportFilter& f : kExportFilters)
+    for (const ExportFilter& f : filters_)
       if (selectedNameFilter() == QLatin1String(f.text)) return f;
-    return kExportFilters[0];
+    return filters_.front();
   }
 
   void accept() override {
@@ -59,6 +70,9 @@ class ExportDialog : public QFileDialog {
     }
     QFileDialog::accept();
   }
+
+ private:
+  std::span<const ExportFilter> filters_;
 };
 
 // A question box that Escape and the window's close button end with no
@@ -77,14 +91,22 @@ class DismissableBox : public QMessageBox {
   void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
 
-}  // namespace
-
-ExportName AskExportName(const std::string& suggested) {
-  ExportDialog dialog(QApplication::activeWindow(), QStringLiteral("export drawing"));
+ExportName AskExport(const QString& title, std::span<const ExportFilter> filters, const std::string& suggested) {
+  ExportDialog dialog(QApplication::activeWindow(), title, filters);
   if (!suggested.empty()) dialog.selectFile(QFile::decodeName(suggested.c_str()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().constFirst();
   return {QFile::encodeName(path).toStdString(), EndsWith(path, "svg"), dialog.Filter().background};
+}
+
+}  // namespace
+
+ExportName AskExportName(const std::string& suggested) {
+  return AskExport(QStringLiteral("export drawing"), kExportFilters, suggested);
+}
+
+ExportName AskAnimationName(const std::string& suggested) {
+  return AskExport(QStringLiteral("export animation"), kAnimationFilters, suggested);
 }
 
 std::string AskFileName(const std::string& title, const std::string& filter,

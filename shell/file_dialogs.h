@@ -26,6 +26,10 @@ struct ExportName {
 // refused with a message while the dialog stays open. `suggested` preselects a name.
 ExportName AskExportName(const std::string& suggested);
 
+// The same dialog titled "export animation", its filters offering an animated
+// PNG or an animated SVG, each with the board's colour or without.
+ExportName AskAnimationName(const std::string& suggested);
+
 enum class SaveChangesAnswer { kSave, kDiscard, kCancel };
 
 // The "save changes?" box (Save, Discard, Cancel, worked also by Alt+S, D

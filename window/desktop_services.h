@@ -35,6 +35,8 @@ struct DesktopServices {
   std::function<std::string(FileKind kind, bool forSaving, const std::string& suggested)> askFileName;
   // The export dialog: a name and which of the image kinds it offers; `suggested` preselects a name.
   std::function<ExportChoice(const std::string& suggested)> askExportName;
+  // The same for an animation of the drawing (an animated PNG or SVG).
+  std::function<ExportChoice(const std::string& suggested)> askAnimationName;
   // Replaces `path` with `bytes` whole, or leaves it untouched: "" or why not.
   std::function<std::string(const std::string& path, std::span<const std::uint8_t> bytes)> writeFile;
   // The same for `image` written as a PNG file.

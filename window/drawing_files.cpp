@@ -288,19 +288,10 @@ void DrawingFiles::Export() {
   form_.EndDrag();
   if (!services_.askExportName) return;
   const ExportChoice choice = services_.askExportName(ExportSuggestion());
+  if (!MayExportTo(choice)) return;
   const std::string& path = choice.path;
-  if (path.empty()) return;
-  if (document_.Named() && SameFile(path, document_.Path())) {
-    form_.ShowMessage("not exported: " + DisplayName(path) + " is the drawing's own file");
-    return;
-  }
-  const bool svg = choice.format == ImageFormat::kSvg;
-  if (LowerExtension(path) != (svg ? ".svg" : ".png")) {
-    form_.ShowMessage(std::string("export needs a name ending in ") + (svg ? ".svg" : ".png"));
-    return;
-  }
   std::string error;
-  if (svg) {
+  if (choice.format == ImageFormat::kSvg) {
     if (!services_.writeFile) return;
     const std::string text = DrawingSvg(board_.Store(), choice.background);
     error = services_.writeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
@@ -315,6 +306,21 @@ void DrawingFiles::Export() {
     form_.ShowMessage("not exported: " + DisplayName(path) + ": " + error);
   else
     memory_.Exported(path);
+}
+
+bool DrawingFiles::MayExportTo(const ExportChoice& choice) {
+  const std::string& path = choice.path;
+  if (path.empty()) return false;
+  if (document_.Named() && SameFile(path, document_.Path())) {
+    form_.ShowMessage("not exported: " + DisplayName(path) + " is the drawing's own file");
+    return false;
+  }
+  const bool svg = choice.format == ImageFormat::kSvg;
+  if (LowerExtension(path) != (svg ? ".svg" : ".png")) {
+    form_.ShowMessage(std::string("export needs a name ending in ") + (svg ? ".svg" : ".png"));
+    return false;
+  }
+  return true;
 }
 
 // The drawing's name as a PNG, in the export folder when one is remembered,

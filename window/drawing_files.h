@@ -46,6 +46,8 @@ class DrawingFiles {
   // or is no longer the one read or saved; false when the user cancels or the save fails.
   bool MayDiscard();
   void Export();  // asks for a .png or .svg name; never the drawing's own file
+  // Asks the same for the replay as an animated PNG or SVG (window/export_animation.cpp).
+  void ExportAnimation();
   void Copy();
   void Print();
 
@@ -85,6 +87,8 @@ class DrawingFiles {
   void OpenAfterAsking(const std::string& path);
   std::string SaveSuggestion() const;
   std::string ExportSuggestion() const;
+  // Whether `choice` names a file to export to; the reason why not is a message.
+  bool MayExportTo(const ExportChoice& choice);
   std::string Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes, bool recovered,
                     std::optional<DiskCopy> disk = std::nullopt);
   void Refresh(bool documentChanged) noexcept;

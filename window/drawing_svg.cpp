@@ -51,17 +51,22 @@ std::string PathData(const stroke::StrokeStore& store, int slot) {
 }  // namespace
 
 std::string DrawingSvg(const stroke::StrokeStore& store, bool background) {
+  return DrawingSvg(store, background, "", [](int) { return std::string(); });
+}
+
+std::string DrawingSvg(const stroke::StrokeStore& store, bool background, const std::string& head,
+                       const std::function<std::string(int slot)>& pathAttributes) {
   const std::string w = std::to_string(BoardWidth), h = std::to_string(BoardHeight);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
-                    "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
+                    "\" viewBox=\"0 0 " + w + " " + h + "\">\n" + head;
   if (background) svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + Hex(BoardColor) + "\"/>\n";
   for (int slot = 1; slot <= stroke::MaxStrokes; ++slot) {
     if (!store.HasBlock(slot) || store.Count(slot) == 0) continue;
     const stroke::StrokeHeader& hd = store.Header(slot);
     svg += "<path d=\"" + PathData(store, slot) + "\" fill=\"none\" stroke=\"" + Hex(hd.PenColor) +
            "\" stroke-width=\"" + std::to_string(hd.PenWidth) +
-           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
+           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"" + pathAttributes(slot) + "/>\n";
   }
   return svg + "</svg>\n";
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "stroke/stroke_store.h"
@@ -12,5 +13,10 @@ namespace window {
 // pen's discs: pixel centres (x + 0.5, y + 0.5) for odd widths, pixel corners
 // (x, y) for even ones; a run of equal steps is one segment.
 std::string DrawingSvg(const stroke::StrokeStore& store, bool background = true);
+
+// The same image with `head` right after the opening <svg> tag and each
+// path's attributes followed by `pathAttributes(slot)` (each starting with a space).
+std::string DrawingSvg(const stroke::StrokeStore& store, bool background, const std::string& head,
+                       const std::function<std::string(int slot)>& pathAttributes);
 
 }  // namespace window

@@ -42,6 +42,7 @@ void TForm1::CreateMainMenu() {
   command(file, "&Save", KeyAction::kSave);
   command(file, "Save &As…", KeyAction::kSaveAs);
   command(file, "&Export…", KeyAction::kExport);
+  file.Add("Export Ani&mation…", "", [this](TObject*) { files_->ExportAnimation(); });
   command(file, "&Print…", KeyAction::kPrint);
   file.AddLine();
   command(file, "&Quit", KeyAction::kQuit);

@@ -96,12 +96,39 @@ TEST(CommandLine, ModesFilesAndErrors) {
   }
 }
 
+// --animate turns an export into an animation; alone it is a mistake.
+TEST(CommandLine, AnimateGoesWithExport) {
+  const struct {
+    std::vector<std::string> args;
+    CommandLine::Mode mode;
+    bool animate;
+    std::string text;
+  } cases[] = {
+      {{"--export", "o.png", "a"}, CommandLine::kExport, false, ""},
+      {{"--export", "o.png", "--animate", "a"}, CommandLine::kExport, true, ""},
+      {{"--animate", "a", "--export=o.SVG"}, CommandLine::kExport, true, ""},
+      {{"--export", "--animate", "a"}, CommandLine::kError, false,
+       "freehand: --export needs a name ending in .png or .svg"},
+      {{"--animate", "a"}, CommandLine::kError, false, "freehand: --animate needs --export (try --help)"},
+      {{"--animate"}, CommandLine::kError, false, "freehand: --animate needs --export (try --help)"},
+      {{"--animate=yes", "a"}, CommandLine::kError, false,
+       "freehand: unexpected value after '--animate' (try --help)"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine got = Parse(c.args);
+    SCOPED_TRACE(Joined(c.args));
+    EXPECT_EQ(got.mode, c.mode);
+    EXPECT_EQ(got.animate, c.animate);
+    EXPECT_EQ(got.text, c.text);
+  }
+}
+
 TEST(CommandLine, HelpListsOurOptionsAndNamesQtsOwn) {
   for (const char* option : {"--help", "-h"}) {
     const CommandLine help = Parse({option});
     EXPECT_EQ(help.mode, CommandLine::kPrint);
     EXPECT_EQ(help.text.rfind("Usage: freehand [options] [FILE]\n", 0), 0u) << help.text;
-    for (const char* listed : {"--export <OUT>", "--help", "--version", "-style NAME"})
+    for (const char* listed : {"--export <OUT>", "--animate", "--help", "--version", "-style NAME"})
       EXPECT_NE(help.text.find(listed), std::string::npos) << listed;
   }
 }

@@ -35,7 +35,8 @@ void ClickSave(QFileDialog& d) {
 
 // Runs `drive` on the dialog once it is up, then clicks Save, and rejects it a
 // second later if it is still open, so that a failing case cannot hang.
-shell::ExportName AskWhile(const std::string& suggested, const std::function<void(QFileDialog&)>& drive) {
+shell::ExportName AskWhile(const std::string& suggested, const std::function<void(QFileDialog&)>& drive,
+                           shell::ExportName (*ask)(const std::string&) = shell::AskExportName) {
   QTimer::singleShot(0, [drive] {
     QPointer<QFileDialog> dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) return;
@@ -45,7 +46,7 @@ shell::ExportName AskWhile(const std::string& suggested, const std::function<voi
       if (dialog != nullptr && dialog->isVisible()) dialog->reject();
     });
   });
-  return shell::AskExportName(suggested);
+  return ask(suggested);
 }
 
 TEST(ExportDialog, FourFiltersThePngWithTheBoardColourFirst) {
@@ -122,6 +123,46 @@ TEST(ExportDialog, AnotherExtensionIsRefusedWhileTheDialogStaysOpen) {
     EXPECT_TRUE(got.svg);
     EXPECT_FALSE(got.background);
   }
+}
+
+// The animation's dialog is the same dialog with animated kinds: it refuses
+// another extension while open, and its filter decides the background.
+TEST(ExportDialog, TheAnimationsDialogOffersAnimatedKindsAndRefusesTheSame) {
+  Host();
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString();
+  QStringList offered;
+  QString title;
+  const auto warning = std::make_shared<QString>();
+  bool openAfterRefusal = false;
+  const shell::ExportName got = AskWhile(
+      "",
+      [&](QFileDialog& d) {
+        offered = d.nameFilters();
+        title = d.windowTitle();
+        d.selectFile(QString::fromStdString(folder + "/x.gif"));
+        QTimer::singleShot(0, [warning] {
+          if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *warning = box->text();
+            box->accept();
+          }
+        });
+        ClickSave(d);
+        openAfterRefusal = d.isVisible();
+        d.selectNameFilter(offered.value(1));
+        d.selectFile(QString::fromStdString(folder + "/y"));
+      },
+      shell::AskAnimationName);
+  EXPECT_EQ(title, "export animation");
+  EXPECT_EQ(offered, (QStringList{"Animated PNG, board colour behind the strokes (*.png)",
+                                  "Animated PNG, transparent background (*.png)",
+                                  "Animated SVG, board colour behind the strokes (*.svg)",
+                                  "Animated SVG, no background (*.svg)"}));
+  EXPECT_EQ(*warning, "export needs a name ending in .png or .svg");
+  EXPECT_TRUE(openAfterRefusal);
+  EXPECT_EQ(got.path, folder + "/y.png");
+  EXPECT_FALSE(got.svg);
+  EXPECT_FALSE(got.background);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST_F(MenuBar, ItemsShowTheirKeysWithoutTakingThem) {
     EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
   }
   EXPECT_EQ(texts, QStringList({"&New\tCtrl+N", "&Open…\tCtrl+O", "Open &Recent", "-", "&Save\tCtrl+S",
-                                "Save &As…\tCtrl+Shift+S", "&Export…\tCtrl+E", "&Print…\tCtrl+P", "-",
-                                "&Quit\tCtrl+Q"}));
+                                "Save &As…\tCtrl+Shift+S", "&Export…\tCtrl+E", "Export Ani&mation…",
+                                "&Print…\tCtrl+P", "-", "&Quit\tCtrl+Q"}));
   EXPECT_FALSE(Action(file, "Open &Recent").isEnabled()) << "nothing recent yet";
 }
 

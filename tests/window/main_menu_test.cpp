@@ -32,8 +32,8 @@ TEST_F(MainMenu, ItemsMnemonicsAndKeys) {
   } expected[] = {
       {"&File",
        {{"&New", "Ctrl+N"}, {"&Open…", "Ctrl+O"}, {"Open &Recent", "..."}, {"-", ""}, {"&Save", "Ctrl+S"},
-        {"Save &As…", "Ctrl+Shift+S"}, {"&Export…", "Ctrl+E"}, {"&Print…", "Ctrl+P"}, {"-", ""},
-        {"&Quit", "Ctrl+Q"}}},
+        {"Save &As…", "Ctrl+Shift+S"}, {"&Export…", "Ctrl+E"}, {"Export Ani&mation…", ""},
+        {"&Print…", "Ctrl+P"}, {"-", ""}, {"&Quit", "Ctrl+Q"}}},
       {"&Edit",
        {{"&Take Back", "Ctrl+Z"}, {"&Bring Back", "Ctrl+Shift+Z"}, {"-", ""}, {"&Copy Image", "Ctrl+C"},
         {"C&lear Board", ""}, {"&Repaint", "F5"}, {"-", ""}, {"&Play Back", "F6"}, {"Playback &Speed", "..."}}},

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "stroke/stroke_store.h"
+
+namespace window {
+
+// The still SVG export (DrawingSvg) with each stroke drawn along its own path
+// in slot order, one after the other, at the pace of window/animation_pace.h,
+// played once. A stroke is hidden before its turn, and after it the path is
+// the still one again, so the animation ends on exactly the still image. The
+// animation sits in a prefers-reduced-motion: no-preference media rule:
+// without it (a viewer without CSS animation, or reduced motion asked for)
+// the image is the still one from the start.
+std::string AnimatedSvg(const stroke::StrokeStore& store, bool background = true);
+
+}  // namespace window

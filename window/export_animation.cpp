@@ -1,0 +1,35 @@
+// File -> Export Animation: the replay written as an animated PNG or SVG.
+#include <new>
+
+#include "stroke/drawing_file.h"
+#include "window/animated_png.h"
+#include "window/animated_svg.h"
+#include "window/display_name.h"
+#include "window/drawing_files.h"
+
+namespace window {
+
+// Reads the record only: the drawing, its unsaved mark and the journal stay as they are.
+void DrawingFiles::ExportAnimation() {
+  form_.EndDrag();
+  if (!services_.askAnimationName || !services_.writeFile) return;
+  const ExportChoice choice = services_.askAnimationName(ExportSuggestion());
+  if (!MayExportTo(choice)) return;
+  std::string error;
+  try {
+    if (choice.format == ImageFormat::kSvg) {
+      const std::string text = AnimatedSvg(board_.Store(), choice.background);
+      error = services_.writeFile(choice.path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    } else {
+      error = services_.writeFile(choice.path, AnimatedPng(board_.Store(), choice.background));
+    }
+  } catch (const std::bad_alloc&) {
+    error = stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
+  }
+  if (!error.empty())
+    form_.ShowMessage("not exported: " + DisplayName(choice.path) + ": " + error);
+  else
+    memory_.Exported(choice.path);
+}
+
+}  // namespace window
