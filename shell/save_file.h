@@ -7,7 +7,7 @@
 
 namespace shell {
 
-// Atomic saves (shell/atomic_write.h): the data goes to a temporary file in
+// Atomic saves (disk/atomic_write.h): the data goes to a temporary file in
 // the target's folder, which replaces the target only once all of it is on
 // disk; killed or failing before that, the old file stays whole and nothing is
 // left beside it. Only a regular file (or a new name) is ever replaced: a

@@ -10,7 +10,7 @@
 #include "stroke/drawing_file.h"
 #include "stroke/stroke_store.h"
 #include "tests/shell/file_helpers.h"
-#include "tests/shell/tmpfs_mount.h"
+#include "tests/support/tmpfs_mount.h"
 #include "tests/window/apng_reader.h"
 
 namespace {
@@ -116,11 +116,11 @@ TEST_F(AnimatedExportTest, NoStrokesIsOneFrameAndANote) {
 
 // Wrong command lines and unwritable targets: one line, the right status, nothing written.
 TEST_F(AnimatedExportTest, RefusalsAreOneLineAndWriteNothing) {
-  const shell_test::TmpfsMount readOnly(MS_RDONLY, "size=64k");
-  const shell_test::TmpfsMount full(0, "size=64k");
+  const test_support::TmpfsMount readOnly(MS_RDONLY, "size=64k");
+  const test_support::TmpfsMount full(0, "size=64k");
   if (!readOnly.Error().empty()) GTEST_SKIP() << readOnly.Error();
   if (!full.Error().empty()) GTEST_SKIP() << full.Error();
-  shell_test::FillToTheLastByte(full.Path());
+  test_support::FillToTheLastByte(full.Path());
   const std::string house = FREEHAND_HOUSE;
   const struct {
     std::vector<std::string> args;
