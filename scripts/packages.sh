@@ -3,7 +3,7 @@ BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libxcb1-dev libgl-dev fon
 RUN_PACKAGES=(qt6-wayland)
 TEST_PACKAGES=(libgtest-dev libx11-dev xvfb xdotool x11-apps imagemagick librsvg2-bin clang libclang-rt-14-dev
   appstream desktop-file-utils shared-mime-info libglib2.0-bin groff-base libxml2-utils strace poppler-utils
-  at-spi2-core python3-pyatspi dbus dbus-daemon)
+  at-spi2-core python3-pyatspi dbus dbus-daemon apngdis)
 # Building, checking and installing the Debian package (scripts/package_test.sh).
 PACKAGE_PACKAGES=(dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils
   shared-mime-info libglib2.0-bin groff-base man-db)
