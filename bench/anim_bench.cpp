@@ -79,7 +79,7 @@ FfmpegRun Ffmpeg(const std::string& out) {
     if (dup2(fds[0], 0) < 0 || dup2(null, 1) < 0) _exit(126);
     close(fds[1]);
     execlp("ffmpeg", "ffmpeg", "-y", "-nostdin", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s",
-           "800x500", "-r", "30", "-i", "-", "-plays", "1", "-f", "apng", out.c_str(), static_cast<char*>(nullptr));
+           "800x500", "-r", "30", "-i", "-", "-compression_level", "9", "-plays", "1", "-f", "apng", out.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[0]);

@@ -158,20 +158,26 @@ inline Image Read(const Bytes& f) {
     if (fr.width == 0 || fr.height == 0 || fr.x + std::uint64_t(fr.width) > img.width ||
         fr.y + std::uint64_t(fr.height) > img.height)
       return fail("frame " + std::to_string(k) + " outside the image");
-    if (fr.blend != 0 || fr.dispose != 0) return fail("only blend SOURCE and dispose NONE are read here");
+    if (fr.blend > 1 || fr.dispose != 0) return fail("only blend SOURCE or OVER and dispose NONE are read here");
     if (std::string e = detail::Decode(data[k], fr.width, fr.height, img, palette, fr.pixels); !e.empty())
       return fail("frame " + std::to_string(k) + ": " + e);
+    for (const std::uint32_t px : fr.pixels)
+      if (fr.blend == 1 && px != 0 && (px >> 24) != 0xFF) return fail("partly transparent pixels are not read here");
   }
   return img;
 }
 
-// The canvas after `fr`: its rectangle replaces what was there (blend SOURCE),
-// and the rest stays (the frame before was disposed NONE). Start from a fully
-// transparent black canvas of the image's size.
+// The canvas after `fr`: its rectangle replaces what was there (blend
+// SOURCE), or, blended OVER, its opaque pixels do and its fully transparent
+// ones leave it; the rest stays (the frame before was disposed NONE). Start
+// from a fully transparent black canvas of the image's size.
 inline void Compose(const Image& img, const Frame& fr, Pixels& canvas) {
   for (std::uint32_t y = 0; y < fr.height; ++y)
-    std::memcpy(&canvas[std::size_t(fr.y + y) * img.width + fr.x], &fr.pixels[std::size_t(y) * fr.width],
-                fr.width * sizeof(std::uint32_t));
+    for (std::uint32_t x = 0; x < fr.width; ++x) {
+      const std::uint32_t px = fr.pixels[std::size_t(y) * fr.width + x];
+      if (fr.blend == 1 && px == 0) continue;
+      canvas[std::size_t(fr.y + y) * img.width + fr.x + x] = px;
+    }
 }
 
 }  // namespace apng

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "tests/window/files_fixture.h"
+#include "window/animated_png.h"
 #include "window/animated_svg.h"
 
 namespace {
@@ -79,9 +80,13 @@ TEST_F(ExportAnimationTest, EachKindIsItsAnimationAndTheDrawingStaysAsItWas) {
     if (c.format == ImageFormat::kSvg) {
       EXPECT_EQ(text, window::AnimatedSvg(Store(), c.background));
     } else {
-      EXPECT_EQ(text.rfind("\x89PNG\r\n\x1a\n", 0), 0u);
-      EXPECT_NE(text.find("acTL"), std::string::npos);
-      EXPECT_EQ(text.find("tRNS") != std::string::npos, !c.background);
+      // The writer's own bytes for that choice: what is checked here is that the choice reaches it.
+      const std::vector<std::uint8_t> png = window::AnimatedPng(Store(), c.background);
+      EXPECT_EQ(text, std::string(png.begin(), png.end()));
+      EXPECT_NE(text, [&] {
+        const std::vector<std::uint8_t> other = window::AnimatedPng(Store(), !c.background);
+        return std::string(other.begin(), other.end());
+      }()) << "both choices give the same file";
     }
   }
   EXPECT_EQ(form.Caption(), caption);
