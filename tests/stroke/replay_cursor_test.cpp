@@ -8,50 +8,21 @@
 #include <random>
 #include <vector>
 
-#include "gfx/unit_steps.h"
-#include "stroke/code_block.h"
+#include "tests/support/step_replay.h"
 
 namespace {
 
 constexpr int W = 120, H = 80;
 constexpr gfx::TColor kBoard = 0xE0FFFF;
 
-struct Stroke {
-  int x, y, width;
-  gfx::TColor color;
-  std::vector<int> codes;  // 0..15; 8 and above are double steps
-};
+using Stroke = test_support::HandStroke;
+using test_support::Stored;
 
-stroke::StoredStroke Stored(const Stroke& s) {
-  stroke::StoredStroke out;
-  out.header = {s.color, static_cast<std::uint8_t>(s.width), s.x, s.y};
-  out.block.assign(stroke::code_block::FinishedBytes(static_cast<int>(s.codes.size())), 0);
-  stroke::code_block::SetCount(out.block.data(), static_cast<int>(s.codes.size()));
-  for (std::size_t i = 0; i < s.codes.size(); ++i)
-    stroke::code_block::SetCode(out.block.data(), static_cast<unsigned>(i), s.codes[i]);
-  return out;
-}
-
-// The record's first `steps` steps, one LineTo per step; a double code is
-// painted only when both its steps fit.
+// The record's first `steps` steps, one LineTo per step.
 gfx::Surface Reference(const std::vector<Stroke>& record, std::int64_t steps) {
-  gfx::Surface image(W, H, kBoard);
-  gfx::TCanvas canvas(image, {0, 0}, image.Bounds());
-  for (const Stroke& s : record) {
-    canvas.Pen.Color = s.color;
-    canvas.Pen.Width = s.width;
-    canvas.MoveTo(s.x, s.y);
-    for (const int c : s.codes) {
-      const int n = 1 + c / 8;
-      if (steps < n) return image;
-      steps -= n;
-      for (int k = 0; k < n; ++k) {
-        const gfx::TPoint p = canvas.PenPos();
-        canvas.LineTo(p.x + gfx::kUnitSteps[c % 8].x, p.y + gfx::kUnitSteps[c % 8].y);
-      }
-    }
-  }
-  return image;
+  test_support::StepReplay replay(record, W, H, kBoard);
+  replay.PaintUpTo(steps);
+  return replay.Image();
 }
 
 bool SamePixels(const gfx::Surface& a, const gfx::Surface& b) {

@@ -1,26 +1,20 @@
 #pragma once
 // Drawings for the animated exports' tests, with their step counts and paces
-// worked out by hand, and a plain replay that paints any cut of them one
-// LineTo per step.
+// worked out by hand, and the plain replay that paints any cut of them.
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "gfx/canvas.h"
-#include "gfx/unit_steps.h"
-#include "stroke/code_block.h"
 #include "stroke/stroke_store.h"
+#include "tests/support/step_replay.h"
 #include "window/drawing_board.h"
 
 namespace anim_test {
 
 using Pixels = std::vector<std::uint32_t>;  // 0xAARRGGBB, fully transparent as 0
 
-struct Stroke {
-  int x, y, width;
-  gfx::TColor color;
-  std::vector<int> codes;  // 0..15; 8 and above are double steps (0 east, 2 north, 4 west, 6 south)
-};
+using Stroke = test_support::HandStroke;
 
 struct Drawing {
   const char* name;
@@ -70,19 +64,9 @@ inline std::vector<Drawing> Drawings() {
   return d;
 }
 
-inline stroke::StoredStroke Stored(const Stroke& s) {
-  stroke::StoredStroke out;
-  out.header = {s.color, static_cast<std::uint8_t>(s.width), s.x, s.y};
-  out.block.assign(stroke::code_block::FinishedBytes(static_cast<int>(s.codes.size())), 0);
-  stroke::code_block::SetCount(out.block.data(), static_cast<int>(s.codes.size()));
-  for (std::size_t i = 0; i < s.codes.size(); ++i)
-    stroke::code_block::SetCode(out.block.data(), static_cast<unsigned>(i), s.codes[i]);
-  return out;
-}
-
 inline bool Fill(stroke::StrokeStore& store, const Drawing& d) {
   std::vector<stroke::StoredStroke> stored;
-  for (const Stroke& s : d.strokes) stored.push_back(Stored(s));
+  for (const Stroke& s : d.strokes) stored.push_back(test_support::Stored(s));
   return store.ReplaceAll(stored);
 }
 
@@ -100,40 +84,12 @@ inline Pixels Keyed(const gfx::Surface& s, bool background) {
   return out;
 }
 
-// The drawing cut after its first steps, painted one LineTo per step; a
-// double code is painted only when both its steps fit.
-class StepReplay {
+// The drawing cut after its first steps, painted one LineTo per step.
+class StepReplay : public test_support::StepReplay {
  public:
-  explicit StepReplay(const Drawing& d) : drawing_(d) {}
-  StepReplay(const StepReplay&) = delete;
-
-  void To(std::int64_t cut) {
-    for (; stroke_ < drawing_.strokes.size(); ++stroke_, code_ = 0) {
-      const Stroke& s = drawing_.strokes[stroke_];
-      if (code_ == 0) {
-        canvas_.Pen.Color = s.color;
-        canvas_.Pen.Width = s.width;
-        canvas_.MoveTo(s.x, s.y);
-      }
-      for (; code_ < s.codes.size(); ++code_) {
-        const int n = 1 + s.codes[code_] / 8;
-        if (steps_ + n > cut) return;
-        steps_ += n;
-        for (int k = 0; k < n; ++k) {
-          const gfx::TPoint p = canvas_.PenPos(), u = gfx::kUnitSteps[s.codes[code_] % 8];
-          canvas_.LineTo(p.x + u.x, p.y + u.y);
-        }
-      }
-    }
-  }
-  const gfx::Surface& Image() const { return image_; }
-
- private:
-  const Drawing& drawing_;
-  gfx::Surface image_{window::BoardWidth, window::BoardHeight, window::BoardColor};
-  gfx::TCanvas canvas_{image_, {0, 0}, image_.Bounds()};
-  std::size_t stroke_ = 0, code_ = 0;
-  std::int64_t steps_ = 0;
+  explicit StepReplay(const Drawing& d)
+      : test_support::StepReplay(d.strokes, window::BoardWidth, window::BoardHeight, window::BoardColor) {}
+  void To(std::int64_t cut) { PaintUpTo(cut); }
 };
 
 }  // namespace anim_test

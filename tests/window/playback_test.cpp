@@ -4,8 +4,8 @@
 // never touches the record, its mark, the journal or the taken-back strokes.
 #include <map>
 
-#include "gfx/unit_steps.h"
 #include "stroke/drawing_file.h"
+#include "tests/support/step_replay.h"
 #include "tests/window/files_fixture.h"
 
 namespace {
@@ -15,53 +15,10 @@ using window::BoardWidth;
 
 // The record's replay one code at a time, one LineTo per step, on a board of
 // its own: the reference the playing board is held to.
-class StepReference {
+class StepReference : public test_support::StepReplay {
  public:
-  explicit StepReference(const stroke::StrokeStore& store) : image_(BoardWidth, BoardHeight, window::BoardColor) {
-    for (int slot = 1; slot <= stroke::MaxStrokes; ++slot) {
-      if (!store.HasBlock(slot)) continue;
-      const stroke::StrokeHeader& h = store.Header(slot);
-      for (int i = 0; i < store.Count(slot); ++i)
-        codes_.push_back({h.PenColor, h.PenWidth, i == 0, {h.StartX, h.StartY}, store.Code(slot, i)});
-    }
-  }
-  std::int64_t Steps() const { return steps_; }
-  bool AtEnd() const { return next_ == codes_.size(); }
-  int NextSteps() const { return 1 + codes_[next_].code / 8; }
-  void PaintNext() {
-    const Code& c = codes_[next_++];
-    if (c.first) {
-      canvas_.Pen.Color = c.color;
-      canvas_.Pen.Width = c.width;
-      canvas_.MoveTo(c.start.x, c.start.y);
-    }
-    for (int k = 0; k < 1 + c.code / 8; ++k) {
-      const gfx::TPoint p = canvas_.PenPos();
-      canvas_.LineTo(p.x + gfx::kUnitSteps[c.code % 8].x, p.y + gfx::kUnitSteps[c.code % 8].y);
-    }
-    steps_ += 1 + c.code / 8;
-  }
-  void PaintUpTo(std::int64_t steps) {
-    while (!AtEnd() && steps_ + NextSteps() <= steps) PaintNext();
-  }
-  void PaintAll() {
-    while (!AtEnd()) PaintNext();
-  }
-  const gfx::Surface& Image() const { return image_; }
-
- private:
-  struct Code {
-    gfx::TColor color;
-    int width;
-    bool first;  // the stroke's first code: its pen and start point
-    gfx::TPoint start;
-    int code;
-  };
-  gfx::Surface image_;
-  gfx::TCanvas canvas_{image_, {0, 0}, image_.Bounds()};
-  std::vector<Code> codes_;
-  std::size_t next_ = 0;
-  std::int64_t steps_ = 0;
+  explicit StepReference(const stroke::StrokeStore& store)
+      : test_support::StepReplay(test_support::StrokesOf(store), BoardWidth, BoardHeight, window::BoardColor) {}
 };
 
 class Playback : public FilesTest {
