@@ -6,7 +6,6 @@
 
 #include "shell/command_line.h"
 #include "shell/save_file.h"
-#include "stroke/replay_cursor.h"
 #include "window/animated_png.h"
 #include "window/animated_svg.h"
 #include "window/board_image.h"
@@ -42,7 +41,7 @@ int ExportCommand(const std::string& drawing, const std::string& out, bool anima
       error = shell::SavePng(out, window::BoardImage(store));
     }
     if (!error.empty()) return Fail(out, error);
-    if (animate && stroke::ReplayCursor(store).TotalSteps() == 0)  // nothing to replay
+    if (animate && store.StrokeCount() == 0)  // nothing to replay
       std::fprintf(stderr, "freehand: %s: the drawing has no strokes; the animation is one frame\n",
                    window::DisplayName(drawing).c_str());
     return 0;

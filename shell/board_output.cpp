@@ -43,10 +43,10 @@ std::string PrintToPdfFile(const QPrinter& printer, const QImage& picture) {
     writer.setCreator(printer.creator());
     if (!PaintOnPage(writer, picture)) return "cannot make the PDF";
   }
-  const std::string error = SaveFile(QFile::encodeName(printer.outputFileName()).toStdString(),
-                                     {reinterpret_cast<const std::uint8_t*>(pdf.constData()),
-                                      static_cast<std::size_t>(pdf.size())});
-  return error.empty() ? "" : window::DisplayName(QFile::encodeName(printer.outputFileName()).toStdString()) + ": " + error;
+  const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
+  const std::string error =
+      SaveFile(path, {reinterpret_cast<const std::uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size())});
+  return error.empty() ? "" : window::DisplayName(path) + ": " + error;
 }
 
 void SetUpPrinter(QPrinter& printer, const QSize& image, const std::string& documentName) {

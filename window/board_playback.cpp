@@ -14,10 +14,11 @@ BoardPlayback::BoardPlayback(DrawingBoard& board, tk::TPaintBox& box, tk::TForm&
 }
 
 bool BoardPlayback::Start(int stepsPerSecond) {
-  if (stroke::ReplayCursor(board_.Store()).TotalSteps() == 0) return false;
+  const stroke::ReplayCursor fromStart(board_.Store());
+  if (fromStart.AtEnd()) return false;
   Stop();
   board_.ClearBoard();
-  cursor_.emplace(board_.Store());
+  cursor_.emplace(fromStart);
   steps_per_second_ = stepsPerSecond;
   start_ = timer_.Now();
   timer_.SetEnabled(true);

@@ -231,13 +231,9 @@ std::string DrawingFiles::Recover(const std::string& path, std::span<const strok
   // The file as it is now is what the user was told the drawing belongs to:
   // another program's change after this is asked about at Save.
   std::optional<DiskCopy> disk;
-  try {
-    DiskCopy now;
-    if (!named.empty() && stroke::ReadDrawingFile(named, now.bytes, &now.stamp) == stroke::DrawingError::kNone)
-      disk = std::move(now);
-  } catch (const std::bad_alloc&) {
-    return kNoMemory;
-  }
+  DiskCopy now;
+  if (!named.empty() && stroke::ReadDrawingFile(named, now.bytes, &now.stamp) == stroke::DrawingError::kNone)
+    disk = std::move(now);
   return Adopt(named, strokes, true, std::move(disk));
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "controls/color_names.h"
-#include "stroke/replay_cursor.h"
 #include "toolkit/bind.h"
 #include "window/display_name.h"
 #include "window/unit1.h"
@@ -84,7 +83,7 @@ void TForm1::File1Click(TObject*) { OpenRecent1->SetEnabled(!files_->RecentDrawi
 void TForm1::Edit1Click(TObject*) {
   TakeBack1->SetEnabled(Strokes().StrokeCount() > 0);
   BringBack1->SetEnabled(board_->CanBringBack());
-  PlayBack1->SetEnabled(!board_->Drawing() && stroke::ReplayCursor(Strokes()).TotalSteps() > 0);
+  PlayBack1->SetEnabled(!board_->Drawing() && Strokes().StrokeCount() > 0);  // a finished stroke holds a step
 }
 
 void TForm1::Pen1Click(TObject*) {
