@@ -5,7 +5,8 @@
 #   stroke    gfx
 #   toolkit   gfx
 #   controls  gfx, toolkit
-#   window    gfx, stroke, toolkit, controls
+#   picture   gfx, stroke (pictures of the record, no Qt)
+#   window    gfx, stroke, toolkit, controls, picture
 #   disk      gfx, stroke (storage with POSIX calls, no Qt)
 #   shell     any layer above, and Qt
 # Only shell includes Qt (app, tests, bench and fuzz are consumers and are not
@@ -20,11 +21,12 @@ declare -A ALLOWED=(
   [stroke]="stroke gfx"
   [toolkit]="toolkit gfx"
   [controls]="controls gfx toolkit"
-  [window]="window gfx stroke toolkit controls"
+  [picture]="picture gfx stroke"
+  [window]="window gfx stroke toolkit controls picture"
   [disk]="disk gfx stroke"
-  [shell]="shell gfx stroke toolkit controls window disk"
+  [shell]="shell gfx stroke toolkit controls picture window disk"
 )
-LAYERS="gfx stroke toolkit controls window disk shell app"
+LAYERS="gfx stroke toolkit controls picture window disk shell app"
 
 # Prints one line per forbidden include under ROOT; returns 1 if there is any.
 check() {
@@ -61,12 +63,14 @@ self_test() {
   local tmp
   tmp="$(mktemp -d)"
   trap 'rm -rf "$tmp"' RETURN
-  mkdir -p "$tmp"/{gfx,stroke,toolkit,controls,window,disk,shell}
+  mkdir -p "$tmp"/{gfx,stroke,toolkit,controls,picture,window,disk,shell}
   printf '#include <vector>\n#include "gfx/color.h"\n' >"$tmp/gfx/ok.h"
   printf '#include "gfx/canvas.h"\n' >"$tmp/stroke/ok.h"
   printf '#include "controls/x.h"\n#include "stroke/y.h"\n' >"$tmp/window/ok.cpp"
   printf '#include <QWidget>\n#include "window/unit1.h"\n#include "disk/atomic_write.h"\n' >"$tmp/shell/ok.cpp"
   printf '#include <fcntl.h>\n#include "stroke/journal_file.h"\n' >"$tmp/disk/ok.cpp"
+  printf '#include <zlib.h>\n#include "stroke/stroke_store.h"\n' >"$tmp/picture/ok.cpp"
+  printf '#include "picture/drawing_svg.h"\n' >"$tmp/window/ok.h"
   if ! check "$tmp" >/dev/null; then
     echo "self-test: a clean tree was refused" >&2
     return 1
@@ -79,12 +83,15 @@ self_test() {
   printf '#include "../window/unit1.h"\n' >"$tmp/controls/bad.h"  # climbing out
   printf '#include <QSaveFile>\n' >"$tmp/disk/bad.cpp"            # Qt in the storage layer
   printf '#include "window/unit1.h"\n' >"$tmp/disk/bad.h"          # storage includes a layer beside it
+  printf '#include "window/drawing_board.h"\n' >"$tmp/picture/bad.h"  # pictures include their user
+  printf '#include "toolkit/form.h"\n' >"$tmp/picture/bad.cpp"      # pictures include a column beside them
+  printf '#include <QPainterPath>\n' >"$tmp/picture/bad2.cpp"       # Qt in the pictures
   local out
   out="$(check "$tmp" || true)"
   local count
   count="$(grep -c . <<<"$out" || true)"
-  if [ "$count" -ne 8 ]; then
-    printf 'self-test: expected 8 faults, found %s:\n%s\n' "$count" "$out" >&2
+  if [ "$count" -ne 11 ]; then
+    printf 'self-test: expected 11 faults, found %s:\n%s\n' "$count" "$out" >&2
     return 1
   fi
   echo "layer check self-test: passed"

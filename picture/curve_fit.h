@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "stroke/stroke_store.h"
+
+namespace picture {
+
+// A point in board pixels; pen disc centres sit on pixel centres (x + 0.5)
+// for odd widths and on pixel corners for even ones.
+struct PathPoint {
+  double x = 0;
+  double y = 0;
+};
+
+// One piece of a fitted path, starting where the piece before ended: a
+// straight line to `end`, or a cubic Bezier through controls c1, c2 to `end`.
+struct PathPiece {
+  bool cubic = false;
+  PathPoint c1, c2, end;
+};
+
+// A stroke as a start and a chain of pieces; no pieces: a dot at `start`.
+struct FittedPath {
+  PathPoint start;
+  std::vector<PathPiece> pieces;
+};
+
+// The disc centres a stroke's replay passes: its start, then one point per
+// one-pixel step (a doubled code gives two). Empty for an empty slot.
+std::vector<PathPoint> StepCentres(const stroke::StrokeStore& store, int slot);
+
+// The stroke's centres fitted with lines and cubic curves (to be written).
+FittedPath FitStroke(const stroke::StrokeStore& store, int slot);
+
+}  // namespace picture
