@@ -11,7 +11,17 @@
 namespace {
 
 window::ExportChoice Choice(const shell::ExportName& name) {
-  return {name.path, name.svg ? window::ImageFormat::kSvg : window::ImageFormat::kPng, name.background};
+  const window::ImageFormat format = name.format == shell::ExportName::kSvg   ? window::ImageFormat::kSvg
+                                     : name.format == shell::ExportName::kPdf ? window::ImageFormat::kPdf
+                                                                              : window::ImageFormat::kPng;
+  return {name.path, format, name.background, name.smooth ? picture::PathStyle::kSmooth : picture::PathStyle::kExact};
+}
+
+shell::ExportName Name(const window::ExportChoice& choice) {
+  const shell::ExportName::Format format = choice.format == window::ImageFormat::kSvg   ? shell::ExportName::kSvg
+                                           : choice.format == window::ImageFormat::kPdf ? shell::ExportName::kPdf
+                                                                                        : shell::ExportName::kPng;
+  return {choice.path, format, choice.background, choice.style == picture::PathStyle::kSmooth};
 }
 
 }  // namespace
@@ -38,15 +48,21 @@ window::DesktopServices QtDesktopServices() {
     return shell::AskFileName(forSaving ? "save drawing" : "open drawing", "drawings (*.freehand)", "freehand",
                               forSaving, suggested);
   };
-  s.askExportName = [](const std::string& suggested) { return Choice(shell::AskExportName(suggested)); };
+  s.askExportName = [](const std::string& suggested, const window::ExportChoice& last) {
+    return Choice(shell::AskExportName(suggested, Name(last)));
+  };
   s.askAnimationName = [](const std::string& suggested) { return Choice(shell::AskAnimationName(suggested)); };
   s.writeFile = shell::SaveFile;
   s.writePng = [](const std::string& path, const gfx::Surface& image) { return shell::SavePng(path, image); };
   s.writeTransparentPng = [](const std::string& path, const gfx::Surface& image, gfx::TColor clear) {
     return shell::SavePng(path, image, clear);
   };
-  s.copyImage = shell::CopyImage;
-  s.printImage = shell::PrintImage;
+  s.writePdf = [](const std::string& path, const std::vector<picture::StrokePath>& paths, bool background,
+                  const std::string& title) { return shell::SavePdf(path, {paths, background}, title); };
+  s.copyImage = [](const gfx::Surface& image, const std::string& svg) { shell::CopyImage(image, svg); };
+  s.printDrawing = [](const std::vector<picture::StrokePath>& paths, const std::string& name) {
+    return shell::PrintDrawing({paths, true}, name);
+  };
   s.callLater = shell::CallLater;
   // The settings file is opened at each call, so nothing is read at start-up.
   const auto settings = std::make_shared<shell::Settings>();

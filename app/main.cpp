@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
       }
       return 0;
     case shell::CommandLine::kError: std::fprintf(stderr, "%s\n", command.text.c_str()); return 2;
-    case shell::CommandLine::kExport: return ExportCommand(command.file, command.exportTo, command.animate);
+    case shell::CommandLine::kExport: return ExportCommand(command.file, command.exportTo, command.animate, command.smooth);
     case shell::CommandLine::kWindow: break;
   }
   // The file first: a bad one is reported before anything starts.

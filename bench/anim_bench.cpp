@@ -20,11 +20,11 @@
 #include "bench/bench_table.h"
 #include "bench/worst_case.h"
 #include "stroke/replay_cursor.h"
-#include "window/animated_png.h"
-#include "window/animated_svg.h"
-#include "window/animation_pace.h"
+#include "picture/animated_png.h"
+#include "picture/animated_svg.h"
+#include "picture/animation_pace.h"
 #include "window/drawing_board.h"
-#include "window/drawing_svg.h"
+#include "picture/drawing_svg.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ std::size_t our_size = 0;
 
 void OurApng(benchmark::State& state) {
   for (auto _ : state) {
-    const std::vector<std::uint8_t> png = window::AnimatedPng(WorstCase());
+    const std::vector<std::uint8_t> png = picture::AnimatedPng(WorstCase());
     our_size = png.size();
     benchmark::DoNotOptimize(png.data());
   }
@@ -86,7 +86,7 @@ FfmpegRun Ffmpeg(const std::string& out) {
   gfx::Surface board(window::BoardWidth, window::BoardHeight, window::BoardColor);
   gfx::TCanvas canvas(board, {0, 0}, board.Bounds());
   stroke::ReplayCursor cursor(store);
-  const window::AnimationPace pace = window::PaceOf(cursor.TotalSteps());
+  const picture::AnimationPace pace = picture::PaceOf(cursor.TotalSteps());
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(board.Width()) * board.Height() * 3);
   bool fed = true;
   for (std::int64_t k = 0; k <= pace.frames && fed; ++k) {
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
 
   bench::CostRow("animated PNG export, worst case, vs ffmpeg's APNG encoder (CPU)", c.Median("apng"), ffmpeg, 1.0);
   SizeRow("animated PNG size, worst case, vs ffmpeg's", our_size, ffmpeg < 0 ? 0 : run.bytes, 0.5);
-  SizeRow("animated SVG size, worst case, vs the still SVG", window::AnimatedSvg(WorstCase()).size(),
-          window::DrawingSvg(WorstCase()).size(), 1.5);
+  SizeRow("animated SVG size, worst case, vs the still SVG", picture::AnimatedSvg(WorstCase()).size(),
+          picture::DrawingSvg(WorstCase()).size(), 1.5);
   return 0;
 }

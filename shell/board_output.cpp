@@ -4,34 +4,40 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
+#include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "picture/board_geometry.h"
 #include "shell/qt_image.h"
 #include "shell/save_file.h"
 #include "window/display_name.h"
 
 namespace shell {
 
-void CopyImage(const gfx::Surface& image) { QGuiApplication::clipboard()->setImage(ToQImage(image)); }
+void CopyImage(const gfx::Surface& image, const std::string& svg) {
+  auto* data = new QMimeData;  // the clipboard takes it
+  data->setImageData(ToQImage(image));
+  if (!svg.empty()) data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(svg));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
 
-std::string PrintImage(const gfx::Surface& image, const std::string& documentName) {
-  const QImage picture = ToQImage(image);
+std::string PrintDrawing(const BoardDrawing& drawing, const std::string& documentName) {
   QPrinter printer(QPrinter::HighResolution);
-  SetUpPrinter(printer, picture.size(), documentName);
+  SetUpPrinter(printer, QSize(picture::BoardWidth, picture::BoardHeight), documentName);
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   dialog.setWindowTitle("print drawing");
   if (dialog.exec() != QDialog::Accepted) return "";
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    return PrintToPdfFile(printer, picture);
-  return PaintOnPage(printer, picture) ? "" : "the printer could not be started";
+    return PrintToPdfFile(printer, drawing);
+  return PaintOnPage(printer, drawing) ? "" : "the printer could not be started";
 }
 
 // Qt's own PDF output writes the file in place and reports success after a
 // failed write; this one is made in memory and written as every save is.
-std::string PrintToPdfFile(const QPrinter& printer, const QImage& picture) {
+std::string PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing) {
   QByteArray pdf;
   {
     QBuffer buffer(&pdf);
@@ -41,7 +47,7 @@ std::string PrintToPdfFile(const QPrinter& printer, const QImage& picture) {
     writer.setPageLayout(printer.pageLayout());
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
-    if (!PaintOnPage(writer, picture)) return "cannot make the PDF";
+    if (!PaintOnPage(writer, drawing)) return "cannot make the PDF";
   }
   const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
   const std::string error =
@@ -49,17 +55,20 @@ std::string PrintToPdfFile(const QPrinter& printer, const QImage& picture) {
   return error.empty() ? "" : window::DisplayName(path) + ": " + error;
 }
 
-void SetUpPrinter(QPrinter& printer, const QSize& image, const std::string& documentName) {
-  printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+void SetUpPrinter(QPrinter& printer, const QSize& picture, const std::string& documentName) {
+  printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setDocName(QFile::decodeName(documentName.c_str()));
 }
 
-bool PaintOnPage(QPaintDevice& page, const QImage& image) {
+bool PaintOnPage(QPaintDevice& page, const BoardDrawing& drawing) {
   QPainter painter;
   if (!painter.begin(&page)) return false;
-  const QSize size = image.size().scaled(page.width(), page.height(), Qt::KeepAspectRatio);
-  const QPoint topLeft((page.width() - size.width()) / 2, (page.height() - size.height()) / 2);
-  painter.drawImage(QRect(topLeft, size), image);
+  const QSizeF board(picture::BoardWidth, picture::BoardHeight);
+  const QSizeF size = board.scaled(page.width(), page.height(), Qt::KeepAspectRatio);
+  painter.translate((page.width() - size.width()) / 2, (page.height() - size.height()) / 2);
+  painter.scale(size.width() / board.width(), size.height() / board.height());
+  painter.setClipRect(QRectF(QPointF(0, 0), board));  // strokes that leave the board stay off the page
+  PaintBoard(painter, drawing);
   return painter.end();
 }
 

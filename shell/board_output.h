@@ -2,33 +2,34 @@
 #include <string>
 
 #include "gfx/surface.h"
+#include "shell/board_vectors.h"
 
-class QImage;
 class QPaintDevice;
 class QPrinter;
 class QSize;
 
 namespace shell {
 
-// The board's image on the clipboard.
-void CopyImage(const gfx::Surface& image);
+// The board on the clipboard: its image, and `svg` as image/svg+xml for
+// programs that paste vectors (none when empty).
+void CopyImage(const gfx::Surface& image, const std::string& svg = "");
 
 // Qt's print dialog over the active window (a printer, or a PDF file without
-// one), set up by SetUpPrinter; prints the image if the user goes ahead. ""
-// or why it failed.
-std::string PrintImage(const gfx::Surface& image, const std::string& documentName);
+// one), set up by SetUpPrinter; prints the drawing as vectors if the user goes
+// ahead. "" or why it failed.
+std::string PrintDrawing(const BoardDrawing& drawing, const std::string& documentName);
 
 // The page `printer` was set up for, as a PDF written whole to its output
 // file through SaveFile: "" or why not, with any old file left as it was.
-std::string PrintToPdfFile(const QPrinter& printer, const QImage& picture);
+std::string PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing);
 
-// A landscape page for an image wider than tall, portrait otherwise; the job
+// A landscape page for a picture wider than tall, portrait otherwise; the job
 // (and a PDF's title) named `documentName`.
-void SetUpPrinter(QPrinter& printer, const QSize& image, const std::string& documentName);
+void SetUpPrinter(QPrinter& printer, const QSize& picture, const std::string& documentName);
 
-// Draws `image` as large as fits on the device's page (the printable area of
-// a printer), keeping its shape, centred both ways; false when the device
+// Draws the board as large as fits on the device's page (the printable area
+// of a printer), keeping its shape, centred both ways; false when the device
 // cannot be painted on.
-bool PaintOnPage(QPaintDevice& page, const QImage& image);
+bool PaintOnPage(QPaintDevice& page, const BoardDrawing& drawing);
 
 }  // namespace shell

@@ -90,11 +90,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   parser.setApplicationDescription("Freehand drawing with the mouse; drawings are kept as .freehand files.");
   const QCommandLineOption help(QStringList{"h", "help"}, "Show this help and exit.");
   const QCommandLineOption version(QStringList{"v", "version"}, "Show the version and exit.");
-  const QCommandLineOption exportTo("export", "Write FILE's board to OUT (.png or .svg) and exit; needs no display.",
-                                    "OUT");
+  const QCommandLineOption exportTo(
+      "export", "Write FILE's board to OUT (.png, .svg or .pdf) and exit; needs no display.", "OUT");
   const QCommandLineOption animate(
       "animate", "With --export, write FILE's strokes drawn step by step, as an animated PNG or SVG.");
-  parser.addOptions({help, version, exportTo, animate});
+  const QCommandLineOption smooth(
+      "smooth", "With --export to an SVG or PDF, draw the strokes as smooth curves rather than exact pixel steps.");
+  parser.addOptions({help, version, exportTo, animate, smooth});
   parser.addPositionalArgument("FILE", "A drawing to open.", "[FILE]");
 
   // Qt's options, each with its value, go to Qt; the rest is ours. A value of
@@ -145,14 +147,19 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   if (parser.isSet(exportTo)) {
     if (parser.values(exportTo).size() > 1) return Error("one --export at a time (try --help)");
     const std::string out = ToBytes(parser.value(exportTo));
-    if (!HasExtension(out, ".png") && !HasExtension(out, ".svg"))
-      return Error("--export needs a name ending in .png or .svg");
+    const bool png = HasExtension(out, ".png"), svg = HasExtension(out, ".svg"), pdf = HasExtension(out, ".pdf");
+    if (parser.isSet(animate) && !png && !svg) return Error("--export needs a name ending in .png or .svg");
+    if (!png && !svg && !pdf) return Error("--export needs a name ending in .png, .svg or .pdf");
+    if (png && parser.isSet(smooth)) return Error("--smooth needs an SVG or PDF export");
     if (files.isEmpty()) return Error("--export needs a drawing to export (try --help)");
     c.mode = CommandLine::kExport;
     c.exportTo = out;
     c.animate = parser.isSet(animate);
+    c.smooth = parser.isSet(smooth);
   } else if (parser.isSet(animate)) {
     return Error("--animate needs --export (try --help)");
+  } else if (parser.isSet(smooth)) {
+    return Error("--smooth needs --export (try --help)");
   }
   return c;
 }

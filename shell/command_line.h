@@ -7,8 +7,9 @@ namespace shell {
 
 // What the command line asks for:
 //   freehand [FILE]                    the window, with FILE open
-//   freehand --export OUT.png|OUT.svg FILE   FILE's board written to OUT, no window
-//   freehand --export OUT.png|OUT.svg --animate FILE   FILE's replay animated in OUT
+//   freehand --export OUT.png|OUT.svg|OUT.pdf [--smooth] FILE   FILE's board written to OUT, no window
+//   freehand --export OUT.png|OUT.svg --animate [--smooth] FILE   FILE's replay animated in OUT
+// --smooth (the strokes fitted with curves) goes with an SVG or PDF only.
 //   freehand --help | --version        printed on standard output
 // Qt's standard options (-style NAME, -platform NAME, -reverse, ...) go to Qt
 // with their values; "--" ends all options. Anything else is an error: one
@@ -17,8 +18,9 @@ struct CommandLine {
   enum Mode { kWindow, kExport, kPrint, kError };
   Mode mode = kWindow;
   std::string file;      // kWindow (may be ""), kExport: the drawing; argv's bytes
-  std::string exportTo;  // kExport: a name ending in .png or .svg; argv's bytes
+  std::string exportTo;  // kExport: a name ending in .png, .svg or (not animated) .pdf; argv's bytes
   bool animate = false;  // kExport: the replay as an animation rather than the board
+  bool smooth = false;   // kExport: an SVG's or PDF's strokes fitted with curves; else exact
   std::string text;      // kPrint: what to print; kError: the line, without newline
   std::vector<std::string> qtArgs;  // argv[0], then Qt's options and their values as given, for the QApplication
 };

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <iterator>
+#include <optional>
 #include <span>
 
 namespace shell {
@@ -16,26 +18,46 @@ namespace {
 
 struct ExportFilter {
   const char* text;
-  const char* suffix;
+  ExportName::Format format;
   bool background;
+  bool smooth = true;
 };
 
+// Smooth curves come first for the vector formats: what a picture that is to
+// be scaled wants; exact pixels are the board's own steps.
 const ExportFilter kExportFilters[] = {
-    {"PNG image, board colour behind the strokes (*.png)", "png", true},
-    {"PNG image, transparent background (*.png)", "png", false},
-    {"SVG image, board colour behind the strokes (*.svg)", "svg", true},
-    {"SVG image, no background (*.svg)", "svg", false},
+    {"PNG image, board colour behind the strokes (*.png)", ExportName::kPng, true},
+    {"PNG image, transparent background (*.png)", ExportName::kPng, false},
+    {"SVG image, smooth curves, board colour behind the strokes (*.svg)", ExportName::kSvg, true},
+    {"SVG image, smooth curves, no background (*.svg)", ExportName::kSvg, false},
+    {"SVG image, exact pixels, board colour behind the strokes (*.svg)", ExportName::kSvg, true, false},
+    {"SVG image, exact pixels, no background (*.svg)", ExportName::kSvg, false, false},
+    {"PDF document, smooth curves, board colour behind the strokes (*.pdf)", ExportName::kPdf, true},
+    {"PDF document, smooth curves, no background (*.pdf)", ExportName::kPdf, false},
+    {"PDF document, exact pixels, board colour behind the strokes (*.pdf)", ExportName::kPdf, true, false},
+    {"PDF document, exact pixels, no background (*.pdf)", ExportName::kPdf, false, false},
 };
 
 const ExportFilter kAnimationFilters[] = {
-    {"Animated PNG, board colour behind the strokes (*.png)", "png", true},
-    {"Animated PNG, transparent background (*.png)", "png", false},
-    {"Animated SVG, board colour behind the strokes (*.svg)", "svg", true},
-    {"Animated SVG, no background (*.svg)", "svg", false},
+    {"Animated PNG, board colour behind the strokes (*.png)", ExportName::kPng, true},
+    {"Animated PNG, transparent background (*.png)", ExportName::kPng, false},
+    {"Animated SVG, board colour behind the strokes (*.svg)", ExportName::kSvg, true, false},
+    {"Animated SVG, no background (*.svg)", ExportName::kSvg, false, false},
 };
+
+const char* Suffix(ExportName::Format format) {
+  return format == ExportName::kSvg ? "svg" : format == ExportName::kPdf ? "pdf" : "png";
+}
 
 bool EndsWith(const QString& path, const char* suffix) {
   return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+}
+
+// The format `path`'s extension names among the filters' formats, or none.
+std::optional<ExportName::Format> FormatOf(const QString& path, std::span<const ExportFilter> filters) {
+  for (const ExportFilter& f : filters)
+    if (EndsWith(path, Suffix(f.format))) return f.format;
+  return std::nullopt;
 }
 
 // A save dialog offering `filters` (the first preselected) that keeps itself
@@ -50,7 +72,18 @@ class ExportDialog : public QFileDialog {
     setNameFilters(texts);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setDefaultSuffix(QLatin1String(filters_.front().suffix));
+    setDefaultSuffix(QLatin1String(Suffix(filters_.front().format)));
+  }
+
+  // Preselects the filter of `last`'s kind, when there is one.
+  void SelectKind(const ExportName& last) {
+    for (const ExportFilter& f : filters_)
+      if (f.format == last.format && f.background == last.background &&
+          (f.format == ExportName::kPng || f.smooth == last.smooth)) {
+        selectNameFilter(QLatin1String(f.text));
+        setDefaultSuffix(QLatin1String(Suffix(f.format)));
+        return;
+      }
   }
 
   const ExportFilter& Filter() const {
@@ -60,12 +93,14 @@ class ExportDialog : public QFileDialog {
   }
 
   void accept() override {
-    setDefaultSuffix(QLatin1String(Filter().suffix));  // for a name typed without one
+    setDefaultSuffix(QLatin1String(Suffix(Filter().format)));  // for a name typed without one
     const QStringList files = selectedFiles();
     // A folder is the base dialog's: it opens it.
-    if (files.size() == 1 && !QFileInfo(files.constFirst()).isDir() && !EndsWith(files.constFirst(), "png") &&
-        !EndsWith(files.constFirst(), "svg")) {
-      QMessageBox::warning(this, windowTitle(), QStringLiteral("export needs a name ending in .png or .svg"));
+    if (files.size() == 1 && !QFileInfo(files.constFirst()).isDir() && !FormatOf(files.constFirst(), filters_)) {
+      QMessageBox::warning(this, windowTitle(),
+                           filters_.size() == std::size(kExportFilters)
+                               ? QStringLiteral("export needs a name ending in .png, .svg or .pdf")
+                               : QStringLiteral("export needs a name ending in .png or .svg"));
       return;
     }
     QFileDialog::accept();
@@ -91,22 +126,34 @@ class DismissableBox : public QMessageBox {
   void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
 
-ExportName AskExport(const QString& title, std::span<const ExportFilter> filters, const std::string& suggested) {
+ExportName AskExport(const QString& title, std::span<const ExportFilter> filters, const std::string& suggested,
+                     const ExportName* last) {
   ExportDialog dialog(QApplication::activeWindow(), title, filters);
+  if (last) dialog.SelectKind(*last);
   if (!suggested.empty()) dialog.selectFile(QFile::decodeName(suggested.c_str()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().constFirst();
-  return {QFile::encodeName(path).toStdString(), EndsWith(path, "svg"), dialog.Filter().background};
+  const ExportFilter& filter = dialog.Filter();
+  const ExportName::Format format = FormatOf(path, filters).value_or(filter.format);
+  // A name of another format than the filter's takes that format's first filter's style.
+  bool smooth = filter.smooth;
+  if (format != filter.format)
+    for (const ExportFilter& f : filters)
+      if (f.format == format) {
+        smooth = f.smooth;
+        break;
+      }
+  return {QFile::encodeName(path).toStdString(), format, filter.background, smooth};
 }
 
 }  // namespace
 
-ExportName AskExportName(const std::string& suggested) {
-  return AskExport(QStringLiteral("export drawing"), kExportFilters, suggested);
+ExportName AskExportName(const std::string& suggested, const ExportName& last) {
+  return AskExport(QStringLiteral("export drawing"), kExportFilters, suggested, &last);
 }
 
 ExportName AskAnimationName(const std::string& suggested) {
-  return AskExport(QStringLiteral("export animation"), kAnimationFilters, suggested);
+  return AskExport(QStringLiteral("export animation"), kAnimationFilters, suggested, nullptr);
 }
 
 std::string AskFileName(const std::string& title, const std::string& filter,

@@ -11,23 +11,28 @@ namespace shell {
 std::string AskFileName(const std::string& title, const std::string& filter,
                         const std::string& defaultSuffix, bool forSaving, const std::string& suggested);
 
-// The name and kind of image the export dialog settled on.
+// The name and kind of picture the export dialog settled on.
 struct ExportName {
+  enum Format { kPng, kSvg, kPdf };
   std::string path;  // "" when cancelled
-  bool svg = false;  // else PNG
-  bool background = true;  // the board's colour behind the strokes; else a transparent PNG or a bare SVG
+  Format format = kPng;
+  bool background = true;  // the board's colour behind the strokes; else a transparent PNG or a bare SVG or PDF
+  bool smooth = true;      // SVG and PDF: the strokes fitted with curves; else their exact pixel steps
 };
 
 // The export dialog over the active window, titled "export drawing", always
-// Qt's own (its check must run inside it). Its filters offer PNG and SVG, each
-// with the board's colour or without, PNG with it first. The filter decides
-// the background; the name's extension, .png or .svg in any case, decides the
-// format, and a name without one takes the filter's. Any other extension is
-// refused with a message while the dialog stays open. `suggested` preselects a name.
-ExportName AskExportName(const std::string& suggested);
+// Qt's own (its check must run inside it). Its filters offer PNG, SVG and PDF,
+// each with the board's colour or without, SVG and PDF each in smooth curves
+// or exact pixels; the filter of `last`'s kind is preselected (its path is
+// not used). The filter decides the background and the style; the name's
+// extension, .png, .svg or .pdf in any case, decides the format (in the style
+// of that format's first filter when the filter is of another), and a name without one
+// takes the filter's. Any other extension is refused with a message while the
+// dialog stays open. `suggested` preselects a name.
+ExportName AskExportName(const std::string& suggested, const ExportName& last);
 
 // The same dialog titled "export animation", its filters offering an animated
-// PNG or an animated SVG, each with the board's colour or without.
+// PNG or an animated SVG, each with the board's colour or without, PNG first.
 ExportName AskAnimationName(const std::string& suggested);
 
 enum class SaveChangesAnswer { kSave, kDiscard, kCancel };

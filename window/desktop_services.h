@@ -7,19 +7,21 @@
 #include <vector>
 
 #include "gfx/surface.h"
+#include "picture/board_paths.h"
 
 namespace window {
 
 enum class SaveAnswer { kSave, kDiscard, kCancel };
 enum class OverwriteAnswer { kOverwrite, kSaveAs, kCancel };
 enum class FileKind { kDrawing };  // what a file dialog offers; exports have a dialog of their own
-enum class ImageFormat { kPng, kSvg };
+enum class ImageFormat { kPng, kSvg, kPdf };
 
 // Where an export goes and what it writes there; an empty path: cancelled.
 struct ExportChoice {
   std::string path;
   ImageFormat format = ImageFormat::kPng;
-  bool background = true;  // the board's colour behind the strokes; else transparent (PNG) or none (SVG)
+  bool background = true;  // the board's colour behind the strokes; else transparent (PNG) or none (SVG, PDF)
+  picture::PathStyle style = picture::PathStyle::kExact;  // SVG and PDF: exact pixel steps or smooth curves
 };
 
 // What the desktop does for the main window's file, image and print actions;
@@ -33,8 +35,9 @@ struct DesktopServices {
   // A path from a file dialog, "" when cancelled; `suggested` preselects one, or,
   // ending in '/', is only the folder the dialog starts in.
   std::function<std::string(FileKind kind, bool forSaving, const std::string& suggested)> askFileName;
-  // The export dialog: a name and which of the image kinds it offers; `suggested` preselects a name.
-  std::function<ExportChoice(const std::string& suggested)> askExportName;
+  // The export dialog: a name and which of the kinds it offers; `suggested` preselects a name and
+  // `last` (its path unused) the kind chosen last time.
+  std::function<ExportChoice(const std::string& suggested, const ExportChoice& last)> askExportName;
   // The same for an animation of the drawing (an animated PNG or SVG).
   std::function<ExportChoice(const std::string& suggested)> askAnimationName;
   // Replaces `path` with `bytes` whole, or leaves it untouched: "" or why not.
@@ -44,9 +47,15 @@ struct DesktopServices {
   // The same with every pixel of colour `clear` fully transparent and all others opaque.
   std::function<std::string(const std::string& path, const gfx::Surface& image, gfx::TColor clear)>
       writeTransparentPng;
-  std::function<void(const gfx::Surface& image)> copyImage;
-  // Prints `image` as the print job `documentName`: "" or why not.
-  std::function<std::string(const gfx::Surface& image, const std::string& documentName)> printImage;
+  // The same for a PDF of one page the board's size holding `paths` as vectors, titled `title`.
+  std::function<std::string(const std::string& path, const std::vector<picture::StrokePath>& paths,
+                            bool background, const std::string& title)>
+      writePdf;
+  // Puts the board on the clipboard: its image, and `svg` for programs that paste vectors.
+  std::function<void(const gfx::Surface& image, const std::string& svg)> copyImage;
+  // Prints `paths` on the board's colour as the print job `documentName`: "" or why not.
+  std::function<std::string(const std::vector<picture::StrokePath>& paths, const std::string& documentName)>
+      printDrawing;
 
   // This instance's journal of unsaved work: the drawing's canonical bytes,
   // the file it belongs to ("" while unnamed) and whether it differs from it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gfx/canvas.h"
+#include "picture/board_geometry.h"
 #include "stroke/stroke_store.h"
 #include "toolkit/paint_box.h"
 
@@ -14,8 +15,9 @@ namespace window {
 using gfx::TColor;
 using gfx::TPoint;
 
-inline constexpr TColor BoardColor = 0xE0FFFF;  // pale yellow
-inline constexpr int BoardWidth = 800, BoardHeight = 500;
+using picture::BoardColor;
+using picture::BoardHeight;
+using picture::BoardWidth;
 
 // The board's behaviour: records mouse drags on the paint box as strokes,
 // draws them live, and repaints by replaying the record. Owns the current pen

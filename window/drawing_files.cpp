@@ -6,11 +6,12 @@
 #include <system_error>
 #include <vector>
 
+#include "picture/board_image.h"
+#include "picture/board_paths.h"
+#include "picture/drawing_svg.h"
 #include "stroke/drawing_file.h"
 #include "window/absolute_name.h"
-#include "window/board_image.h"
 #include "window/display_name.h"
-#include "window/drawing_svg.h"
 #include "window/same_file.h"
 
 namespace window {
@@ -25,6 +26,11 @@ std::string LowerExtension(const std::string& path) {
   for (char& c : ext)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return ext;
+}
+
+// The extension, with its dot, that names a file of `format`.
+const char* Extension(ImageFormat format) {
+  return format == ImageFormat::kSvg ? ".svg" : format == ImageFormat::kPdf ? ".pdf" : ".png";
 }
 
 // The file's name with its extension, if any, replaced by `ext`.
@@ -283,25 +289,32 @@ void DrawingFiles::New() {
 void DrawingFiles::Export() {
   form_.EndDrag();
   if (!services_.askExportName) return;
-  const ExportChoice choice = services_.askExportName(ExportSuggestion());
+  const ExportChoice last = memory_.LastExport();
+  const ExportChoice choice = services_.askExportName(ExportSuggestion(Extension(last.format)), last);
   if (!MayExportTo(choice)) return;
   const std::string& path = choice.path;
+  const stroke::StrokeStore& store = board_.Store();
   std::string error;
   if (choice.format == ImageFormat::kSvg) {
     if (!services_.writeFile) return;
-    const std::string text = DrawingSvg(board_.Store(), choice.background);
+    const std::string text = picture::DrawingSvg(store, choice.background, choice.style);
     error = services_.writeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  } else if (choice.format == ImageFormat::kPdf) {
+    if (!services_.writePdf) return;
+    error = services_.writePdf(path, picture::BoardPaths(store, choice.style), choice.background, JobName());
   } else if (choice.background) {
     if (!services_.writePng) return;
-    error = services_.writePng(path, BoardImage(board_.Store()));
+    error = services_.writePng(path, picture::BoardImage(store));
   } else {
     if (!services_.writeTransparentPng) return;
-    error = services_.writeTransparentPng(path, BoardImage(board_.Store()), BoardColor);
+    error = services_.writeTransparentPng(path, picture::BoardImage(store), BoardColor);
   }
-  if (!error.empty())
+  if (!error.empty()) {
     form_.ShowMessage("not exported: " + DisplayName(path) + ": " + error);
-  else
-    memory_.Exported(path);
+    return;
+  }
+  memory_.Exported(path);
+  memory_.ExportKindUsed(choice);
 }
 
 bool DrawingFiles::MayExportTo(const ExportChoice& choice) {
@@ -311,33 +324,40 @@ bool DrawingFiles::MayExportTo(const ExportChoice& choice) {
     form_.ShowMessage("not exported: " + DisplayName(path) + " is the drawing's own file");
     return false;
   }
-  const bool svg = choice.format == ImageFormat::kSvg;
-  if (LowerExtension(path) != (svg ? ".svg" : ".png")) {
-    form_.ShowMessage(std::string("export needs a name ending in ") + (svg ? ".svg" : ".png"));
+  const char* ext = Extension(choice.format);
+  if (LowerExtension(path) != ext) {
+    form_.ShowMessage(std::string("export needs a name ending in ") + ext);
     return false;
   }
   return true;
 }
 
-// The drawing's name as a PNG, in the export folder when one is remembered,
+// The drawing's name with `ext`, in the export folder when one is remembered,
 // else beside the drawing; an unnamed drawing's only in the export folder.
-std::string DrawingFiles::ExportSuggestion() const {
+std::string DrawingFiles::ExportSuggestion(const char* ext) const {
   const std::string folder = memory_.ExportFolder();
-  const std::string name = WithExtension(document_.Named() ? document_.Path() : kUnnamedDrawing, ".png");
+  const std::string name = WithExtension(document_.Named() ? document_.Path() : kUnnamedDrawing, ext);
   if (!folder.empty()) return InFolder(folder, BaseName(name));
   return document_.Named() ? name : "";
 }
 
+// The clipboard gets the image and the smooth SVG, for programs that paste vectors.
 void DrawingFiles::Copy() {
-  if (services_.copyImage) services_.copyImage(BoardImage(board_.Store()));
+  if (!services_.copyImage) return;
+  services_.copyImage(picture::BoardImage(board_.Store()),
+                      picture::DrawingSvg(board_.Store(), true, picture::PathStyle::kSmooth));
 }
 
+// Printed as vectors in the style of the last SVG or PDF export.
 void DrawingFiles::Print() {
   form_.EndDrag();
-  if (!services_.printImage) return;
+  if (!services_.printDrawing) return;
   const std::string error =
-      services_.printImage(BoardImage(board_.Store()), document_.Named() ? document_.Name() : kProgramCaption);
+      services_.printDrawing(picture::BoardPaths(board_.Store(), memory_.LastExport().style), JobName());
   if (!error.empty()) form_.ShowMessage("not printed: " + error);
 }
+
+// The name a print job or a PDF carries: the drawing's, or the program's while unnamed.
+std::string DrawingFiles::JobName() const { return document_.Named() ? document_.Name() : kProgramCaption; }
 
 }  // namespace window

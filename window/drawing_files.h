@@ -45,7 +45,7 @@ class DrawingFiles {
   // Asks about changes when there are any, or when the drawing's file is gone
   // or is no longer the one read or saved; false when the user cancels or the save fails.
   bool MayDiscard();
-  void Export();  // asks for a .png or .svg name; never the drawing's own file
+  void Export();  // asks for a .png, .svg or .pdf name; never the drawing's own file
   // Asks the same for the replay as an animated PNG or SVG (window/export_animation.cpp).
   void ExportAnimation();
   void Copy();
@@ -86,7 +86,8 @@ class DrawingFiles {
   bool SaveTo(const std::string& path);
   void OpenAfterAsking(const std::string& path);
   std::string SaveSuggestion() const;
-  std::string ExportSuggestion() const;
+  std::string ExportSuggestion(const char* ext = ".png") const;  // `ext` with its dot
+  std::string JobName() const;
   // Whether `choice` names a file to export to; the reason why not is a message.
   bool MayExportTo(const ExportChoice& choice);
   std::string Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes, bool recovered,

@@ -2,8 +2,8 @@
 #include <new>
 
 #include "stroke/drawing_file.h"
-#include "window/animated_png.h"
-#include "window/animated_svg.h"
+#include "picture/animated_png.h"
+#include "picture/animated_svg.h"
 #include "window/display_name.h"
 #include "window/drawing_files.h"
 
@@ -18,10 +18,10 @@ void DrawingFiles::ExportAnimation() {
   std::string error;
   try {
     if (choice.format == ImageFormat::kSvg) {
-      const std::string text = AnimatedSvg(board_.Store(), choice.background);
+      const std::string text = picture::AnimatedSvg(board_.Store(), choice.background);
       error = services_.writeFile(choice.path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     } else {
-      error = services_.writeFile(choice.path, AnimatedPng(board_.Store(), choice.background));
+      error = services_.writeFile(choice.path, picture::AnimatedPng(board_.Store(), choice.background));
     }
   } catch (const std::bad_alloc&) {
     error = stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);

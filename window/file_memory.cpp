@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 constexpr char kDrawingFolder[] = "drawingFolder";
 constexpr char kExportFolder[] = "exportFolder";
 constexpr char kRecentDrawings[] = "recentDrawings";
+constexpr char kExportKind[] = "exportKind";  // "png", "svg" or "pdf"; "board" or "none"; "smooth" or "exact"
 
 // `path` from the root, without "." and ".." steps; as given when there is no working folder.
 std::string Absolute(const std::string& path) {
@@ -69,6 +70,28 @@ void FileMemory::DrawingUsed(const std::string& path) noexcept {
       if (p != full && recent.size() < kMostRecent) recent.push_back(std::move(p));
     Remember(kRecentDrawings, recent);
     Remember(kDrawingFolder, {FolderOf(full)});
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+ExportChoice FileMemory::LastExport() const {
+  ExportChoice last{"", ImageFormat::kPng, true, picture::PathStyle::kSmooth};
+  const std::vector<std::string> v = Recall(kExportKind);
+  if (v.size() != 3) return last;
+  if (v[0] == "svg") last.format = ImageFormat::kSvg;
+  if (v[0] == "pdf") last.format = ImageFormat::kPdf;
+  last.background = v[1] != "none";
+  if (v[2] == "exact") last.style = picture::PathStyle::kExact;
+  return last;
+}
+
+void FileMemory::ExportKindUsed(const ExportChoice& choice) noexcept {
+  try {
+    // A PNG has no style of its own: the vector exports' stays as it was.
+    const picture::PathStyle style = choice.format == ImageFormat::kPng ? LastExport().style : choice.style;
+    const char* format = choice.format == ImageFormat::kSvg ? "svg" : choice.format == ImageFormat::kPdf ? "pdf" : "png";
+    Remember(kExportKind, {format, choice.background ? "board" : "none",
+                           style == picture::PathStyle::kExact ? "exact" : "smooth"});
   } catch (const std::bad_alloc&) {
   }
 }

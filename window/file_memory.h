@@ -27,6 +27,10 @@ class FileMemory {
   // `path` was opened or saved: it heads the recent list and its folder is the drawing folder.
   void DrawingUsed(const std::string& path) noexcept;
   void Exported(const std::string& path) noexcept;  // its folder is the export folder
+  // The kind of the last export (format, background, and the style of the last
+  // SVG or PDF); a PNG on the board's colour in smooth curves when none is remembered.
+  ExportChoice LastExport() const;
+  void ExportKindUsed(const ExportChoice& choice) noexcept;  // its path is not kept
   void ForgetIfGone(const std::string& path) noexcept;  // leaves the recent list unless it is still a file
   void ClearRecent() noexcept;
 

@@ -11,7 +11,7 @@
 #include "stroke/stroke_store.h"
 #include "tests/shell/file_helpers.h"
 #include "tests/support/tmpfs_mount.h"
-#include "tests/window/apng_reader.h"
+#include "tests/picture/apng_reader.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-// The board's image on the clipboard and on a printed page (a PDF file: no
-// printer needed).
+// The board on the clipboard (its image and its SVG) and on a printed page as
+// vectors (a PDF file: no printer needed).
 #include "shell/board_output.h"
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPrinter>
@@ -29,13 +30,25 @@ gfx::Surface Picture() {
   return s;
 }
 
-TEST(BoardOutput, CopiedImageHasTheBoardsPixels) {
+// One red stroke across the board, two pixels wide.
+shell::BoardDrawing Drawing() {
+  picture::FittedPath path;
+  path.start = {100, 250};
+  path.pieces.push_back({false, {}, {}, {700, 250}});
+  return {{{0x0000FF, 2, path}}, true};
+}
+
+TEST(BoardOutput, CopiedImageHasTheBoardsPixelsAndItsSvg) {
   Host();  // the application the clipboard belongs to
   const gfx::Surface s = Picture();
-  shell::CopyImage(s);
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n";
+  shell::CopyImage(s, svg);
   const QImage got = QGuiApplication::clipboard()->image();
   ASSERT_EQ(got.size(), QSize(80, 50));
   EXPECT_EQ(got.convertToFormat(QImage::Format_RGB32), shell::ToQImage(s));
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->data("image/svg+xml").toStdString(), svg);
 }
 
 TEST(BoardOutput, PrintsToAPdfFile) {
@@ -44,13 +57,11 @@ TEST(BoardOutput, PrintsToAPdfFile) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  ASSERT_TRUE(shell::PaintOnPage(printer, shell::ToQImage(Picture())));
+  ASSERT_TRUE(shell::PaintOnPage(printer, Drawing()));
   std::ifstream pdf(path.toStdString(), std::ios::binary);
   std::string head(5, '\0');
   pdf.read(head.data(), 5);
   EXPECT_EQ(head, "%PDF-");
-  pdf.seekg(0, std::ios::end);
-  EXPECT_GT(pdf.tellg(), 1000);  // a page with an image on it
 }
 
 // Printing to a PDF file on a full disk: the failure is told and the old PDF
@@ -66,13 +77,13 @@ TEST(BoardOutput, APdfThatDoesNotFitIsToldAndTheOldOneStays) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(pdf));
   shell::SetUpPrinter(printer, QSize(800, 500), "freehand drawing");
-  const std::string error = shell::PrintToPdfFile(printer, shell::ToQImage(gfx::Surface(800, 500, 0x123456)));
+  const std::string error = shell::PrintToPdfFile(printer, Drawing());
   EXPECT_NE(error.find("no space left on device"), std::string::npos) << error;
   std::ifstream in(pdf, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
 
   ASSERT_EQ(::unlink((mount.Path() + "/filler").c_str()), 0);
-  ASSERT_EQ(shell::PrintToPdfFile(printer, shell::ToQImage(gfx::Surface(800, 500, 0x123456))), "");
+  ASSERT_EQ(shell::PrintToPdfFile(printer, Drawing()), "");
   std::ifstream again(pdf, std::ios::binary);
   const std::string written(std::istreambuf_iterator<char>(again), {});
   EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
@@ -88,12 +99,12 @@ std::optional<QString> Output(const QString& program, const QStringList& args) {
 }
 
 // An A4 PDF with half-inch margins: the printable area is the page less 36
-// points all round. A black 800 x 500 picture, wider than tall, lands on a
+// points all round. The 800 x 500 board, wider than tall, lands on a
 // landscape page (841.89 x 595.28 points; printable 769.89 x 523.28 from
 // (36, 36)). At 1.6 : 1 it fills the printable width and is 481.18 high,
 // centred: from y 36 + (523.28 - 481.18) / 2 = 57.05 to 538.23. Rendered at 72
-// dpi (a pixel a point), the pixels at least half black span x 36..805 and
-// y 57..537.
+// dpi (a pixel a point), the board's pale yellow (blue 224, the paper's 255)
+// spans x 36..805 and y 57..537; a stroke that leaves the board is cut at its edge.
 TEST(BoardOutput, PrintedLandscapeFittedCentredAndNamedAfterTheDrawing) {
   if (QStandardPaths::findExecutable("pdftoppm").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
     GTEST_SKIP() << "pdfinfo and pdftoppm are not installed (poppler-utils)";
@@ -104,9 +115,10 @@ TEST(BoardOutput, PrintedLandscapeFittedCentredAndNamedAfterTheDrawing) {
   printer.setOutputFileName(pdf);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
-  const gfx::Surface black(800, 500, 0x000000);
+  shell::BoardDrawing drawing = Drawing();
+  drawing.paths[0].path.start = {-300, 250};  // off the board's left edge
   shell::SetUpPrinter(printer, QSize(800, 500), "house \xc3\xa9.freehand");
-  ASSERT_TRUE(shell::PaintOnPage(printer, shell::ToQImage(black)));
+  ASSERT_TRUE(shell::PaintOnPage(printer, drawing));
 
   const QString info = Output("pdfinfo", {pdf}).value_or("");
   EXPECT_TRUE(info.contains(QRegularExpression("^Title: +house \u00e9\\.freehand$",
@@ -122,7 +134,7 @@ TEST(BoardOutput, PrintedLandscapeFittedCentredAndNamedAfterTheDrawing) {
   int left = page.width(), right = -1, top = page.height(), bottom = -1;
   for (int y = 0; y < page.height(); ++y)
     for (int x = 0; x < page.width(); ++x)
-      if (qGray(page.pixel(x, y)) < 128) {
+      if (qBlue(page.pixel(x, y)) < 240) {
         left = std::min(left, x);
         right = std::max(right, x);
         top = std::min(top, y);

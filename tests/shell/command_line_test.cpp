@@ -53,15 +53,15 @@ TEST(CommandLine, ModesFilesAndErrors) {
       {{"--bogus"}, CommandLine::kError, "", "", "freehand: unknown option 'bogus' (try --help)"},
       {{"-bogus"}, CommandLine::kError, "", "", "freehand: unknown option 'bogus' (try --help)"},
       {{"a", "b"}, CommandLine::kError, "", "", "freehand: one drawing at a time (try --help)"},
-      {{"--export", "o.jpg", "a"}, CommandLine::kError, "", "", "freehand: --export needs a name ending in .png or .svg"},
+      {{"--export", "o.jpg", "a"}, CommandLine::kError, "", "", "freehand: --export needs a name ending in .png, .svg or .pdf"},
       {{"--export", "o.png"}, CommandLine::kError, "", "", "freehand: --export needs a drawing to export (try --help)"},
       {{"--export"}, CommandLine::kError, "", "", "freehand: missing value after '--export' (try --help)"},
       // Names are argv's bytes, UTF-8 or not; extensions are matched in ASCII only.
       {{"d\xff\n.freehand"}, CommandLine::kWindow, "d\xff\n.freehand", "", ""},
       {{"--export", "o\xff.PnG", "\xe9t\xe9"}, CommandLine::kExport, "\xe9t\xe9", "o\xff.PnG", ""},
       {{"--export=\xc3\xa9.svg", "a"}, CommandLine::kExport, "a", "\xc3\xa9.svg", ""},
-      {{"--export", "o.\xc5\xbfvg", "a"}, CommandLine::kError, "", "", "freehand: --export needs a name ending in .png or .svg"},
-      {{"--export", "o.svg\n", "a"}, CommandLine::kError, "", "", "freehand: --export needs a name ending in .png or .svg"},
+      {{"--export", "o.\xc5\xbfvg", "a"}, CommandLine::kError, "", "", "freehand: --export needs a name ending in .png, .svg or .pdf"},
+      {{"--export", "o.svg\n", "a"}, CommandLine::kError, "", "", "freehand: --export needs a name ending in .png, .svg or .pdf"},
       {{"--export=a.png", "--export", "b.png", "a"}, CommandLine::kError, "", "", "freehand: one --export at a time (try --help)"},
       {{"--\xff"}, CommandLine::kError, "", "", "freehand: unknown option '\\xff' (try --help)"},
       // Qt's own options go to Qt with their values, one dash or two, anywhere on the line.
@@ -108,7 +108,7 @@ TEST(CommandLine, AnimateGoesWithExport) {
       {{"--export", "o.png", "--animate", "a"}, CommandLine::kExport, true, ""},
       {{"--animate", "a", "--export=o.SVG"}, CommandLine::kExport, true, ""},
       {{"--export", "--animate", "a"}, CommandLine::kError, false,
-       "freehand: --export needs a name ending in .png or .svg"},
+       "freehand: --export needs a name ending in .png, .svg or .pdf"},
       {{"--animate", "a"}, CommandLine::kError, false, "freehand: --animate needs --export (try --help)"},
       {{"--animate"}, CommandLine::kError, false, "freehand: --animate needs --export (try --help)"},
       {{"--animate=yes", "a"}, CommandLine::kError, false,
@@ -123,12 +123,43 @@ TEST(CommandLine, AnimateGoesWithExport) {
   }
 }
 
+// --smooth asks for curves, which only the vector pictures have.
+TEST(CommandLine, SmoothGoesWithAVectorExport) {
+  const struct {
+    std::vector<std::string> args;
+    CommandLine::Mode mode;
+    bool animate, smooth;
+    std::string text;
+  } cases[] = {
+      {{"--export", "o.svg", "a"}, CommandLine::kExport, false, false, ""},
+      {{"--export", "o.svg", "--smooth", "a"}, CommandLine::kExport, false, true, ""},
+      {{"--smooth", "--export=o.PDF", "a"}, CommandLine::kExport, false, true, ""},
+      {{"--export", "o.pdf", "a"}, CommandLine::kExport, false, false, ""},
+      {{"--export", "o.svg", "--animate", "--smooth", "a"}, CommandLine::kExport, true, true, ""},
+      {{"--export", "o.png", "--smooth", "a"}, CommandLine::kError, false, false,
+       "freehand: --smooth needs an SVG or PDF export"},
+      {{"--export", "o.png", "--animate", "--smooth", "a"}, CommandLine::kError, false, false,
+       "freehand: --smooth needs an SVG or PDF export"},
+      {{"--export", "o.pdf", "--animate", "a"}, CommandLine::kError, false, false,
+       "freehand: --export needs a name ending in .png or .svg"},
+      {{"--smooth", "a"}, CommandLine::kError, false, false, "freehand: --smooth needs --export (try --help)"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine got = Parse(c.args);
+    SCOPED_TRACE(Joined(c.args));
+    EXPECT_EQ(got.mode, c.mode);
+    EXPECT_EQ(got.animate, c.animate);
+    EXPECT_EQ(got.smooth, c.smooth);
+    EXPECT_EQ(got.text, c.text);
+  }
+}
+
 TEST(CommandLine, HelpListsOurOptionsAndNamesQtsOwn) {
   for (const char* option : {"--help", "-h"}) {
     const CommandLine help = Parse({option});
     EXPECT_EQ(help.mode, CommandLine::kPrint);
     EXPECT_EQ(help.text.rfind("Usage: freehand [options] [FILE]\n", 0), 0u) << help.text;
-    for (const char* listed : {"--export <OUT>", "--animate", "--help", "--version", "-style NAME"})
+    for (const char* listed : {"--export <OUT>", "--animate", "--smooth", "--help", "--version", "-style NAME"})
       EXPECT_NE(help.text.find(listed), std::string::npos) << listed;
   }
 }

@@ -82,7 +82,7 @@ TEST_F(ExportCommandTest, RefusalsWriteNothingAndSayItInOneLine) {
     std::string err;
   } cases[] = {
       {{"--export", folder / "out.\xc5\xbfvg", FREEHAND_HOUSE}, 2,
-       "freehand: --export needs a name ending in .png or .svg\n"},
+       "freehand: --export needs a name ending in .png, .svg or .pdf\n"},
       {{"--export", folder / "a.png", "--export", folder / "b.svg", FREEHAND_HOUSE}, 2,
        "freehand: one --export at a time (try --help)\n"},
       {{"--export=" + (folder / "a.png"), "--export=" + (folder / "a.png"), FREEHAND_HOUSE}, 2,

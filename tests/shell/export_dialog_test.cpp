@@ -1,5 +1,6 @@
-// The export dialog: its filter decides the background, the name's extension
-// the format; a name it cannot export to is refused while it stays open.
+// The export dialog: its filter decides the background and the style, the
+// name's extension the format; the last kind chosen comes preselected; a name
+// it cannot export to is refused while it stays open.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,9 +23,17 @@ namespace {
 const char* const kFilters[] = {
     "PNG image, board colour behind the strokes (*.png)",
     "PNG image, transparent background (*.png)",
-    "SVG image, board colour behind the strokes (*.svg)",
-    "SVG image, no background (*.svg)",
+    "SVG image, smooth curves, board colour behind the strokes (*.svg)",
+    "SVG image, smooth curves, no background (*.svg)",
+    "SVG image, exact pixels, board colour behind the strokes (*.svg)",
+    "SVG image, exact pixels, no background (*.svg)",
+    "PDF document, smooth curves, board colour behind the strokes (*.pdf)",
+    "PDF document, smooth curves, no background (*.pdf)",
+    "PDF document, exact pixels, board colour behind the strokes (*.pdf)",
+    "PDF document, exact pixels, no background (*.pdf)",
 };
+using Format = shell::ExportName::Format;
+const shell::ExportName kNoneBefore{"", shell::ExportName::kPng, true, true};
 
 // Clicks the dialog's Save button, as the user would.
 void ClickSave(QFileDialog& d) {
@@ -35,8 +44,11 @@ void ClickSave(QFileDialog& d) {
 
 // Runs `drive` on the dialog once it is up, then clicks Save, and rejects it a
 // second later if it is still open, so that a failing case cannot hang.
-shell::ExportName AskWhile(const std::string& suggested, const std::function<void(QFileDialog&)>& drive,
-                           shell::ExportName (*ask)(const std::string&) = shell::AskExportName) {
+shell::ExportName AskWhile(
+    const std::string& suggested, const std::function<void(QFileDialog&)>& drive,
+    const std::function<shell::ExportName(const std::string&)>& ask = [](const std::string& suggested) {
+      return shell::AskExportName(suggested, kNoneBefore);
+    }) {
   QTimer::singleShot(0, [drive] {
     QPointer<QFileDialog> dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) return;
@@ -49,7 +61,7 @@ shell::ExportName AskWhile(const std::string& suggested, const std::function<voi
   return ask(suggested);
 }
 
-TEST(ExportDialog, FourFiltersThePngWithTheBoardColourFirst) {
+TEST(ExportDialog, TenFiltersThePngWithTheBoardColourFirst) {
   Host();
   QStringList offered;
   QString title, current;
@@ -59,10 +71,37 @@ TEST(ExportDialog, FourFiltersThePngWithTheBoardColourFirst) {
     current = d.selectedNameFilter();
     d.reject();
   });
-  ASSERT_EQ(offered.size(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(offered[i], kFilters[i]);
+  ASSERT_EQ(offered.size(), 10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(offered[i], kFilters[i]);
   EXPECT_EQ(title, "export drawing");
   EXPECT_EQ(current, kFilters[0]);
+}
+
+// The kind chosen last time comes preselected; a PNG matches whatever style.
+TEST(ExportDialog, TheLastKindComesPreselected) {
+  Host();
+  const struct {
+    shell::ExportName last;
+    int filter;
+  } kCases[] = {
+      {{"", shell::ExportName::kPng, false, false}, 1},
+      {{"", shell::ExportName::kSvg, true, true}, 2},
+      {{"", shell::ExportName::kSvg, false, false}, 5},
+      {{"", shell::ExportName::kPdf, true, true}, 6},
+      {{"", shell::ExportName::kPdf, false, false}, 9},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.filter);
+    QString current;
+    AskWhile(
+        "",
+        [&](QFileDialog& d) {
+          current = d.selectedNameFilter();
+          d.reject();
+        },
+        [&](const std::string& suggested) { return shell::AskExportName(suggested, c.last); });
+    EXPECT_EQ(current, kFilters[c.filter]);
+  }
 }
 
 TEST(ExportDialog, TheFilterDecidesTheBackgroundTheExtensionTheFormat) {
@@ -73,16 +112,24 @@ TEST(ExportDialog, TheFilterDecidesTheBackgroundTheExtensionTheFormat) {
     int filter;        // -1 leaves the first
     const char* typed;  // "" keeps the suggested name
     const char* path;
-    bool svg, background;
+    Format format;
+    bool background, smooth;
   } kCases[] = {
-      {-1, "", "suggested.png", false, true},
-      {-1, "a", "a.png", false, true},
-      {1, "b", "b.png", false, false},
-      {2, "c", "c.svg", true, true},
-      {3, "d.SVG", "d.SVG", true, false},
-      {3, "e.png", "e.png", false, false},  // the extension wins the format, the filter still takes the background
-      {0, "f.svg", "f.svg", true, true},
-      {1, "g.PnG", "g.PnG", false, false},
+      {-1, "", "suggested.png", shell::ExportName::kPng, true, true},
+      {-1, "a", "a.png", shell::ExportName::kPng, true, true},
+      {1, "b", "b.png", shell::ExportName::kPng, false, true},
+      {2, "c", "c.svg", shell::ExportName::kSvg, true, true},
+      {3, "d.SVG", "d.SVG", shell::ExportName::kSvg, false, true},
+      {4, "e", "e.svg", shell::ExportName::kSvg, true, false},
+      {5, "f.svg", "f.svg", shell::ExportName::kSvg, false, false},
+      {7, "g", "g.pdf", shell::ExportName::kPdf, false, true},
+      {8, "h.PDF", "h.PDF", shell::ExportName::kPdf, true, false},
+      // The extension wins the format, the filter still takes the background;
+      // the style is the format's first, smooth curves.
+      {3, "i.png", "i.png", shell::ExportName::kPng, false, true},
+      {0, "j.svg", "j.svg", shell::ExportName::kSvg, true, true},
+      {9, "k.svg", "k.svg", shell::ExportName::kSvg, false, true},
+      {5, "l.pdf", "l.pdf", shell::ExportName::kPdf, false, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.path);
@@ -91,8 +138,9 @@ TEST(ExportDialog, TheFilterDecidesTheBackgroundTheExtensionTheFormat) {
       if (*c.typed != '\0') d.selectFile(QString::fromStdString(folder + "/" + c.typed));
     });
     EXPECT_EQ(got.path, folder + "/" + c.path);
-    EXPECT_EQ(got.svg, c.svg);
+    EXPECT_EQ(got.format, c.format);
     EXPECT_EQ(got.background, c.background);
+    if (c.format != shell::ExportName::kPng) EXPECT_EQ(got.smooth, c.smooth);
   }
 }
 
@@ -100,7 +148,7 @@ TEST(ExportDialog, AnotherExtensionIsRefusedWhileTheDialogStaysOpen) {
   Host();
   QTemporaryDir dir;
   const std::string folder = dir.path().toStdString();
-  for (const char* typed : {"x.jpg", "notes.txt", "house.freehand", "x.png.bak"}) {
+  for (const char* typed : {"x.jpg", "notes.txt", "house.freehand", "x.png.bak", "x.pdf.part"}) {
     SCOPED_TRACE(typed);
     const auto warning = std::make_shared<QString>();  // outlives a timer that finds no box
     bool openAfterRefusal = false;
@@ -117,10 +165,10 @@ TEST(ExportDialog, AnotherExtensionIsRefusedWhileTheDialogStaysOpen) {
       d.selectNameFilter(kFilters[3]);
       d.selectFile(QString::fromStdString(folder + "/y"));
     });
-    EXPECT_EQ(*warning, "export needs a name ending in .png or .svg");
+    EXPECT_EQ(*warning, "export needs a name ending in .png, .svg or .pdf");
     EXPECT_TRUE(openAfterRefusal);
     EXPECT_EQ(got.path, folder + "/y.svg");
-    EXPECT_TRUE(got.svg);
+    EXPECT_EQ(got.format, shell::ExportName::kSvg);
     EXPECT_FALSE(got.background);
   }
 }
@@ -161,7 +209,7 @@ TEST(ExportDialog, TheAnimationsDialogOffersAnimatedKindsAndRefusesTheSame) {
   EXPECT_EQ(*warning, "export needs a name ending in .png or .svg");
   EXPECT_TRUE(openAfterRefusal);
   EXPECT_EQ(got.path, folder + "/y.png");
-  EXPECT_FALSE(got.svg);
+  EXPECT_EQ(got.format, shell::ExportName::kPng);
   EXPECT_FALSE(got.background);
 }
 

@@ -31,7 +31,9 @@ class FullDiskActions : public ::testing::Test {
     form.PaintPending();
     window::DesktopServices s;
     s.askFileName = [this](window::FileKind, bool, const std::string&) { return target; };
-    s.askExportName = [this](const std::string&) { return window::ExportChoice{target, format, true}; };
+    s.askExportName = [this](const std::string&, const window::ExportChoice&) {
+      return window::ExportChoice{target, format, true};
+    };
     s.askSaveChanges = [](const std::string&) { return window::SaveAnswer::kSave; };
     s.writeFile = shell::SaveFile;
     s.writePng = [](const std::string& path, const gfx::Surface& image) { return shell::SavePng(path, image); };

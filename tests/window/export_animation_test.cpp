@@ -4,8 +4,8 @@
 #include <map>
 
 #include "tests/window/files_fixture.h"
-#include "window/animated_png.h"
-#include "window/animated_svg.h"
+#include "picture/animated_png.h"
+#include "picture/animated_svg.h"
 
 namespace {
 
@@ -78,13 +78,13 @@ TEST_F(ExportAnimationTest, EachKindIsItsAnimationAndTheDrawingStaysAsItWas) {
     ASSERT_EQ(written.count(Path(c.name)), 1u);
     const std::string& text = written[Path(c.name)];
     if (c.format == ImageFormat::kSvg) {
-      EXPECT_EQ(text, window::AnimatedSvg(Store(), c.background));
+      EXPECT_EQ(text, picture::AnimatedSvg(Store(), c.background));
     } else {
       // The writer's own bytes for that choice: what is checked here is that the choice reaches it.
-      const std::vector<std::uint8_t> png = window::AnimatedPng(Store(), c.background);
+      const std::vector<std::uint8_t> png = picture::AnimatedPng(Store(), c.background);
       EXPECT_EQ(text, std::string(png.begin(), png.end()));
       EXPECT_NE(text, [&] {
-        const std::vector<std::uint8_t> other = window::AnimatedPng(Store(), !c.background);
+        const std::vector<std::uint8_t> other = picture::AnimatedPng(Store(), !c.background);
         return std::string(other.begin(), other.end());
       }()) << "both choices give the same file";
     }

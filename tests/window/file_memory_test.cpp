@@ -24,7 +24,7 @@ class MemoryTest : public FilesTest {
       dialogs.push_back((forSaving ? "save " : "open ") + suggested);
       return Answer();
     };
-    s.askExportName = [this](const std::string& suggested) {
+    s.askExportName = [this](const std::string& suggested, const window::ExportChoice&) {
       dialogs.push_back("export " + suggested);
       return window::ExportChoice{Answer(), window::ImageFormat::kPng, true};
     };

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-namespace window::png {
+namespace picture::png {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -15,4 +15,4 @@ void AppendChunk(Bytes& out, const char (&type)[5], std::span<const std::uint8_t
 // `raw` as one zlib stream at the best compression. Throws std::bad_alloc without memory.
 Bytes Deflate(std::span<const std::uint8_t> raw);
 
-}  // namespace window::png
+}  // namespace picture::png

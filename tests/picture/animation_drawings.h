@@ -8,7 +8,7 @@
 #include "gfx/canvas.h"
 #include "stroke/stroke_store.h"
 #include "tests/support/step_replay.h"
-#include "window/drawing_board.h"
+#include "picture/board_geometry.h"
 
 namespace anim_test {
 
@@ -46,7 +46,7 @@ inline std::vector<Drawing> Drawings() {
   // Each loop goes round five times; only the first round changes pixels. The
   // third stroke has the board's colour.
   std::vector<Stroke> widths;
-  const gfx::TColor colors[] = {0x000000, 0x0000FF, window::BoardColor, 0x00FF00, 0xFF0000};
+  const gfx::TColor colors[] = {0x000000, 0x0000FF, picture::BoardColor, 0x00FF00, 0xFF0000};
   for (int w = 1; w <= 5; ++w) widths.push_back({100 + 120 * w, 200, w, colors[w - 1], Repeat(loop, 5)});
   d.push_back({"every width, retraced", widths, 5 * 5 * 18, 10});
   d.push_back({"leaves the board",
@@ -73,7 +73,7 @@ inline bool Fill(stroke::StrokeStore& store, const Drawing& d) {
 // The board pixels as an image file shows them: with `background`, as they
 // are; without, the board's colour fully transparent.
 inline Pixels Keyed(const gfx::Surface& s, bool background) {
-  const std::uint32_t board = gfx::ToPixel(window::BoardColor);
+  const std::uint32_t board = gfx::ToPixel(picture::BoardColor);
   Pixels out;
   out.reserve(static_cast<std::size_t>(s.Width()) * s.Height());
   for (int y = 0; y < s.Height(); ++y)
@@ -88,7 +88,7 @@ inline Pixels Keyed(const gfx::Surface& s, bool background) {
 class StepReplay : public test_support::StepReplay {
  public:
   explicit StepReplay(const Drawing& d)
-      : test_support::StepReplay(d.strokes, window::BoardWidth, window::BoardHeight, window::BoardColor) {}
+      : test_support::StepReplay(d.strokes, picture::BoardWidth, picture::BoardHeight, picture::BoardColor) {}
   void To(std::int64_t cut) { PaintUpTo(cut); }
 };
 

@@ -2,13 +2,13 @@
 // drawing cut at its time, stored as exactly the rectangle that changed, in
 // chunks whose CRCs and sequence numbers hold; the default image and the last
 // frame the still export.
-#include "window/animated_png.h"
+#include "picture/animated_png.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/window/animation_drawings.h"
-#include "tests/window/apng_reader.h"
-#include "window/board_image.h"
+#include "tests/picture/animation_drawings.h"
+#include "tests/picture/apng_reader.h"
+#include "picture/board_image.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::vector<std::uint32_t> ChangedBox(const Pixels& a, const Pixels& b, const ap
 
 // Whether `canvas` holds the board `s` as the file keys it.
 bool Shows(const Pixels& canvas, const gfx::Surface& s, bool background) {
-  const std::uint32_t board = gfx::ToPixel(window::BoardColor);
+  const std::uint32_t board = gfx::ToPixel(picture::BoardColor);
   for (int y = 0; y < s.Height(); ++y) {
     const std::uint32_t* row = s.Scanline(y);
     const std::uint32_t* got = canvas.data() + static_cast<std::size_t>(y) * s.Width();
@@ -50,14 +50,14 @@ TEST(AnimatedPng, EveryFrameIsTheDrawingCutAtItsTime) {
     const std::int64_t lastTick = (d.steps + S - 1) / S;  // the tick the whole drawing shows from
     for (const bool background : {true, false}) {
       SCOPED_TRACE(std::string(d.name) + (background ? ", board colour" : ", transparent"));
-      const apng::Image img = apng::Read(window::AnimatedPng(store, background));
+      const apng::Image img = apng::Read(picture::AnimatedPng(store, background));
       ASSERT_EQ(img.error, "");
       ASSERT_EQ(img.width, 800u);
       ASSERT_EQ(img.height, 500u);
       EXPECT_EQ(img.numPlays, 1u);
       EXPECT_EQ(img.numFrames, img.frames.size());
       EXPECT_FALSE(img.defaultIsFrame);
-      const Pixels still = anim_test::Keyed(window::BoardImage(store), background);
+      const Pixels still = anim_test::Keyed(picture::BoardImage(store), background);
       EXPECT_TRUE(img.defaultImage == still) << "the default image is not the still export";
 
       anim_test::StepReplay reference(d);
@@ -100,7 +100,7 @@ TEST(AnimatedPng, RetracingAddsNoFrames) {
   const auto frames = [](const std::vector<int>& codes) {
     stroke::StrokeStore store;
     EXPECT_TRUE(anim_test::Fill(store, {"", {{300, 300, 1, 0x0000FF, codes}}, 0, 0}));
-    return apng::Read(window::AnimatedPng(store)).frames.size();
+    return apng::Read(picture::AnimatedPng(store)).frames.size();
   };
   const std::size_t once = frames(loop), fiveTimes = frames(anim_test::Repeat(loop, 5));
   EXPECT_EQ(once, 1u + 2u);  // the empty board, 10 steps, 18 steps

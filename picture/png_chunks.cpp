@@ -1,10 +1,10 @@
-#include "window/png_chunks.h"
+#include "picture/png_chunks.h"
 
 #include <zlib.h>
 
 #include <new>
 
-namespace window::png {
+namespace picture::png {
 
 void AppendSignature(Bytes& out) {
   static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -40,4 +40,4 @@ Bytes Deflate(std::span<const std::uint8_t> raw) {
   return out;
 }
 
-}  // namespace window::png
+}  // namespace picture::png

@@ -1,10 +1,10 @@
-#include "window/animated_svg.h"
+#include "picture/animated_svg.h"
 
 #include "stroke/replay_cursor.h"
-#include "window/animation_pace.h"
-#include "window/drawing_svg.h"
+#include "picture/animation_pace.h"
+#include "picture/drawing_svg.h"
 
-namespace window {
+namespace picture {
 
 namespace {
 
@@ -31,12 +31,12 @@ std::string Seconds(std::int64_t ms) {
 
 }  // namespace
 
-std::string AnimatedSvg(const stroke::StrokeStore& store, bool background) {
+std::string AnimatedSvg(const stroke::StrokeStore& store, bool background, PathStyle style) {
   const std::int64_t perSecond = PaceOf(stroke::ReplayCursor(store).TotalSteps()).StepsPerSecond();
   // Milliseconds from the start to `steps` steps, rounded; a stroke starts where the one before ends.
   const auto ms = [perSecond](std::int64_t steps) { return (steps * 1000 + perSecond / 2) / perSecond; };
   std::int64_t before = 0;  // steps of the strokes before this one
-  return DrawingSvg(store, background, kStyle, [&](int slot) {
+  return DrawingSvg(store, background, style, kStyle, [&](int slot) {
     const std::int64_t start = ms(before);
     before += stroke::StrokeSteps(store, slot);
     return " pathLength=\"1\" style=\"animation:draw " + Seconds(ms(before) - start) + " " + Seconds(start) +
@@ -44,4 +44,4 @@ std::string AnimatedSvg(const stroke::StrokeStore& store, bool background) {
   });
 }
 
-}  // namespace window
+}  // namespace picture

@@ -2,14 +2,14 @@
 // each path's timing out leaves exactly the still export, and the timings run
 // the strokes one after another at the pace, with nothing animated outside
 // the reduced-motion rule.
-#include "window/animated_svg.h"
+#include "picture/animated_svg.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 
-#include "tests/window/animation_drawings.h"
-#include "window/drawing_svg.h"
+#include "tests/picture/animation_drawings.h"
+#include "picture/drawing_svg.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ TEST(AnimatedSvg, TheStillImagePlusTimingsAtThePace) {
     const double stepsPerMs = d.stepsPerFrame * 30 / 1000.0;
     for (const bool background : {true, false}) {
       SCOPED_TRACE(std::string(d.name) + (background ? ", board colour" : ", no background"));
-      const Parsed p = Parse(window::AnimatedSvg(store, background));
-      EXPECT_EQ(p.rest, window::DrawingSvg(store, background));
+      const Parsed p = Parse(picture::AnimatedSvg(store, background));
+      EXPECT_EQ(p.rest, picture::DrawingSvg(store, background));
       // Every animation rule sits in the media rule: a viewer asking for reduced motion sees the still image.
       const std::string media = "@media (prefers-reduced-motion:no-preference){";
       EXPECT_EQ(p.style.rfind(media, 0), 0u) << p.style;

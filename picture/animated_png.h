@@ -4,10 +4,10 @@
 
 #include "stroke/stroke_store.h"
 
-namespace window {
+namespace picture {
 
 // The record's replay as an animated PNG of the board (BoardWidth x
-// BoardHeight), played once at the pace of window/animation_pace.h. The
+// BoardHeight), played once at the pace of picture/animation_pace.h. The
 // first frame is the empty board, each later one the record cut a frame's
 // steps further (ReplayCursor), stored as only the rectangle that changed and
 // blended over the frame before, its unchanged pixels fully transparent; the
@@ -19,4 +19,4 @@ namespace window {
 // Throws std::bad_alloc without memory.
 std::vector<std::uint8_t> AnimatedPng(const stroke::StrokeStore& store, bool background = true);
 
-}  // namespace window
+}  // namespace picture

@@ -1,8 +1,8 @@
-#include "window/board_image.h"
+#include "picture/board_image.h"
 
-#include "window/drawing_board.h"
+#include "picture/board_geometry.h"
 
-namespace window {
+namespace picture {
 
 gfx::Surface BoardImage(const stroke::StrokeStore& store) {
   gfx::Surface image(BoardWidth, BoardHeight, BoardColor);
@@ -12,4 +12,4 @@ gfx::Surface BoardImage(const stroke::StrokeStore& store) {
   return image;
 }
 
-}  // namespace window
+}  // namespace picture

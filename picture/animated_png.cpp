@@ -1,14 +1,14 @@
-#include "window/animated_png.h"
+#include "picture/animated_png.h"
 
 #include <cstring>
 #include <stdexcept>
 
 #include "stroke/replay_cursor.h"
-#include "window/animation_pace.h"
-#include "window/drawing_board.h"
-#include "window/png_chunks.h"
+#include "picture/animation_pace.h"
+#include "picture/board_geometry.h"
+#include "picture/png_chunks.h"
 
-namespace window {
+namespace picture {
 
 namespace {
 
@@ -210,4 +210,4 @@ std::vector<std::uint8_t> AnimatedPng(const stroke::StrokeStore& store, bool bac
   return out;
 }
 
-}  // namespace window
+}  // namespace picture

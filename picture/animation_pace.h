@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace window {
+namespace picture {
 
 // How the animated exports pace the record's replay. Playback is 300 steps a
 // second, shown at most 30 frames a second, so a frame holds at least 10
@@ -35,4 +35,4 @@ inline AnimationPace PaceOf(std::int64_t totalSteps) {
   return p;
 }
 
-}  // namespace window
+}  // namespace picture

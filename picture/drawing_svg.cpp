@@ -1,12 +1,13 @@
-#include "window/drawing_svg.h"
+#include "picture/drawing_svg.h"
 
 #include <cstdint>
 #include <cstdio>
 
 #include "gfx/unit_steps.h"
-#include "window/drawing_board.h"
+#include "picture/board_geometry.h"
+#include "picture/path_data.h"
 
-namespace window {
+namespace picture {
 
 namespace {
 
@@ -50,11 +51,11 @@ std::string PathData(const stroke::StrokeStore& store, int slot) {
 
 }  // namespace
 
-std::string DrawingSvg(const stroke::StrokeStore& store, bool background) {
-  return DrawingSvg(store, background, "", [](int) { return std::string(); });
+std::string DrawingSvg(const stroke::StrokeStore& store, bool background, PathStyle style) {
+  return DrawingSvg(store, background, style, "", [](int) { return std::string(); });
 }
 
-std::string DrawingSvg(const stroke::StrokeStore& store, bool background, const std::string& head,
+std::string DrawingSvg(const stroke::StrokeStore& store, bool background, PathStyle style, const std::string& head,
                        const std::function<std::string(int slot)>& pathAttributes) {
   const std::string w = std::to_string(BoardWidth), h = std::to_string(BoardHeight);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -64,11 +65,12 @@ std::string DrawingSvg(const stroke::StrokeStore& store, bool background, const 
   for (int slot = 1; slot <= stroke::MaxStrokes; ++slot) {
     if (!store.HasBlock(slot) || store.Count(slot) == 0) continue;
     const stroke::StrokeHeader& hd = store.Header(slot);
-    svg += "<path d=\"" + PathData(store, slot) + "\" fill=\"none\" stroke=\"" + Hex(hd.PenColor) +
+    const std::string d = style == PathStyle::kSmooth ? SmoothPathData(FitStroke(store, slot)) : PathData(store, slot);
+    svg += "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + Hex(hd.PenColor) +
            "\" stroke-width=\"" + std::to_string(hd.PenWidth) +
            "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"" + pathAttributes(slot) + "/>\n";
   }
   return svg + "</svg>\n";
 }
 
-}  // namespace window
+}  // namespace picture

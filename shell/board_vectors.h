@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+
+#include "picture/board_paths.h"
+
+class QPainter;
+class QPainterPath;
+
+namespace shell {
+
+// What a vector picture of the board holds: the strokes' paths, over the
+// board's colour or over nothing.
+struct BoardDrawing {
+  std::vector<picture::StrokePath> paths;
+  bool background = true;
+};
+
+// One stroke's path in board pixels: a line or a cubic per piece.
+QPainterPath ToPainterPath(const picture::FittedPath& path);
+
+// Paints `drawing` with `painter`, whose coordinates are board pixels: the
+// board's rectangle (with `background`), then each stroke with its pen's
+// colour and width, round caps and joins. The painter's clip is the caller's.
+void PaintBoard(QPainter& painter, const BoardDrawing& drawing);
+
+// A one-page PDF of `drawing` as vectors, no image inside: the page the
+// board's size at 96 pixels an inch (600 x 375 points), titled `title`.
+// Empty when Qt could not make it.
+QByteArray BoardPdf(const BoardDrawing& drawing, const std::string& title);
+
+// That PDF written to `path` through SaveFile: "" or why not, any old file
+// left as it was.
+std::string SavePdf(const std::string& path, const BoardDrawing& drawing, const std::string& title);
+
+}  // namespace shell
