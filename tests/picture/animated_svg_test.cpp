@@ -41,10 +41,13 @@ TEST(AnimatedSvg, TheStillImagePlusTimingsAtThePace) {
     stroke::StrokeStore store;
     ASSERT_TRUE(anim_test::Fill(store, d)) << d.name;
     const double stepsPerMs = d.stepsPerFrame * 30 / 1000.0;
-    for (const bool background : {true, false}) {
-      SCOPED_TRACE(std::string(d.name) + (background ? ", board colour" : ", no background"));
-      const Parsed p = Parse(picture::AnimatedSvg(store, background));
-      EXPECT_EQ(p.rest, picture::DrawingSvg(store, background));
+    for (const bool background : {true, false})
+    for (const picture::PathStyle style : {picture::PathStyle::kExact, picture::PathStyle::kSmooth}) {
+      SCOPED_TRACE(std::string(d.name) + (background ? ", board colour" : ", no background") +
+                   (style == picture::PathStyle::kSmooth ? ", smooth" : ", exact"));
+      // The smooth animation draws the smooth paths, in the same order at the same pace.
+      const Parsed p = Parse(picture::AnimatedSvg(store, background, style));
+      EXPECT_EQ(p.rest, picture::DrawingSvg(store, background, style));
       // Every animation rule sits in the media rule: a viewer asking for reduced motion sees the still image.
       const std::string media = "@media (prefers-reduced-motion:no-preference){";
       EXPECT_EQ(p.style.rfind(media, 0), 0u) << p.style;
