@@ -185,7 +185,9 @@ TEST_F(FileTest, QuittingAsksAboutUnsavedWork) {
 }
 
 // Without a printer, the print dialog prints to a PDF file in $HOME named
-// after the print job: "freehand drawing.pdf" for an unnamed drawing.
+// after the print job: "freehand drawing.pdf" for an unnamed drawing. The
+// strokes are vectors: the page holds no image (pdfimages lists only its
+// two header lines).
 TEST_F(FileTest, PrintsToAPdfWithoutAPrinter) {
   const char* home = std::getenv("HOME");
   const std::string oldHome = home ? home : "";
@@ -198,6 +200,7 @@ TEST_F(FileTest, PrintsToAPdfWithoutAPrinter) {
   app.Key("Return");
   ASSERT_TRUE(AwaitFile(folder + "/freehand drawing.pdf"));
   EXPECT_EQ(e2e::Run("head -c 5 '" + folder + "/freehand drawing.pdf'"), "%PDF-");
+  EXPECT_EQ(e2e::Run("pdfimages -list '" + folder + "/freehand drawing.pdf' | wc -l"), "2\n");
 }
 
 // Runs the program with `args` and the environment changes in `env`; its exit
