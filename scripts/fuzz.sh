@@ -12,12 +12,13 @@ jobs="$(nproc)"
 ignore="-fsanitize-coverage-ignorelist=$PWD/fuzz/coverage_ignore.txt"
 
 # target, seed folders (event scripts, drawing files or journals)
-targets=(record_fuzzer pixel_fuzzer drawing_file_fuzzer journal_fuzzer)
+targets=(record_fuzzer pixel_fuzzer drawing_file_fuzzer journal_fuzzer curve_fit_fuzzer)
 declare -A seeds=(
   [record_fuzzer]="fuzz/corpus fuzz/regressions"
   [pixel_fuzzer]="fuzz/corpus fuzz/regressions"
   [drawing_file_fuzzer]="fuzz/drawing_corpus fuzz/drawing_regressions"
   [journal_fuzzer]="fuzz/journal_corpus fuzz/journal_regressions"
+  [curve_fit_fuzzer]="fuzz/drawing_corpus fuzz/curve_regressions"
 )
 share=$(( seconds / ${#targets[@]} ))
 (( share > 0 )) || share=1

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz_replay/fuzz_inputs.h"
 // The journal fuzzer's entry point, linked in under this name: it aborts on a broken invariant.
 extern "C" int JournalFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -18,20 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-std::vector<fs::path> InputsIn(const char* folder) {
-  std::vector<fs::path> files;
-  const fs::path dir = fs::path(FREEHAND_FUZZ_DIR) / folder;
-  if (!fs::is_directory(dir)) return files;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.is_regular_file()) files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-Bytes Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using fuzz_inputs::InputsIn;
+using fuzz_inputs::Read;
 
 void Replay(const fs::path& name, const Bytes& data) {
   std::fprintf(stderr, "%s\n", name.filename().c_str());  // named before a failure aborts

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz/event_script.h"
+#include "tests/fuzz_replay/fuzz_inputs.h"
 #include "window_state.h"
 
 // The drawing file fuzzer's entry point, linked in: it aborts on a broken invariant.
@@ -20,20 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> InputsIn(const char* folder) {
-  std::vector<fs::path> files;
-  const fs::path dir = fs::path(FREEHAND_FUZZ_DIR) / folder;
-  if (!fs::is_directory(dir)) return files;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.is_regular_file()) files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-std::vector<std::uint8_t> Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using fuzz_inputs::InputsIn;
+using fuzz_inputs::Read;
 
 TEST(FuzzReplay, CorpusKeepsTheRecordWhole) {
   const auto files = InputsIn("corpus");
