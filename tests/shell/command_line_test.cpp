@@ -96,42 +96,24 @@ TEST(CommandLine, ModesFilesAndErrors) {
   }
 }
 
-// --animate turns an export into an animation; alone it is a mistake.
-TEST(CommandLine, AnimateGoesWithExport) {
-  const struct {
-    std::vector<std::string> args;
-    CommandLine::Mode mode;
-    bool animate;
-    std::string text;
-  } cases[] = {
-      {{"--export", "o.png", "a"}, CommandLine::kExport, false, ""},
-      {{"--export", "o.png", "--animate", "a"}, CommandLine::kExport, true, ""},
-      {{"--animate", "a", "--export=o.SVG"}, CommandLine::kExport, true, ""},
-      {{"--export", "--animate", "a"}, CommandLine::kError, false,
-       "freehand: --export needs a name ending in .png, .svg or .pdf"},
-      {{"--animate", "a"}, CommandLine::kError, false, "freehand: --animate needs --export (try --help)"},
-      {{"--animate"}, CommandLine::kError, false, "freehand: --animate needs --export (try --help)"},
-      {{"--animate=yes", "a"}, CommandLine::kError, false,
-       "freehand: unexpected value after '--animate' (try --help)"},
-  };
-  for (const auto& c : cases) {
-    const CommandLine got = Parse(c.args);
-    SCOPED_TRACE(Joined(c.args));
-    EXPECT_EQ(got.mode, c.mode);
-    EXPECT_EQ(got.animate, c.animate);
-    EXPECT_EQ(got.text, c.text);
-  }
-}
-
-// --smooth asks for curves, which only the vector pictures have.
-TEST(CommandLine, SmoothGoesWithAVectorExport) {
+// --animate turns an export into an animation, --smooth asks for the curves
+// only the vector pictures have; alone either is a mistake.
+TEST(CommandLine, AnimateAndSmoothGoWithExport) {
   const struct {
     std::vector<std::string> args;
     CommandLine::Mode mode;
     bool animate, smooth;
     std::string text;
   } cases[] = {
-      {{"--export", "o.svg", "a"}, CommandLine::kExport, false, false, ""},
+      {{"--export", "o.png", "a"}, CommandLine::kExport, false, false, ""},
+      {{"--export", "o.png", "--animate", "a"}, CommandLine::kExport, true, false, ""},
+      {{"--animate", "a", "--export=o.SVG"}, CommandLine::kExport, true, false, ""},
+      {{"--export", "--animate", "a"}, CommandLine::kError, false, false,
+       "freehand: --export needs a name ending in .png, .svg or .pdf"},
+      {{"--animate", "a"}, CommandLine::kError, false, false, "freehand: --animate needs --export (try --help)"},
+      {{"--animate"}, CommandLine::kError, false, false, "freehand: --animate needs --export (try --help)"},
+      {{"--animate=yes", "a"}, CommandLine::kError, false, false,
+       "freehand: unexpected value after '--animate' (try --help)"},
       {{"--export", "o.svg", "--smooth", "a"}, CommandLine::kExport, false, true, ""},
       {{"--smooth", "--export=o.PDF", "a"}, CommandLine::kExport, false, true, ""},
       {{"--export", "o.pdf", "a"}, CommandLine::kExport, false, false, ""},
