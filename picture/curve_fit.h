@@ -30,7 +30,14 @@ struct FittedPath {
 // one-pixel step (a doubled code gives two). Empty for an empty slot.
 std::vector<PathPoint> StepCentres(const stroke::StrokeStore& store, int slot);
 
-// The stroke's centres fitted with lines and cubic curves (to be written).
+// Centres fitted with straight lines and cubic curves: a piece boundary at
+// every sharp turn, smooth joins (collinear handles) everywhere else, each
+// centre within 0.6 px of the curve and the curve within 0.65 px of the
+// polyline through the centres. One centre: no pieces; two: one line.
+// Deterministic; linear-logarithmic in the centres for any path.
+FittedPath FitCentres(const std::vector<PathPoint>& centres);
+
+// The stroke's step centres fitted as FitCentres does.
 FittedPath FitStroke(const stroke::StrokeStore& store, int slot);
 
 }  // namespace picture
