@@ -53,12 +53,13 @@ Cubic LeastSquares(const std::vector<PathPoint>& p, int first, int last, const s
   return {p0, p0 + alpha0 * t0, p3 - alpha1 * t1, p3};
 }
 
-// The worst distance of a point from the curve at its parameter, and where.
+// The worst distance of a point from the curve at its parameter, and where
+// (the ends too: a piece may end on a smoothed point).
 double WorstPoint(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                   const Cubic& c, int& worst) {
   double most = -1;
   worst = (first + last) / 2;
-  for (int i = first + 1; i < last; ++i) {
+  for (int i = first; i <= last; ++i) {
     const double d = Length(c.At(u[i - first]) - p[i]);
     if (d > most) most = d, worst = i;
   }
@@ -136,7 +137,7 @@ bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, Sp
 
 }  // namespace
 
-void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi, int first,
+void FitCubics(const std::vector<PathPoint>& p, std::vector<PathPoint>& q, int lo, int hi, int first,
                int last, PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
                std::vector<PathPiece>& out) {
   // Split until every piece fits, leftmost first.
@@ -154,6 +155,8 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
     // Split at the worst point, kept off the ends so that the halves stay balanced.
     const int margin = std::max(1, (s.last - s.first) / 8);
     const int at = std::clamp(worst, s.first + margin, s.last - margin);
+    // A split ends two pieces: on the smoothed point unless smoothing moved it far.
+    if (Length(q[at] - p[at]) > tolerance.points / 2) q[at] = p[at];
     const PathPoint t = SplitTangent(q, lo, hi, at);
     todo.push_back({at, s.last, t, s.t1});
     todo.push_back({s.first, at, s.t0, t});

@@ -23,8 +23,9 @@ struct FitTolerance {
 // ends; a piece of one step that still misses becomes a straight line.
 // The fit follows q, the points smoothed (equal to p at lo and hi), so that
 // the one-pixel staircase does not pull the curve; the tolerance holds
-// against p and the polyline through p.
-void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi, int first,
+// against p and the polyline through p. A split point that smoothing moved
+// more than half the tolerance goes back to p there (q changes).
+void FitCubics(const std::vector<PathPoint>& p, std::vector<PathPoint>& q, int lo, int hi, int first,
                int last, PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
                std::vector<PathPiece>& out);
 

@@ -106,10 +106,13 @@ bool StraightLines(const std::vector<PathPoint>& p, int lo, int hi, double tol, 
 
 // The raw end p[end] moved across the path onto the line through the
 // smoothed q[next] along q[next] -> q[far]: along the path it stays put.
-PathPoint OntoCurve(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int end, int next, int far) {
+// Kept where it is when that would move it more than `most`.
+PathPoint OntoCurve(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int end, int next, int far,
+                    double most) {
   const PathPoint t = Unit(q[far] - q[next]);
   if (far == next || (t.x == 0 && t.y == 0)) return p[end];
-  return q[next] + Dot(p[end] - q[next], t) * t;
+  const PathPoint moved = q[next] + Dot(p[end] - q[next], t) * t;
+  return Length(moved - p[end]) <= most ? moved : p[end];
 }
 
 }  // namespace
@@ -148,8 +151,9 @@ FittedPath FitCentres(const std::vector<PathPoint>& centres) {
     Smooth(centres, lo, hi, smooth);
     // A stroke's own ends sit on the smoothed curve across the path, where
     // the staircase left them, so the curve does not hook to reach them.
-    if (lo == 0) path.start = smooth[0] = OntoCurve(centres, smooth, 0, 1, std::min(hi, kEndTangentReach));
-    if (hi == last) smooth[hi] = OntoCurve(centres, smooth, hi, hi - 1, std::max(lo, hi - kEndTangentReach));
+    if (lo == 0) path.start = smooth[0] = OntoCurve(centres, smooth, 0, 1, std::min(hi, kEndTangentReach), tolerance.points / 2);
+    if (hi == last) smooth[hi] = OntoCurve(centres, smooth, hi, hi - 1, std::max(lo, hi - kEndTangentReach),
+                                            tolerance.points / 2);
     const PathPoint t0 = Towards(smooth, lo, std::min(hi, lo + kEndTangentReach));
     const PathPoint t1 = Towards(smooth, hi, std::max(lo, hi - kEndTangentReach));
     FitCubics(centres, smooth, lo, hi, lo, hi, t0, t1, tolerance, path.pieces);

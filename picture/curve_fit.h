@@ -32,9 +32,11 @@ std::vector<PathPoint> StepCentres(const stroke::StrokeStore& store, int slot);
 
 // Centres fitted with straight lines and cubic curves: a piece boundary at
 // every sharp turn, smooth joins (collinear handles) everywhere else, each
-// centre within 0.6 px of the curve and the curve within 0.65 px of the
-// polyline through the centres. One centre: no pieces; two: one line.
-// Deterministic; linear-logarithmic in the centres for any path.
+// centre within 0.9 px of the curve and the curve within 0.85 px of the
+// polyline through the centres (so within 1 px after rounding to tenths).
+// A stroke's curved ends may move up to 0.9 px across the path. One centre:
+// no pieces; two: one line. Deterministic; every loop is bounded by the
+// number of centres.
 FittedPath FitCentres(const std::vector<PathPoint>& centres);
 
 // The stroke's step centres fitted as FitCentres does.

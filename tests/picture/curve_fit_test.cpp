@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,23 @@ std::vector<pathcheck::Piece> Pieces(const picture::FittedPath& f) {
   return out;
 }
 
+// Every centre within 1 px of the written curve and every point of the curve
+// within 1 px of the polyline through the centres; the worst of each out.
+void ExpectClose(const std::vector<P>& centres, const std::string& data, double& worstCentre, double& worstCurve) {
+  P start{};
+  bool ok = false;
+  const std::vector<pathcheck::Piece> parsed = pathcheck::Parse(data, start, ok);
+  ASSERT_TRUE(ok) << data.substr(0, 200);
+  EXPECT_LE(std::hypot(start.x - centres[0].x, start.y - centres[0].y), 1.0);
+  const std::vector<P> fine = pathcheck::Samples(parsed, start, 0.05);
+  const pathcheck::Nearest toCurve(fine), toExact(centres);
+  worstCentre = worstCurve = 0;
+  for (P q : centres) worstCentre = std::max(worstCentre, toCurve.Distance(q));
+  for (P q : fine) worstCurve = std::max(worstCurve, toExact.Distance(q));
+  EXPECT_LE(worstCentre, 1.0);
+  EXPECT_LE(worstCurve, 1.0);
+}
+
 TEST(CurveFit, ShapesKeepCloseToTheExactPathKeepCornersAndShrink) {
   for (const Case& c : Cases()) {
     for (int width = 1; width <= 5; ++width) {
@@ -139,18 +157,8 @@ TEST(CurveFit, ShapesKeepCloseToTheExactPathKeepCornersAndShrink) {
       EXPECT_EQ(picture::SmoothPathData(picture::FitStroke(store, 1)), data);
 
       // Distances both ways, on the numbers as written.
-      P start{};
-      bool ok = false;
-      const std::vector<pathcheck::Piece> parsed = pathcheck::Parse(data, start, ok);
-      ASSERT_TRUE(ok) << data.substr(0, 200);
-      EXPECT_LE(std::hypot(start.x - centres[0].x, start.y - centres[0].y), 1.0);
-      const std::vector<P> fine = pathcheck::Samples(parsed, start, 0.05);
-      const pathcheck::Nearest toCurve(fine), toExact(centres);
       double worstCentre = 0, worstCurve = 0;
-      for (P q : centres) worstCentre = std::max(worstCentre, toCurve.Distance(q));
-      for (P q : fine) worstCurve = std::max(worstCurve, toExact.Distance(q));
-      EXPECT_LE(worstCentre, 1.0);
-      EXPECT_LE(worstCurve, 1.0);
+      ExpectClose(centres, data, worstCentre, worstCurve);
 
       // One step stays a line so that its round caps make a dot.
       if (c.pixels.size() == 2) {
@@ -168,10 +176,42 @@ TEST(CurveFit, ShapesKeepCloseToTheExactPathKeepCornersAndShrink) {
       }
       const double ratio = static_cast<double>(data.size()) / pathcheck::ExactBytes(c.pixels, width);
       EXPECT_LE(ratio, c.maxBytes);
-      if (width == 1)
+      if (width == 1 && std::getenv("FREEHAND_FIT_TABLE"))
         std::printf("%-14s %6zu steps %3zu pieces %6zu bytes ratio %.3f centre %.2f curve %.2f\n", c.name,
                     c.pixels.size() - 1, fitted.pieces.size(), data.size(), ratio, worstCentre, worstCurve);
     }
+  }
+}
+
+// Any codes at all (doubled or not, turning back on themselves), from
+// anywhere: the distances hold on every one.
+TEST(CurveFit, RandomCodesKeepClose) {
+  std::uint32_t s = 2026;
+  auto next = [&] { return s ^= s << 13, s ^= s >> 17, s ^= s << 5, s; };
+  for (int trial = 0; trial < 40; ++trial) {
+    stroke::StrokeStore store;
+    ASSERT_TRUE(store.NewStroke());
+    const int width = 1 + trial % 5;
+    store.Header(1) = {gfx::clBlack, static_cast<std::uint8_t>(width), static_cast<int>(next() % 1600) - 400,
+                       static_cast<int>(next() % 1000) - 250};
+    const int codes = 1 + static_cast<int>(next() % 800);
+    int heading = static_cast<int>(next() % 8);
+    for (int i = 0; i < codes; ++i) {
+      const std::uint32_t r = next() % 16;  // mostly on, sometimes any direction
+      if (r < 4) heading = static_cast<int>(next() % 8);
+      else if (r < 7) heading = (heading + (r == 4 ? 1 : 7)) % 8;
+      store.AddCode(heading);
+    }
+    store.FinishStroke();
+    const double off = width % 2 ? 0.5 : 0.0;
+    std::vector<P> centres{{store.Header(1).StartX + off, store.Header(1).StartY + off}};
+    for (int i = 0; i < store.Count(1); ++i)
+      for (int k = store.Code(1, i) & 8 ? 2 : 1; k > 0; --k)
+        centres.push_back({centres.back().x + kDirs[store.Code(1, i) & 7].x,
+                           centres.back().y + kDirs[store.Code(1, i) & 7].y});
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    double worstCentre = 0, worstCurve = 0;
+    ExpectClose(centres, picture::SmoothPathData(picture::FitStroke(store, 1)), worstCentre, worstCurve);
   }
 }
 
