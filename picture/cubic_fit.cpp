@@ -10,9 +10,11 @@ namespace picture {
 namespace {
 
 constexpr int kTangentReach = 6;     // steps either side for the tangent at a split
+constexpr int kFirstReach = 8;       // steps of the first piece tried short of the rest
 constexpr int kNewtonRounds = 4;     // reparameterisations before a piece is split
 constexpr double kNewtonWindow = 4;  // errors up to this times the tolerance try Newton first
-constexpr double kSampleSpacing = 0.1;  // px of control polygon per curve sample
+constexpr double kSampleSpacing = 1.0;  // px of curve between samples at most
+constexpr double kLeastSpacing = 0.05;  // and at least
 
 // Chord-length parameters of p[first..last] in [0, 1].
 void ChordLengths(const std::vector<PathPoint>& p, int first, int last, std::vector<double>& u) {
@@ -60,10 +62,11 @@ double WorstPoint(const std::vector<PathPoint>& p, int first, int last, const st
   double most = -1;
   worst = (first + last) / 2;
   for (int i = first; i <= last; ++i) {
-    const double d = Length(c.At(u[i - first]) - p[i]);
-    if (d > most) most = d, worst = i;
+    const PathPoint d = c.At(u[i - first]) - p[i];
+    const double d2 = Dot(d, d);
+    if (d2 > most) most = d2, worst = i;
   }
-  return std::max(most, 0.0);
+  return std::sqrt(std::max(most, 0.0));
 }
 
 // One Newton step per parameter towards the nearest point of the curve.
@@ -77,25 +80,29 @@ void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::v
   }
 }
 
-// Whether every sample of the curve, a quarter pixel apart at most, lies within
-// `tol` of the polyline p[first..last]. A sample is measured against the
-// segments near the points whose parameters surround it (u ascending enough:
-// a sample only moves the search forward), which can only overstate.
+// Whether every point of the curve lies within `tol` of the polyline
+// p[first..last]. The distance changes no faster than the curve moves, and
+// the curve moves no faster than three times its longest control leg per
+// unit of t, so after a sample at distance d the next may be (tol - d) px of
+// curve further on, but no more than kSampleSpacing px (a point between two
+// samples is then at most half that beyond tol). A sample is measured against
+// the segments near the points whose parameters surround it (a sample only
+// moves the search forward), which can only overstate.
 bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                        const Cubic& c, double tol) {
-  const double polygon = Length(c.c1 - c.p0) + Length(c.c2 - c.c1) + Length(c.p3 - c.c2);
-  const int samples = std::clamp(static_cast<int>(std::ceil(polygon / kSampleSpacing)), 4,
-                                 64 * (last - first) + 64);
-  constexpr int kWindow = 4;
+  const double speed = 3 * std::max({Length(c.c1 - c.p0), Length(c.c2 - c.c1), Length(c.p3 - c.c2), 1e-9});
+  const double least = kLeastSpacing / speed, most = kSampleSpacing / speed;
+  constexpr int kWindow = 3;
   int j = first;
-  for (int k = 1; k < samples; ++k) {
-    const double t = static_cast<double>(k) / samples;
+  for (double t = least; t < 1; ) {
     while (j + 1 < last && u[j + 1 - first] <= t) ++j;
     const PathPoint q = c.At(t);
-    double nearest = HUGE_VAL;
+    double nearest2 = HUGE_VAL;
     for (int s = std::max(first, j - kWindow); s <= std::min(last - 1, j + kWindow); ++s)
-      nearest = std::min(nearest, SegmentDistance(q, p[s], p[s + 1]));
+      nearest2 = std::min(nearest2, SegmentDistance2(q, p[s], p[s + 1]));
+    const double nearest = std::sqrt(nearest2);
     if (nearest > tol) return false;
+    t += std::clamp((tol - nearest) / speed, least, most);
   }
   return true;
 }
@@ -137,45 +144,47 @@ bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, Sp
 
 }  // namespace
 
-void FitCubics(const std::vector<PathPoint>& p, std::vector<PathPoint>& q, int lo, int hi, int first,
+void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi, int first,
                int last, PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
                std::vector<PathPiece>& out) {
-  // Split until every piece fits, leftmost first.
-  std::vector<Span> todo{{first, last, startTangent, endTangent}};  // next on top
-  std::vector<Span> done;
   std::vector<double> u;
-  while (!todo.empty()) {
-    Span s = todo.back();
-    todo.pop_back();
-    int worst = 0;
-    if (TryFit(p, q, s, tolerance, u, worst) || s.last - s.first == 1) {  // one step that misses: a line
-      done.push_back(s);
-      continue;
+  int start = first;
+  PathPoint t0 = startTangent;
+  while (start < last) {
+    // The longest piece from `start` that fits: all the rest, else the
+    // farthest end found by doubling the length from kFirstReach and then
+    // halving the gap between the longest fit and the shortest miss.
+    Span best{start, start + 1, t0, {}};
+    auto fits = [&](int end) {
+      Span s{start, end, t0, end == last ? endTangent : SplitTangent(q, lo, hi, end)};
+      int worst = 0;
+      if (!TryFit(p, q, s, tolerance, u, worst)) return false;
+      best = s;
+      return true;
+    };
+    if (!fits(last)) {
+      int good = start, bad = last;
+      for (int reach = kFirstReach; start + reach < bad; reach *= 2) {
+        if (!fits(start + reach)) {
+          bad = start + reach;
+          break;
+        }
+        good = start + reach;
+      }
+      while (bad - good > 1) {
+        const int mid = good + (bad - good) / 2;
+        (fits(mid) ? good : bad) = mid;
+      }
+      // A last piece of a few steps between two fixed tangents would wiggle:
+      // leave it more, when the shorter piece still fits.
+      if (last - good < kFirstReach && good - start > 2 * kFirstReach) fits(last - kFirstReach);
+      if (good == start) best = {start, start + 1, t0, SplitTangent(q, lo, hi, start + 1)};  // one step: a line
     }
-    // Split at the worst point, kept off the ends so that the halves stay balanced.
-    const int margin = std::max(1, (s.last - s.first) / 8);
-    const int at = std::clamp(worst, s.first + margin, s.last - margin);
-    // A split ends two pieces: on the smoothed point unless smoothing moved it far.
-    if (Length(q[at] - p[at]) > tolerance.points / 2) q[at] = p[at];
-    const PathPoint t = SplitTangent(q, lo, hi, at);
-    todo.push_back({at, s.last, t, s.t1});
-    todo.push_back({s.first, at, s.t0, t});
+    out.push_back(best.cubic ? PathPiece{true, best.c.c1, best.c.c2, best.c.p3}
+                             : PathPiece{false, {}, {}, q[best.last]});
+    t0 = best.t1;
+    start = best.last;
   }
-  // Worst-point splits leave more pieces than needed: join neighbours while
-  // one cubic still fits both. Each try either removes a piece or moves on.
-  std::size_t i = 0;
-  while (i + 1 < done.size()) {
-    Span joined{done[i].first, done[i + 1].last, done[i].t0, done[i + 1].t1};
-    int worst = 0;
-    if (done[i].cubic && done[i + 1].cubic && TryFit(p, q, joined, tolerance, u, worst)) {
-      done[i] = joined;
-      done.erase(done.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    } else {
-      ++i;
-    }
-  }
-  for (const Span& s : done)
-    out.push_back(s.cubic ? PathPiece{true, s.c.c1, s.c.c2, s.c.p3} : PathPiece{false, {}, {}, q[s.last]});
 }
 
 }  // namespace picture

@@ -25,7 +25,7 @@ struct FitTolerance {
 // the one-pixel staircase does not pull the curve; the tolerance holds
 // against p and the polyline through p. A split point that smoothing moved
 // more than half the tolerance goes back to p there (q changes).
-void FitCubics(const std::vector<PathPoint>& p, std::vector<PathPoint>& q, int lo, int hi, int first,
+void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi, int first,
                int last, PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
                std::vector<PathPiece>& out);
 

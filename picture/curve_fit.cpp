@@ -64,15 +64,17 @@ PathPoint Towards(const std::vector<PathPoint>& p, int from, int to) {
 // continuous and runs from one end of the chord to the other).
 bool Straight(const std::vector<PathPoint>& p, int lo, int hi, double tol) {
   for (int i = lo + 1; i < hi; ++i)
-    if (SegmentDistance(p[i], p[lo], p[hi]) > tol) return false;
+    if (SegmentDistance2(p[i], p[lo], p[hi]) > tol * tol) return false;
   return true;
 }
 
 // p[lo..hi] with each inner point replaced by a weighted mean of its
 // neighbours up to kSmoothReach away within lo..hi (weights falling off
 // linearly), the ends kept: the staircase of a one-pixel path averages out
-// while a circle of radius 20 shrinks by less than 0.1 px.
-void Smooth(const std::vector<PathPoint>& p, int lo, int hi, std::vector<PathPoint>& q) {
+// while a circle of radius 20 shrinks by less than 0.1 px. A point the mean
+// moves more than `most` (on a jagged path) stays where it is, so that every
+// smoothed point can end a piece.
+void Smooth(const std::vector<PathPoint>& p, int lo, int hi, double most, std::vector<PathPoint>& q) {
   q[lo] = p[lo];
   q[hi] = p[hi];
   for (int i = lo + 1; i < hi; ++i) {
@@ -84,6 +86,7 @@ void Smooth(const std::vector<PathPoint>& p, int lo, int hi, std::vector<PathPoi
       weights += w;
     }
     q[i] = (1 / weights) * sum;
+    if (Length(q[i] - p[i]) > most) q[i] = p[i];
   }
 }
 
@@ -148,7 +151,7 @@ FittedPath FitCentres(const std::vector<PathPoint>& centres) {
   for (std::size_t k = 0; k + 1 < corners.size(); ++k) {
     const int lo = corners[k], hi = corners[k + 1];
     if (StraightLines(centres, lo, hi, tolerance.points, path.pieces)) continue;
-    Smooth(centres, lo, hi, smooth);
+    Smooth(centres, lo, hi, tolerance.points / 2, smooth);
     // A stroke's own ends sit on the smoothed curve across the path, where
     // the staircase left them, so the curve does not hook to reach them.
     if (lo == 0) path.start = smooth[0] = OntoCurve(centres, smooth, 0, 1, std::min(hi, kEndTangentReach), tolerance.points / 2);

@@ -12,7 +12,7 @@ inline PathPoint operator+(PathPoint a, PathPoint b) { return {a.x + b.x, a.y + 
 inline PathPoint operator-(PathPoint a, PathPoint b) { return {a.x - b.x, a.y - b.y}; }
 inline PathPoint operator*(double s, PathPoint a) { return {s * a.x, s * a.y}; }
 inline double Dot(PathPoint a, PathPoint b) { return a.x * b.x + a.y * b.y; }
-inline double Length(PathPoint a) { return std::hypot(a.x, a.y); }
+inline double Length(PathPoint a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 
 // a scaled to length 1; (0, 0) stays (0, 0).
 inline PathPoint Unit(PathPoint a) {
@@ -20,12 +20,13 @@ inline PathPoint Unit(PathPoint a) {
   return l > 0 ? (1 / l) * a : PathPoint{};
 }
 
-// Distance from q to the segment a-b (to a when the segment is a point).
-inline double SegmentDistance(PathPoint q, PathPoint a, PathPoint b) {
-  const PathPoint ab = b - a;
+// Squared distance from q to the segment a-b (to a when the segment is a point).
+inline double SegmentDistance2(PathPoint q, PathPoint a, PathPoint b) {
+  const PathPoint ab = b - a, aq = q - a;
   const double len2 = Dot(ab, ab);
-  const double t = len2 > 0 ? std::clamp(Dot(q - a, ab) / len2, 0.0, 1.0) : 0.0;
-  return Length(q - (a + t * ab));
+  const double t = len2 > 0 ? std::clamp(Dot(aq, ab) / len2, 0.0, 1.0) : 0.0;
+  const PathPoint d = aq - t * ab;
+  return Dot(d, d);
 }
 
 // The cubic p0, c1, c2, p3 at t in [0, 1] and its first two derivatives there.

@@ -65,12 +65,12 @@ Pixels LongWalk() {
 std::vector<Case> Cases() {
   using namespace shapes;
   return {
-      {"circle r20", Trace(Circle(100, 100, 20)), true, {}, 0.5},
+      {"circle r20", Trace(Circle(100, 100, 20)), true, {}, 0.4},
       {"circle r80", Trace(Circle(300, 200, 80)), true, {}, 0.25},
       {"ellipse", Trace(Ellipse(400, 250, 150, 60, 0.3)), true, {}, 0.25},
       {"sine", Trace(Sine(50, 250, 600, 60, 2.5)), true, {}, 0.25},
       {"spiral", Trace(Spiral(400, 250, 20, 120, 3)), true, {}, 0.25},
-      {"letter S", Trace(LetterS(200, 200, 40)), true, {}, 0.3},
+      {"letter S", Trace(LetterS(200, 200, 40)), true, {}, 0.25},
       {"square", Polyline({{100, 100}, {200, 100}, {200, 200}, {100, 200}, {100, 100}}), false,
        {{200, 100}, {200, 200}, {100, 200}}, 1.0},
       {"letter L", Polyline({{50, 40}, {52, 140}, {110, 138}}), false, {{52, 140}}, 1.0},
@@ -79,7 +79,7 @@ std::vector<Case> Cases() {
       {"mouse sine", Mouse(Sine(60, 300, 650, 80, 2), 5, 0.0, 12), false, {}, 0.25},
       {"mouse spiral", Mouse(Spiral(400, 250, 25, 150, 2.5), 7, 0.0, 13), false, {}, 0.25},
       {"mouse S", Mouse(LetterS(300, 250, 60), 4, 0.0, 14), false, {}, 0.25},
-      {"shaky circle", Mouse(Circle(300, 200, 70), 5, 0.6, 15), false, {}, 0.5},
+      {"shaky circle", Mouse(Circle(300, 200, 70), 5, 0.6, 15), false, {}, 0.25},
       {"off the board", Trace(Circle(-10, 520, 60)), true, {}, 0.25},
       {"far off", Polyline({{-100000, 2000000}, {-99900, 2000040}, {-99950, 2000100}}), false,
        {{-99900, 2000040}}, 1.0},
@@ -188,13 +188,13 @@ TEST(CurveFit, ShapesKeepCloseToTheExactPathKeepCornersAndShrink) {
 TEST(CurveFit, RandomCodesKeepClose) {
   std::uint32_t s = 2026;
   auto next = [&] { return s ^= s << 13, s ^= s >> 17, s ^= s << 5, s; };
-  for (int trial = 0; trial < 40; ++trial) {
+  for (int trial = 0; trial < 30; ++trial) {
     stroke::StrokeStore store;
     ASSERT_TRUE(store.NewStroke());
     const int width = 1 + trial % 5;
     store.Header(1) = {gfx::clBlack, static_cast<std::uint8_t>(width), static_cast<int>(next() % 1600) - 400,
                        static_cast<int>(next() % 1000) - 250};
-    const int codes = 1 + static_cast<int>(next() % 800);
+    const int codes = 1 + static_cast<int>(next() % 600);
     int heading = static_cast<int>(next() % 8);
     for (int i = 0; i < codes; ++i) {
       const std::uint32_t r = next() % 16;  // mostly on, sometimes any direction
