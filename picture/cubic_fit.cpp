@@ -93,13 +93,18 @@ bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, con
   const double speed = 3 * std::max({Length(c.c1 - c.p0), Length(c.c2 - c.c1), Length(c.p3 - c.c2), 1e-9});
   const double least = kLeastSpacing / speed, most = kSampleSpacing / speed;
   constexpr int kWindow = 3;
+  const double tol2 = tol * tol;
   int j = first;
   for (double t = least; t < 1; ) {
     while (j + 1 < last && u[j + 1 - first] <= t) ++j;
     const PathPoint q = c.At(t);
+    // The segments beside the sample first; the wider window only when those miss.
     double nearest2 = HUGE_VAL;
-    for (int s = std::max(first, j - kWindow); s <= std::min(last - 1, j + kWindow); ++s)
+    for (int s = std::max(first, j - 1); s <= std::min(last - 1, j + 1); ++s)
       nearest2 = std::min(nearest2, SegmentDistance2(q, p[s], p[s + 1]));
+    if (nearest2 > tol2)
+      for (int s = std::max(first, j - kWindow); s <= std::min(last - 1, j + kWindow); ++s)
+        nearest2 = std::min(nearest2, SegmentDistance2(q, p[s], p[s + 1]));
     const double nearest = std::sqrt(nearest2);
     if (nearest > tol) return false;
     t += std::clamp((tol - nearest) / speed, least, most);
@@ -151,9 +156,10 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
   int start = first;
   PathPoint t0 = startTangent;
   while (start < last) {
-    // The longest piece from `start` that fits: all the rest, else the
-    // farthest end found by doubling the length from kFirstReach and then
-    // halving the gap between the longest fit and the shortest miss.
+    // The longest piece from `start` that fits: the farthest end found by
+    // doubling the length from kFirstReach up to the rest, then halving the
+    // gap between the longest fit and the shortest miss. Fits of a length
+    // take time in proportion to it, so a piece costs its length times log.
     Span best{start, start + 1, t0, {}};
     auto fits = [&](int end) {
       Span s{start, end, t0, end == last ? endTangent : SplitTangent(q, lo, hi, end)};
@@ -162,24 +168,24 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
       best = s;
       return true;
     };
-    if (!fits(last)) {
-      int good = start, bad = last;
-      for (int reach = kFirstReach; start + reach < bad; reach *= 2) {
-        if (!fits(start + reach)) {
-          bad = start + reach;
-          break;
-        }
-        good = start + reach;
+    int good = start, bad = last + 1;  // the longest end known to fit, the shortest known to miss
+    for (int reach = kFirstReach;; reach *= 2) {
+      const int end = std::min(start + reach, last);
+      if (!fits(end)) {
+        bad = end;
+        break;
       }
-      while (bad - good > 1) {
-        const int mid = good + (bad - good) / 2;
-        (fits(mid) ? good : bad) = mid;
-      }
-      // A last piece of a few steps between two fixed tangents would wiggle:
-      // leave it more, when the shorter piece still fits.
-      if (last - good < kFirstReach && good - start > 2 * kFirstReach) fits(last - kFirstReach);
-      if (good == start) best = {start, start + 1, t0, SplitTangent(q, lo, hi, start + 1)};  // one step: a line
+      good = end;
+      if (end == last) break;
     }
+    while (bad - good > 1) {
+      const int mid = good + (bad - good) / 2;
+      (fits(mid) ? good : bad) = mid;
+    }
+    // A last piece of a few steps between two fixed tangents would wiggle:
+    // leave it more, when the shorter piece still fits.
+    if (good < last && last - good < kFirstReach && good - start > 2 * kFirstReach) fits(last - kFirstReach);
+    if (good == start) best = {start, start + 1, t0, SplitTangent(q, lo, hi, start + 1)};  // one step: a line
     out.push_back(best.cubic ? PathPiece{true, best.c.c1, best.c.c2, best.c.p3}
                              : PathPiece{false, {}, {}, q[best.last]});
     t0 = best.t1;
