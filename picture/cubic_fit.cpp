@@ -55,18 +55,18 @@ Cubic LeastSquares(const std::vector<PathPoint>& p, int first, int last, const s
   return {p0, p0 + alpha0 * t0, p3 - alpha1 * t1, p3};
 }
 
-// The worst distance of a point from the curve at its parameter, and where
-// (the ends too: a piece may end on a smoothed point).
+// The worst distance of a point from the curve at its parameter (the ends
+// too: a piece may end on a smoothed point); once one point is farther than
+// `enough`, that distance (the rest are not looked at).
 double WorstPoint(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
-                  const Cubic& c, int& worst) {
-  double most = -1;
-  worst = (first + last) / 2;
-  for (int i = first; i <= last; ++i) {
+                  const Cubic& c, double enough) {
+  const double enough2 = enough * enough;
+  double most = 0;
+  for (int i = first; i <= last && most <= enough2; ++i) {
     const PathPoint d = c.At(u[i - first]) - p[i];
-    const double d2 = Dot(d, d);
-    if (d2 > most) most = d2, worst = i;
+    most = std::max(most, Dot(d, d));
   }
-  return std::sqrt(std::max(most, 0.0));
+  return std::sqrt(most);
 }
 
 // One Newton step per parameter towards the nearest point of the curve.
@@ -129,17 +129,18 @@ struct Span {
 };
 
 // Fits s.first..s.last as one cubic along its tangents; true when it keeps the
-// tolerance (s.c then holds it), else `worst` is the point to split at.
+// tolerance (s.c then holds it).
 bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, Span& s,
-            const FitTolerance& tolerance, std::vector<double>& u, int& worst) {
+            const FitTolerance& tolerance, std::vector<double>& u) {
   ChordLengths(q, s.first, s.last, u);
   Cubic c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
-  double error = WorstPoint(p, s.first, s.last, u, c, worst);
-  for (int round = 0; round < kNewtonRounds && error > tolerance.points && error < kNewtonWindow * tolerance.points;
+  const double hopeless = kNewtonWindow * tolerance.points;
+  double error = WorstPoint(p, s.first, s.last, u, c, hopeless);
+  for (int round = 0; round < kNewtonRounds && error > tolerance.points && error < hopeless;
        ++round) {
     Reparameterise(q, s.first, s.last, u, c);
     c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
-    error = WorstPoint(p, s.first, s.last, u, c, worst);
+    error = WorstPoint(p, s.first, s.last, u, c, hopeless);
   }
   if (error > tolerance.points || !CurveNearPolyline(p, s.first, s.last, u, c, tolerance.curve)) return false;
   s.c = c;
@@ -163,8 +164,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
     Span best{start, start + 1, t0, {}};
     auto fits = [&](int end) {
       Span s{start, end, t0, end == last ? endTangent : SplitTangent(q, lo, hi, end)};
-      int worst = 0;
-      if (!TryFit(p, q, s, tolerance, u, worst)) return false;
+      if (!TryFit(p, q, s, tolerance, u)) return false;
       best = s;
       return true;
     };
