@@ -41,7 +41,7 @@ bool Record(stroke::StrokeStore& store, const Pixels& px, int width) {
 struct Case {
   const char* name;
   Pixels pixels;
-  bool smooth;                       // no sharp turn anywhere: the turn limit holds along it
+  bool smooth;                       // drawn with no sharp turn: no staircase along the written curve
   std::vector<gfx::TPoint> corners;  // interior corners that must end a piece
   double maxBytes;                   // smooth path data / exact path data
 };
@@ -75,11 +75,11 @@ std::vector<Case> Cases() {
        {{200, 100}, {200, 200}, {100, 200}}, 1.0},
       {"letter L", Polyline({{50, 40}, {52, 140}, {110, 138}}), false, {{52, 140}}, 1.0},
       {"letter Z", Polyline({{50, 40}, {120, 42}, {48, 130}, {122, 128}}), false, {{120, 42}, {48, 130}}, 1.0},
-      {"mouse circle", Mouse(Circle(400, 250, 90), 6, 0.0, 11), false, {}, 0.25},
-      {"mouse sine", Mouse(Sine(60, 300, 650, 80, 2), 5, 0.0, 12), false, {}, 0.25},
-      {"mouse spiral", Mouse(Spiral(400, 250, 25, 150, 2.5), 7, 0.0, 13), false, {}, 0.25},
-      {"mouse S", Mouse(LetterS(300, 250, 60), 4, 0.0, 14), false, {}, 0.25},
-      {"shaky circle", Mouse(Circle(300, 200, 70), 5, 0.6, 15), false, {}, 0.25},
+      {"mouse circle", Mouse(Circle(400, 250, 90), 6, 0.0, 11), true, {}, 0.25},
+      {"mouse sine", Mouse(Sine(60, 300, 650, 80, 2), 5, 0.0, 12), true, {}, 0.25},
+      {"mouse spiral", Mouse(Spiral(400, 250, 25, 150, 2.5), 7, 0.0, 13), true, {}, 0.25},
+      {"mouse S", Mouse(LetterS(300, 250, 60), 4, 0.0, 14), true, {}, 0.25},
+      {"shaky circle", Mouse(Circle(300, 200, 70), 5, 0.6, 15), true, {}, 0.25},
       {"off the board", Trace(Circle(-10, 520, 60)), true, {}, 0.25},
       {"far off", Polyline({{-100000, 2000000}, {-99900, 2000040}, {-99950, 2000100}}), false,
        {{-99900, 2000040}}, 1.0},
@@ -108,24 +108,12 @@ double WorstTurn(const std::vector<P>& fine) {
   return worst;
 }
 
-std::vector<pathcheck::Piece> Pieces(const picture::FittedPath& f) {
-  std::vector<pathcheck::Piece> out;
-  P at{f.start.x, f.start.y};
-  for (const picture::PathPiece& p : f.pieces) {
-    const P to{p.end.x, p.end.y};
-    out.push_back(p.cubic ? pathcheck::Piece{at, {p.c1.x, p.c1.y}, {p.c2.x, p.c2.y}, to}
-                          : pathcheck::Piece{at, at, to, to});
-    at = to;
-  }
-  return out;
-}
-
 // Every centre within 1 px of the written curve and every point of the curve
 // within 1 px of the polyline through the centres; the worst of each out.
-void ExpectClose(const std::vector<P>& centres, const std::string& data, double& worstCentre, double& worstCurve) {
-  P start{};
+void ExpectClose(const std::vector<P>& centres, const std::string& data, double& worstCentre, double& worstCurve,
+                 std::vector<pathcheck::Piece>& parsed, P& start) {
   bool ok = false;
-  const std::vector<pathcheck::Piece> parsed = pathcheck::Parse(data, start, ok);
+  parsed = pathcheck::Parse(data, start, ok);
   ASSERT_TRUE(ok) << data.substr(0, 200);
   EXPECT_LE(std::hypot(start.x - centres[0].x, start.y - centres[0].y), 1.0);
   const std::vector<P> fine = pathcheck::Samples(parsed, start, 0.05);
@@ -158,7 +146,9 @@ TEST(CurveFit, ShapesKeepCloseToTheExactPathKeepCornersAndShrink) {
 
       // Distances both ways, on the numbers as written.
       double worstCentre = 0, worstCurve = 0;
-      ExpectClose(centres, data, worstCentre, worstCurve);
+      std::vector<pathcheck::Piece> parsed;
+      P start{};
+      ExpectClose(centres, data, worstCentre, worstCurve, parsed, start);
 
       // One step stays a line so that its round caps make a dot.
       if (c.pixels.size() == 2) {
@@ -172,7 +162,7 @@ TEST(CurveFit, ShapesKeepCloseToTheExactPathKeepCornersAndShrink) {
         EXPECT_LE(nearest, 1.0) << "corner " << k.x << "," << k.y;
       }
       if (c.smooth) {
-        EXPECT_LE(WorstTurn(pathcheck::Samples(Pieces(fitted), {fitted.start.x, fitted.start.y}, 0.02)), 6.0);
+        EXPECT_LE(WorstTurn(pathcheck::Samples(parsed, start, 0.02)), 3.0);
       }
       const double ratio = static_cast<double>(data.size()) / pathcheck::ExactBytes(c.pixels, width);
       EXPECT_LE(ratio, c.maxBytes);
@@ -211,7 +201,9 @@ TEST(CurveFit, RandomCodesKeepClose) {
                            centres.back().y + kDirs[store.Code(1, i) & 7].y});
     SCOPED_TRACE("trial " + std::to_string(trial));
     double worstCentre = 0, worstCurve = 0;
-    ExpectClose(centres, picture::SmoothPathData(picture::FitStroke(store, 1)), worstCentre, worstCurve);
+    std::vector<pathcheck::Piece> parsed;
+    P start{};
+    ExpectClose(centres, picture::SmoothPathData(picture::FitStroke(store, 1)), worstCentre, worstCurve, parsed, start);
   }
 }
 
