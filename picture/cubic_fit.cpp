@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kTangentReach = 6;     // steps either side for the tangent at a split
 constexpr int kFirstReach = 8;       // steps of the first piece tried short of the rest
-constexpr int kNewtonRounds = 4;     // reparameterisations before a piece is split
+constexpr int kNewtonRounds = 4;     // reparameterisations before a length is given up
 constexpr double kNewtonWindow = 4;  // errors up to this times the tolerance try Newton first
 constexpr double kSampleSpacing = 1.0;  // px of curve between samples at most
 constexpr double kLeastSpacing = 0.05;  // and at least
@@ -84,8 +84,8 @@ void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::v
 // p[first..last]. The distance changes no faster than the curve moves, and
 // the curve moves no faster than three times its longest control leg per
 // unit of t, so after a sample at distance d the next may be (tol - d) px of
-// curve further on, but no more than kSampleSpacing px (a point between two
-// samples is then at most half that beyond tol). A sample is measured against
+// curve further on, kept between kLeastSpacing and kSampleSpacing px (a point
+// between two samples is then at most kLeastSpacing beyond tol). A sample is measured against
 // the segments near the points whose parameters surround it (a sample only
 // moves the search forward), which can only overstate.
 bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
@@ -112,7 +112,8 @@ bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, con
   return true;
 }
 
-// The unit tangent at p[i] from the points up to kTangentReach either side within p[lo..hi].
+// The unit tangent at p[i]: the chord between the points up to kTangentReach
+// either side within p[lo..hi] (for a circle's evenly spaced points, exact).
 PathPoint SplitTangent(const std::vector<PathPoint>& p, int lo, int hi, int i) {
   for (int k = std::min({kTangentReach, i - lo, hi - i}); k >= 1; --k) {
     const PathPoint t = Unit(p[i + k] - p[i - k]);

@@ -11,20 +11,21 @@ struct FitTolerance {
   double curve = 0.85;  // each sample of the curve from the polyline through the points
 };
 
-// Least-squares cubic fitting in the manner of Schneider (1990): the points
-// p[first..last] (last > first) get one cubic from p[first] to p[last] whose
-// end handles lie along the given unit tangents (startTangent leaving
-// p[first], endTangent arriving at p[last], both pointing forward),
-// parameterised by chord length and refined by Newton steps; a piece that
-// misses the tolerance is split at its worst point with one tangent for both
-// halves there, so the pieces join smoothly. Tangents near a split reach over
-// p[lo..hi] at most (the corner-free stretch around the points). Appends the
-// pieces to `out` in order. Each split leaves fewer points per piece, so it
-// ends; a piece of one step that still misses becomes a straight line.
-// The fit follows q, the points smoothed (equal to p at lo and hi), so that
-// the one-pixel staircase does not pull the curve; the tolerance holds
-// against p and the polyline through p. A split point that smoothing moved
-// more than half the tolerance goes back to p there (q changes).
+// Least-squares cubic fitting in the manner of Schneider (1990), pieces
+// grown greedily: from p[first] on, each piece is one cubic whose end handles
+// lie along fixed unit tangents (both pointing forward), parameterised by
+// chord length and refined by Newton steps, as long as it keeps the
+// tolerance; its length is found by doubling and then halving, so a piece
+// costs its length times a logarithm. Where one piece ends the next starts
+// along the same tangent (the chord over kTangentReach points either side,
+// within p[lo..hi], the corner-free stretch), so the pieces join smoothly;
+// the first leaves along startTangent and the last arrives at p[last] along
+// endTangent. A step no cubic fits becomes a straight line. Appends the
+// pieces to `out` in order.
+// The fit follows q, the points smoothed (q equals p at lo and hi, and no q
+// is more than half the tolerance from its p), so that the one-pixel
+// staircase does not pull the curve; the tolerance holds against p and the
+// polyline through p.
 void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi, int first,
                int last, PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
                std::vector<PathPiece>& out);
