@@ -92,16 +92,12 @@ std::vector<P> Centres(const shapes::Pixels& px, int width) {
   return c;
 }
 
-std::vector<P> SmoothCurve(const picture::FittedPath& f) {
-  std::vector<pathcheck::Piece> pieces;
-  P at{f.start.x, f.start.y};
-  for (const picture::PathPiece& p : f.pieces) {
-    const P to{p.end.x, p.end.y};
-    pieces.push_back(p.cubic ? pathcheck::Piece{at, {p.c1.x, p.c1.y}, {p.c2.x, p.c2.y}, to}
-                             : pathcheck::Piece{at, at, to, to});
-    at = to;
-  }
-  return pathcheck::Samples(pieces, {f.start.x, f.start.y}, 0.05);
+// The written path data read back and sampled every 0.05 px at most.
+std::vector<P> WrittenCurve(const std::string& data) {
+  P start{};
+  bool ok = false;
+  const std::vector<pathcheck::Piece> pieces = pathcheck::Parse(data, start, ok);
+  return ok ? pathcheck::Samples(pieces, start, 0.05) : std::vector<P>{};
 }
 
 // The exact ink's outline: points width/2 across every step of the polyline
@@ -231,16 +227,17 @@ void PotraceRows() {
       return bench::Row("smooth SVG vs potrace", "-", "potrace failed", "-", "-", "no");
     std::ifstream in(traced);
     const std::string theirs((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const picture::FittedPath fitted = picture::FitStroke(store, 1);
-    const std::string ours = SmoothSvg(picture::SmoothPathData(fitted), kPen);
+    const std::string data = picture::SmoothPathData(picture::FitStroke(store, 1));
+    const std::string ours = SmoothSvg(data, kPen);
 
     // Faithfulness: the worst distance between an outline and the exact
     // ink's outline, both ways. Ours is a stroke of the pen's width along the
-    // curve, so its outline is no farther than the curve is from the exact
-    // path (both ways); potrace's outline is measured directly.
+    // written curve, so its outline is no farther than that curve is from the
+    // exact path (both ways); potrace's outline is measured directly.
     const std::vector<P> centres = Centres(s.pixels, kPen);
     const pathcheck::Nearest exact(centres);
-    const std::vector<P> curve = SmoothCurve(fitted);
+    const std::vector<P> curve = WrittenCurve(data);
+    if (curve.empty()) return bench::Row("smooth SVG vs potrace", "unreadable path data", "-", "-", "-", "no");
     const pathcheck::Nearest oursNear(curve);
     double ourWorst = 0;
     for (P q : curve) ourWorst = std::max(ourWorst, exact.Distance(q));
