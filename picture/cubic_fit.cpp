@@ -13,6 +13,7 @@ constexpr int kTangentReach = 6;     // steps either side for the tangent at a s
 constexpr int kFirstReach = 8;       // steps of the first piece tried short of the rest
 constexpr int kNewtonRounds = 4;     // reparameterisations before a length is given up
 constexpr double kNewtonWindow = 4;  // errors up to this times the tolerance try Newton first
+constexpr double kNewtonGain = 0.97;  // and go on while each step cuts the error at least this much
 constexpr double kSampleSpacing = 1.0;  // px of curve between samples at most
 constexpr double kLeastSpacing = 0.05;  // and at least
 
@@ -129,21 +130,25 @@ struct Span {
   Cubic c{};
 };
 
-// Fits s.first..s.last as one cubic along its tangents; true when it keeps the
-// tolerance (s.c then holds it).
+// Fits s.first..s.last as one cubic along its tangents; true when the points
+// keep the tolerance and, with `curveToo`, the curve does (s.c then holds it).
+// Newton steps stop early once they no longer gain.
 bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, Span& s,
-            const FitTolerance& tolerance, std::vector<double>& u) {
+            const FitTolerance& tolerance, bool curveToo, std::vector<double>& u) {
   ChordLengths(q, s.first, s.last, u);
   Cubic c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
   const double hopeless = kNewtonWindow * tolerance.points;
   double error = WorstPoint(p, s.first, s.last, u, c, hopeless);
-  for (int round = 0; round < kNewtonRounds && error > tolerance.points && error < hopeless;
+  double before = hopeless;
+  for (int round = 0; round < kNewtonRounds && error > tolerance.points && error < kNewtonGain * before;
        ++round) {
     Reparameterise(q, s.first, s.last, u, c);
     c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
+    before = error;
     error = WorstPoint(p, s.first, s.last, u, c, hopeless);
   }
-  if (error > tolerance.points || !CurveNearPolyline(p, s.first, s.last, u, c, tolerance.curve)) return false;
+  if (error > tolerance.points) return false;
+  if (curveToo && !CurveNearPolyline(p, s.first, s.last, u, c, tolerance.curve)) return false;
   s.c = c;
   s.cubic = true;
   return true;
@@ -162,30 +167,42 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
     // doubling the length from kFirstReach up to the rest, then halving the
     // gap between the longest fit and the shortest miss. Fits of a length
     // take time in proportion to it, so a piece costs its length times log.
+    // The curve's own distance is checked on the piece chosen; should it
+    // miss, the search runs again checking it on every length.
     Span best{start, start + 1, t0, {}};
-    auto fits = [&](int end) {
-      Span s{start, end, t0, end == last ? endTangent : SplitTangent(q, lo, hi, end)};
-      if (!TryFit(p, q, s, tolerance, u)) return false;
-      best = s;
-      return true;
-    };
-    int good = start, bad = last + 1;  // the longest end known to fit, the shortest known to miss
-    for (int reach = kFirstReach;; reach *= 2) {
-      const int end = std::min(start + reach, last);
-      if (!fits(end)) {
-        bad = end;
-        break;
+    int good = start;
+    for (bool curveToo : {false, true}) {
+      auto fits = [&](int end) {
+        Span s{start, end, t0, end == last ? endTangent : SplitTangent(q, lo, hi, end)};
+        if (!TryFit(p, q, s, tolerance, curveToo, u)) return false;
+        best = s;
+        return true;
+      };
+      best = {start, start + 1, t0, {}};
+      good = start;
+      int bad = last + 1;  // the longest end known to fit, the shortest known to miss
+      for (int reach = kFirstReach;; reach *= 2) {
+        const int end = std::min(start + reach, last);
+        if (!fits(end)) {
+          bad = end;
+          break;
+        }
+        good = end;
+        if (end == last) break;
       }
-      good = end;
-      if (end == last) break;
+      while (bad - good > 1) {
+        const int mid = good + (bad - good) / 2;
+        (fits(mid) ? good : bad) = mid;
+      }
+      // A last piece of a few steps between two fixed tangents would wiggle:
+      // leave it more, when one of a few shorter pieces still fits.
+      if (good < last && last - good < kFirstReach)
+        for (int end = last - kFirstReach, tries = 0; end > start && tries < 4 && !fits(end); end -= 4, ++tries) {
+        }
+      if (good == start) break;
+      Span chosen = best;
+      if (curveToo || TryFit(p, q, chosen, tolerance, true, u)) break;
     }
-    while (bad - good > 1) {
-      const int mid = good + (bad - good) / 2;
-      (fits(mid) ? good : bad) = mid;
-    }
-    // A last piece of a few steps between two fixed tangents would wiggle:
-    // leave it more, when the shorter piece still fits.
-    if (good < last && last - good < kFirstReach && good - start > 2 * kFirstReach) fits(last - kFirstReach);
     if (good == start) best = {start, start + 1, t0, SplitTangent(q, lo, hi, start + 1)};  // one step: a line
     out.push_back(best.cubic ? PathPiece{true, best.c.c1, best.c.c2, best.c.p3}
                              : PathPiece{false, {}, {}, q[best.last]});
