@@ -17,7 +17,7 @@ namespace {
 // written character's short strokes apart.
 constexpr int kCornerReach = 6;
 constexpr int kCornerLeast = 2;          // nearer a stroke's end than this: no corner
-const double kCornerCos = std::cos(55 * 3.14159265358979323846 / 180);  // turns sharper than 55 degrees
+constexpr double kCornerCos = 0.5735764363510461;  // cos 55 degrees: turns sharper than that
 constexpr int kEndTangentReach = 5;      // steps from a stretch's end to its end tangent
 constexpr int kSmoothReach = 3;          // steps either side averaged before fitting
 
