@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -108,21 +107,27 @@ double WorstTurn(const std::vector<P>& fine) {
   return worst;
 }
 
-// Every centre within 1 px of the written curve and every point of the curve
-// within 1 px of the polyline through the centres; the worst of each out.
-void ExpectClose(const std::vector<P>& centres, const std::string& data, double& worstCentre, double& worstCurve,
-                 std::vector<pathcheck::Piece>& parsed, P& start) {
+struct Written {
+  P start;
+  std::vector<pathcheck::Piece> pieces;
+};
+
+// The path data read back, every centre within 1 px of its curve and every
+// point of the curve within 1 px of the polyline through the centres.
+Written ExpectClose(const std::vector<P>& centres, const std::string& data) {
+  Written w{};
   bool ok = false;
-  parsed = pathcheck::Parse(data, start, ok);
-  ASSERT_TRUE(ok) << data.substr(0, 200);
-  EXPECT_LE(std::hypot(start.x - centres[0].x, start.y - centres[0].y), 1.0);
-  const std::vector<P> fine = pathcheck::Samples(parsed, start, 0.05);
+  w.pieces = pathcheck::Parse(data, w.start, ok);
+  EXPECT_TRUE(ok) << data.substr(0, 200);
+  EXPECT_LE(std::hypot(w.start.x - centres[0].x, w.start.y - centres[0].y), 1.0);
+  const std::vector<P> fine = pathcheck::Samples(w.pieces, w.start, 0.05);
   const pathcheck::Nearest toCurve(fine), toExact(centres);
-  worstCentre = worstCurve = 0;
+  double worstCentre = 0, worstCurve = 0;
   for (P q : centres) worstCentre = std::max(worstCentre, toCurve.Distance(q));
   for (P q : fine) worstCurve = std::max(worstCurve, toExact.Distance(q));
   EXPECT_LE(worstCentre, 1.0);
   EXPECT_LE(worstCurve, 1.0);
+  return w;
 }
 
 TEST(CurveFit, ShapesKeepCloseToTheExactPathKeepCornersAndShrink) {
@@ -145,10 +150,7 @@ TEST(CurveFit, ShapesKeepCloseToTheExactPathKeepCornersAndShrink) {
       EXPECT_EQ(picture::SmoothPathData(picture::FitStroke(store, 1)), data);
 
       // Distances both ways, on the numbers as written.
-      double worstCentre = 0, worstCurve = 0;
-      std::vector<pathcheck::Piece> parsed;
-      P start{};
-      ExpectClose(centres, data, worstCentre, worstCurve, parsed, start);
+      const Written written = ExpectClose(centres, data);
 
       // One step stays a line so that its round caps make a dot.
       if (c.pixels.size() == 2) {
@@ -162,13 +164,9 @@ TEST(CurveFit, ShapesKeepCloseToTheExactPathKeepCornersAndShrink) {
         EXPECT_LE(nearest, 1.0) << "corner " << k.x << "," << k.y;
       }
       if (c.smooth) {
-        EXPECT_LE(WorstTurn(pathcheck::Samples(parsed, start, 0.02)), 3.0);
+        EXPECT_LE(WorstTurn(pathcheck::Samples(written.pieces, written.start, 0.02)), 3.0);
       }
-      const double ratio = static_cast<double>(data.size()) / pathcheck::ExactBytes(c.pixels, width);
-      EXPECT_LE(ratio, c.maxBytes);
-      if (width == 1 && std::getenv("FREEHAND_FIT_TABLE"))
-        std::printf("%-14s %6zu steps %3zu pieces %6zu bytes ratio %.3f centre %.2f curve %.2f\n", c.name,
-                    c.pixels.size() - 1, fitted.pieces.size(), data.size(), ratio, worstCentre, worstCurve);
+      EXPECT_LE(static_cast<double>(data.size()) / pathcheck::ExactBytes(c.pixels, width), c.maxBytes);
     }
   }
 }
@@ -200,10 +198,7 @@ TEST(CurveFit, RandomCodesKeepClose) {
         centres.push_back({centres.back().x + kDirs[store.Code(1, i) & 7].x,
                            centres.back().y + kDirs[store.Code(1, i) & 7].y});
     SCOPED_TRACE("trial " + std::to_string(trial));
-    double worstCentre = 0, worstCurve = 0;
-    std::vector<pathcheck::Piece> parsed;
-    P start{};
-    ExpectClose(centres, picture::SmoothPathData(picture::FitStroke(store, 1)), worstCentre, worstCurve, parsed, start);
+    ExpectClose(centres, picture::SmoothPathData(picture::FitStroke(store, 1)));
   }
 }
 
