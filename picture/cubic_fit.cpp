@@ -17,12 +17,12 @@ constexpr double kNewtonGain = 0.97;  // and go on while each step cuts the erro
 constexpr double kSampleSpacing = 1.0;  // px of curve between samples at most
 constexpr double kLeastSpacing = 0.05;  // and at least
 
-// Chord-length parameters of p[first..last] in [0, 1].
-void ChordLengths(const std::vector<PathPoint>& p, int first, int last, std::vector<double>& u) {
-  u.assign(static_cast<std::size_t>(last - first + 1), 0.0);
-  for (int i = first + 1; i <= last; ++i) u[i - first] = u[i - first - 1] + Length(p[i] - p[i - 1]);
-  const double total = u.back();
-  for (double& v : u) v = total > 0 ? v / total : 0;
+// Chord-length parameters in [0, 1] of the points first..last, from the
+// length of the polyline up to each point (along[i - base]).
+void ChordLengths(const std::vector<double>& along, int base, int first, int last, std::vector<double>& u) {
+  u.resize(static_cast<std::size_t>(last - first + 1));
+  const double from = along[first - base], total = along[last - base] - from;
+  for (int i = first; i <= last; ++i) u[i - first] = total > 0 ? (along[i - base] - from) / total : 0;
 }
 
 // The cubic from p[first] to p[last] along the tangents whose handle lengths
@@ -73,9 +73,13 @@ double WorstPoint(const std::vector<PathPoint>& p, int first, int last, const st
 // One Newton step per parameter towards the nearest point of the curve.
 void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::vector<double>& u,
                     const Cubic& c) {
+  // The derivatives' own control points, once.
+  const PathPoint d0 = 3.0 * (c.c1 - c.p0), d1 = 3.0 * (c.c2 - c.c1), d2 = 3.0 * (c.p3 - c.c2);
+  const PathPoint e0 = 2.0 * (d1 - d0), e1 = 2.0 * (d2 - d1);
   for (int i = first + 1; i < last; ++i) {
     double& t = u[i - first];
-    const PathPoint d = c.At(t) - p[i], v = c.Velocity(t), a = c.Acceleration(t);
+    const double s = 1 - t;
+    const PathPoint d = c.At(t) - p[i], v = (s * s) * d0 + (2 * s * t) * d1 + (t * t) * d2, a = s * e0 + t * e1;
     const double den = Dot(v, v) + Dot(d, a);
     if (den > 1e-12) t = std::clamp(t - Dot(d, v) / den, 0.0, 1.0);
   }
@@ -133,9 +137,9 @@ struct Span {
 // Fits s.first..s.last as one cubic along its tangents; true when the points
 // keep the tolerance and, with `curveToo`, the curve does (s.c then holds it).
 // Newton steps stop early once they no longer gain.
-bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, Span& s,
-            const FitTolerance& tolerance, bool curveToo, std::vector<double>& u) {
-  ChordLengths(q, s.first, s.last, u);
+bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, const std::vector<double>& along,
+            int base, Span& s, const FitTolerance& tolerance, bool curveToo, std::vector<double>& u) {
+  ChordLengths(along, base, s.first, s.last, u);
   Cubic c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
   const double hopeless = kNewtonWindow * tolerance.points;
   double error = WorstPoint(p, s.first, s.last, u, c, hopeless);
@@ -159,7 +163,8 @@ bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, Sp
 void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi, int first,
                int last, PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
                std::vector<PathPiece>& out) {
-  std::vector<double> u;
+  std::vector<double> u, along(static_cast<std::size_t>(last - first + 1));  // q's polyline from first
+  for (int i = first + 1; i <= last; ++i) along[i - first] = along[i - first - 1] + Length(q[i] - q[i - 1]);
   int start = first;
   PathPoint t0 = startTangent;
   while (start < last) {
@@ -174,7 +179,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
     for (bool curveToo : {false, true}) {
       auto fits = [&](int end) {
         Span s{start, end, t0, end == last ? endTangent : SplitTangent(q, lo, hi, end)};
-        if (!TryFit(p, q, s, tolerance, curveToo, u)) return false;
+        if (!TryFit(p, q, along, first, s, tolerance, curveToo, u)) return false;
         best = s;
         return true;
       };
@@ -201,7 +206,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
         }
       if (good == start) break;
       Span chosen = best;
-      if (curveToo || TryFit(p, q, chosen, tolerance, true, u)) break;
+      if (curveToo || TryFit(p, q, along, first, chosen, tolerance, true, u)) break;
     }
     if (good == start) best = {start, start + 1, t0, SplitTangent(q, lo, hi, start + 1)};  // one step: a line
     out.push_back(best.cubic ? PathPiece{true, best.c.c1, best.c.c2, best.c.p3}
