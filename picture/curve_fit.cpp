@@ -20,6 +20,10 @@ constexpr int kCornerLeast = 2;          // nearer a stroke's end than this: no 
 constexpr double kCornerCos = 0.5735764363510461;  // cos 55 degrees: turns sharper than that
 constexpr int kEndTangentReach = 5;      // steps from a stretch's end to its end tangent
 constexpr int kSmoothReach = 3;          // steps either side averaged before fitting
+// Smoothing moves a point at most this far (px), so that any smoothed point
+// can end a piece: a line between two of them stays this close to the step
+// between their centres. A one-pixel zigzag smooths by 0.5 px.
+constexpr double kMostMoved = 0.55;
 
 // Stage 1: the centres where the path turns sharply. The turn at centre i is
 // the angle between the chords from i - k to i and from i to i + k; a corner
@@ -151,12 +155,12 @@ FittedPath FitCentres(const std::vector<PathPoint>& centres) {
   for (std::size_t k = 0; k + 1 < corners.size(); ++k) {
     const int lo = corners[k], hi = corners[k + 1];
     if (StraightLines(centres, lo, hi, tolerance.points, path.pieces)) continue;
-    Smooth(centres, lo, hi, tolerance.points / 2, smooth);
+    Smooth(centres, lo, hi, kMostMoved, smooth);
     // A stroke's own ends sit on the smoothed curve across the path, where
     // the staircase left them, so the curve does not hook to reach them.
-    if (lo == 0) path.start = smooth[0] = OntoCurve(centres, smooth, 0, 1, std::min(hi, kEndTangentReach), tolerance.points / 2);
+    if (lo == 0) path.start = smooth[0] = OntoCurve(centres, smooth, 0, 1, std::min(hi, kEndTangentReach), kMostMoved);
     if (hi == last) smooth[hi] = OntoCurve(centres, smooth, hi, hi - 1, std::max(lo, hi - kEndTangentReach),
-                                            tolerance.points / 2);
+                                            kMostMoved);
     const PathPoint t0 = Towards(smooth, lo, std::min(hi, lo + kEndTangentReach));
     const PathPoint t1 = Towards(smooth, hi, std::max(lo, hi - kEndTangentReach));
     FitCubics(centres, smooth, lo, hi, lo, hi, t0, t1, tolerance, path.pieces);

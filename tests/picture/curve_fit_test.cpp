@@ -61,6 +61,14 @@ Pixels LongWalk() {
   return px;
 }
 
+// A one-pixel sawtooth, north-east and south-east in turn: a straight stroke
+// to the eye, every step a turn of 90 degrees.
+Pixels Sawtooth() {
+  Pixels px{{100, 300}};
+  for (int i = 0; i < 400; ++i) px.push_back({px.back().x + 1, px.back().y + (i % 2 ? 1 : -1)});
+  return px;
+}
+
 std::vector<Case> Cases() {
   using namespace shapes;
   return {
@@ -70,6 +78,7 @@ std::vector<Case> Cases() {
       {"sine", Trace(Sine(50, 250, 600, 60, 2.5)), true, {}, 0.25},
       {"spiral", Trace(Spiral(400, 250, 20, 120, 3)), true, {}, 0.25},
       {"letter S", Trace(LetterS(200, 200, 40)), true, {}, 0.25},
+      {"sawtooth", Sawtooth(), true, {}, 0.25},
       {"square", Polyline({{100, 100}, {200, 100}, {200, 200}, {100, 200}, {100, 100}}), false,
        {{200, 100}, {200, 200}, {100, 200}}, 1.0},
       {"letter L", Polyline({{50, 40}, {52, 140}, {110, 138}}), false, {{52, 140}}, 1.0},
