@@ -130,6 +130,7 @@ std::vector<PathPoint> StepCentres(const stroke::StrokeStore& store, int slot) {
   const stroke::StrokeHeader& h = store.Header(slot);
   const double offset = h.PenWidth % 2 != 0 ? 0.5 : 0.0;
   double x = h.StartX, y = h.StartY;
+  centres.reserve(2 * static_cast<std::size_t>(store.Count(slot)) + 1);
   centres.push_back({x + offset, y + offset});
   for (int i = 0; i < store.Count(slot); ++i) {
     const int code = store.Code(slot, i);
