@@ -30,7 +30,17 @@ struct FittedPath {
 // one-pixel step (a doubled code gives two). Empty for an empty slot.
 std::vector<PathPoint> StepCentres(const stroke::StrokeStore& store, int slot);
 
-// The stroke's centres fitted with lines and cubic curves (to be written).
+// Centres fitted with straight lines and cubic curves: a piece boundary at
+// every sharp turn, smooth joins (collinear handles) elsewhere (but around a
+// single step no cubic fits, which becomes a line), each centre within 0.9 px
+// of the curve and the curve within 0.9 px of the polyline through the
+// centres (so within 1 px after rounding to tenths).
+// A stroke's curved ends may move up to 0.55 px across the path. One centre:
+// no pieces; two: one line. Deterministic; every loop is bounded by the
+// number of centres.
+FittedPath FitCentres(const std::vector<PathPoint>& centres);
+
+// The stroke's step centres fitted as FitCentres does.
 FittedPath FitStroke(const stroke::StrokeStore& store, int slot);
 
 }  // namespace picture

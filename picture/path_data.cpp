@@ -1,56 +1,85 @@
 #include "picture/path_data.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace picture {
 
 namespace {
 
-// v rounded to hundredths, as the shortest decimal text.
-void Number(std::string& out, long long hundredths) {
-  if (hundredths < 0) {
-    out += '-';
-    hundredths = -hundredths;
-  }
-  out += std::to_string(hundredths / 100);
-  const int frac = static_cast<int>(hundredths % 100);
-  if (frac == 0) return;
-  out += '.';
-  out += static_cast<char>('0' + frac / 10);
-  if (frac % 10) out += static_cast<char>('0' + frac % 10);
+using Tenths = std::int64_t;
+
+// A coordinate in tenths of a pixel, halves away from zero. Coordinates
+// beyond the range of Tenths are clamped (no stroke reaches them).
+Tenths ToTenths(double v) {
+  const double scaled = std::round(v * 10);
+  constexpr double kLimit = 1e17;
+  return static_cast<Tenths>(std::clamp(scaled, -kLimit, kLimit));
 }
 
-long long Hundredths(double v) { return std::llround(v * 100); }
+// Appends n tenths as SVG writes a number: "-12.3", ".5", "-.5", "7", "0",
+// with a space before it unless it starts with a minus or follows a letter.
+void AppendNumber(std::string& out, Tenths n) {
+  if (!out.empty() && n >= 0 && std::isdigit(static_cast<unsigned char>(out.back()))) out += ' ';
+  if (n < 0) out += '-';
+  const Tenths a = n < 0 ? -n : n;
+  const Tenths whole = a / 10, tenth = a % 10;
+  char digits[24];
+  if (whole != 0 || tenth == 0) {
+    const auto r = std::to_chars(digits, digits + sizeof digits, whole);
+    out.append(digits, r.ptr);
+  }
+  if (tenth != 0) {
+    out += '.';
+    out += static_cast<char>('0' + tenth);
+  }
+}
+
+struct TenthsPoint {
+  Tenths x, y;
+};
+
+TenthsPoint Round(PathPoint p) { return {ToTenths(p.x), ToTenths(p.y)}; }
+
+// The piece's command and numbers, relative to `from` or absolute.
+std::string Piece(char command, const TenthsPoint* points, int count, TenthsPoint from, bool relative,
+                  char previous) {
+  std::string s;
+  if (command != previous) s += command;
+  for (int i = 0; i < count; ++i) {
+    AppendNumber(s, relative ? points[i].x - from.x : points[i].x);
+    AppendNumber(s, relative ? points[i].y - from.y : points[i].y);
+  }
+  return s;
+}
 
 }  // namespace
 
 std::string SmoothPathData(const FittedPath& path) {
+  TenthsPoint at = Round(path.start);
   std::string d = "M";
-  long long x = Hundredths(path.start.x), y = Hundredths(path.start.y);
-  Number(d, x);
-  d += ' ';
-  Number(d, y);
-  for (const PathPiece& p : path.pieces) {
-    const long long ex = Hundredths(p.end.x), ey = Hundredths(p.end.y);
-    if (p.cubic) {
-      d += 'c';
-      Number(d, Hundredths(p.c1.x) - x);
-      d += ' ';
-      Number(d, Hundredths(p.c1.y) - y);
-      d += ' ';
-      Number(d, Hundredths(p.c2.x) - x);
-      d += ' ';
-      Number(d, Hundredths(p.c2.y) - y);
-      d += ' ';
-    } else {
-      d += 'l';
-    }
-    Number(d, ex - x);
-    d += ' ';
-    Number(d, ey - y);
-    x = ex;
-    y = ey;
+  AppendNumber(d, at.x);
+  AppendNumber(d, at.y);
+  if (path.pieces.empty()) return d + "l0 0";
+  char previous = 'M';
+  for (const PathPiece& piece : path.pieces) {
+    const TenthsPoint points[3] = {Round(piece.c1), Round(piece.c2), Round(piece.end)};
+    const TenthsPoint* used = piece.cubic ? points : points + 2;
+    const int count = piece.cubic ? 3 : 1;
+    const char rel = piece.cubic ? 'c' : 'l', abs = piece.cubic ? 'C' : 'L';
+    std::string r = Piece(rel, used, count, at, true, previous);
+    std::string a = Piece(abs, used, count, at, false, previous);
+    // A piece without its letter may start with a digit; it then needs a
+    // space after the number before it, which Piece cannot see.
+    const bool absolute = a.size() < r.size();
+    const std::string& best = absolute ? a : r;
+    if (std::isdigit(static_cast<unsigned char>(best[0])) || best[0] == '.') d += ' ';
+    d += best;
+    previous = absolute ? abs : rel;
+    at = points[2];
   }
   return d;
 }

@@ -5,9 +5,14 @@
 
 namespace picture {
 
-// `path` as SVG path data: an absolute move to its start, then each piece as
-// a relative line or cubic, numbers with at most two decimals. Deterministic
-// and independent of the locale.
+// SVG path data for a fitted path: an absolute "M" at its start, then each
+// piece as a line or cubic, relative or absolute whichever is shorter, a
+// command letter only where it changes. Every coordinate is rounded to
+// tenths of a pixel (at most 0.071 px from the fitted point); relative
+// offsets run from the rounded previous end, so rounding never adds up.
+// Numbers drop trailing zeros and a leading "0"; a minus sign separates
+// without a space. No pieces: a line of length zero (a round dot).
+// Locale-independent; the same path always gives the same bytes.
 std::string SmoothPathData(const FittedPath& path);
 
 }  // namespace picture

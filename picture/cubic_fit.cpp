@@ -1,0 +1,219 @@
+#include "picture/cubic_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "picture/path_geometry.h"
+
+namespace picture {
+
+namespace {
+
+constexpr int kTangentReach = 6;     // steps either side for the tangent at a split
+constexpr int kFirstReach = 8;       // steps of the first piece tried short of the rest
+constexpr int kNewtonRounds = 4;     // reparameterisations before a length is given up
+constexpr double kNewtonWindow = 4;  // errors up to this times the tolerance try Newton first
+constexpr double kNewtonGain = 0.97;  // and go on while each step cuts the error at least this much
+constexpr double kSampleSpacing = 1.0;  // px of curve between samples at most
+constexpr double kLeastSpacing = 0.05;  // and at least
+
+// Chord-length parameters in [0, 1] of the points first..last, from the
+// length of the polyline up to each point (along[i - base]).
+void ChordLengths(const std::vector<double>& along, int base, int first, int last, std::vector<double>& u) {
+  u.resize(static_cast<std::size_t>(last - first + 1));
+  const double from = along[first - base], total = along[last - base] - from;
+  for (int i = first; i <= last; ++i) u[i - first] = total > 0 ? (along[i - base] - from) / total : 0;
+}
+
+// The cubic from p[first] to p[last] along the tangents whose handle lengths
+// minimise the squared distances of the points from it at their parameters.
+// Handles too short or negative fall back to a third of the chord.
+Cubic LeastSquares(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
+                   PathPoint t0, PathPoint t1) {
+  const PathPoint p0 = p[first], p3 = p[last];
+  double c00 = 0, c01 = 0, c11 = 0, x0 = 0, x1 = 0;
+  for (int i = first; i <= last; ++i) {
+    const double t = u[i - first], s = 1 - t;
+    const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
+    const PathPoint a0 = b1 * t0, a1 = -b2 * t1;
+    c00 += Dot(a0, a0);
+    c01 += Dot(a0, a1);
+    c11 += Dot(a1, a1);
+    const PathPoint r = p[i] - ((b0 + b1) * p0 + (b2 + b3) * p3);
+    x0 += Dot(a0, r);
+    x1 += Dot(a1, r);
+  }
+  const double chord = Length(p3 - p0);
+  const double det = c00 * c11 - c01 * c01;
+  double alpha0 = 0, alpha1 = 0;
+  if (std::abs(det) > 1e-12 * (c00 * c11 + 1e-300)) {
+    alpha0 = (x0 * c11 - x1 * c01) / det;
+    alpha1 = (c00 * x1 - c01 * x0) / det;
+  }
+  const double least = 1e-3 * chord;
+  if (!(alpha0 > least && alpha1 > least) || alpha0 > 4 * chord + 4 || alpha1 > 4 * chord + 4)
+    alpha0 = alpha1 = chord / 3;
+  return {p0, p0 + alpha0 * t0, p3 - alpha1 * t1, p3};
+}
+
+// The worst distance of a point from the curve at its parameter (the ends
+// too: a piece may end on a smoothed point); once one point is farther than
+// `enough`, that distance (the rest are not looked at).
+double WorstPoint(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
+                  const Cubic& c, double enough) {
+  const double enough2 = enough * enough;
+  double most = 0;
+  for (int i = first; i <= last && most <= enough2; ++i) {
+    const PathPoint d = c.At(u[i - first]) - p[i];
+    most = std::max(most, Dot(d, d));
+  }
+  return std::sqrt(most);
+}
+
+// One Newton step per parameter towards the nearest point of the curve.
+void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::vector<double>& u,
+                    const Cubic& c) {
+  // The derivatives' own control points, once.
+  const PathPoint d0 = 3.0 * (c.c1 - c.p0), d1 = 3.0 * (c.c2 - c.c1), d2 = 3.0 * (c.p3 - c.c2);
+  const PathPoint e0 = 2.0 * (d1 - d0), e1 = 2.0 * (d2 - d1);
+  for (int i = first + 1; i < last; ++i) {
+    double& t = u[i - first];
+    const double s = 1 - t;
+    const PathPoint d = c.At(t) - p[i], v = (s * s) * d0 + (2 * s * t) * d1 + (t * t) * d2, a = s * e0 + t * e1;
+    const double den = Dot(v, v) + Dot(d, a);
+    if (den > 1e-12) t = std::clamp(t - Dot(d, v) / den, 0.0, 1.0);
+  }
+}
+
+// Whether every point of the curve lies within `tol` of the polyline
+// p[first..last]. The distance changes no faster than the curve moves, and
+// the curve moves no faster than three times its longest control leg per
+// unit of t, so after a sample at distance d the next may be (tol - d) px of
+// curve further on, kept between kLeastSpacing and kSampleSpacing px (a point
+// between two samples is then at most kLeastSpacing beyond tol). A sample is measured against
+// the segments near the points whose parameters surround it (a sample only
+// moves the search forward), which can only overstate.
+bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
+                       const Cubic& c, double tol) {
+  const double speed = 3 * std::max({Length(c.c1 - c.p0), Length(c.c2 - c.c1), Length(c.p3 - c.c2), 1e-9});
+  const double least = kLeastSpacing / speed, most = kSampleSpacing / speed;
+  constexpr int kWindow = 3;
+  const double tol2 = tol * tol;
+  int j = first;
+  for (double t = least; t < 1; ) {
+    while (j + 1 < last && u[j + 1 - first] <= t) ++j;
+    const PathPoint q = c.At(t);
+    // The segments beside the sample first; the wider window only when those miss.
+    double nearest2 = HUGE_VAL;
+    for (int s = std::max(first, j - 1); s <= std::min(last - 1, j + 1); ++s)
+      nearest2 = std::min(nearest2, SegmentDistance2(q, p[s], p[s + 1]));
+    if (nearest2 > tol2)
+      for (int s = std::max(first, j - kWindow); s <= std::min(last - 1, j + kWindow); ++s)
+        nearest2 = std::min(nearest2, SegmentDistance2(q, p[s], p[s + 1]));
+    const double nearest = std::sqrt(nearest2);
+    if (nearest > tol) return false;
+    t += std::clamp((tol - nearest) / speed, least, most);
+  }
+  return true;
+}
+
+// The unit tangent at p[i]: the chord between the points up to kTangentReach
+// either side within p[lo..hi] (for a circle's evenly spaced points, exact).
+PathPoint SplitTangent(const std::vector<PathPoint>& p, int lo, int hi, int i) {
+  for (int k = std::min({kTangentReach, i - lo, hi - i}); k >= 1; --k) {
+    const PathPoint t = Unit(p[i + k] - p[i - k]);
+    if (t.x != 0 || t.y != 0) return t;
+  }
+  return Unit(p[i + 1] - p[i]);
+}
+
+struct Span {
+  int first, last;
+  PathPoint t0, t1;
+  bool cubic = false;  // fitted: c holds it; else a straight line
+  Cubic c{};
+};
+
+// Fits s.first..s.last as one cubic along its tangents; true when the points
+// keep the tolerance and, with `curveToo`, the curve does (s.c then holds it).
+// Newton steps stop early once they no longer gain.
+bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, const std::vector<double>& along,
+            int base, Span& s, const FitTolerance& tolerance, bool curveToo, std::vector<double>& u) {
+  ChordLengths(along, base, s.first, s.last, u);
+  Cubic c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
+  const double hopeless = kNewtonWindow * tolerance.points;
+  double error = WorstPoint(p, s.first, s.last, u, c, hopeless);
+  double before = hopeless;
+  for (int round = 0; round < kNewtonRounds && error > tolerance.points && error < kNewtonGain * before;
+       ++round) {
+    Reparameterise(q, s.first, s.last, u, c);
+    c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
+    before = error;
+    error = WorstPoint(p, s.first, s.last, u, c, hopeless);
+  }
+  if (error > tolerance.points) return false;
+  if (curveToo && !CurveNearPolyline(p, s.first, s.last, u, c, tolerance.curve)) return false;
+  s.c = c;
+  s.cubic = true;
+  return true;
+}
+
+}  // namespace
+
+void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi, int first,
+               int last, PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
+               std::vector<PathPiece>& out) {
+  std::vector<double> u, along(static_cast<std::size_t>(last - first + 1));  // q's polyline from first
+  for (int i = first + 1; i <= last; ++i) along[i - first] = along[i - first - 1] + Length(q[i] - q[i - 1]);
+  int start = first;
+  PathPoint t0 = startTangent;
+  while (start < last) {
+    // The longest piece from `start` that fits: the farthest end found by
+    // doubling the length from kFirstReach up to the rest, then halving the
+    // gap between the longest fit and the shortest miss. Fits of a length
+    // take time in proportion to it, so a piece costs its length times log.
+    // The curve's own distance is checked on the piece chosen; should it
+    // miss, the search runs again checking it on every length.
+    Span best{start, start + 1, t0, {}};
+    int good = start;
+    for (bool curveToo : {false, true}) {
+      auto fits = [&](int end) {
+        Span s{start, end, t0, end == last ? endTangent : SplitTangent(q, lo, hi, end)};
+        if (!TryFit(p, q, along, first, s, tolerance, curveToo, u)) return false;
+        best = s;
+        return true;
+      };
+      best = {start, start + 1, t0, {}};
+      good = start;
+      int bad = last + 1;  // the longest end known to fit, the shortest known to miss
+      for (int reach = kFirstReach;; reach *= 2) {
+        const int end = std::min(start + reach, last);
+        if (!fits(end)) {
+          bad = end;
+          break;
+        }
+        good = end;
+        if (end == last) break;
+      }
+      while (bad - good > 1) {
+        const int mid = good + (bad - good) / 2;
+        (fits(mid) ? good : bad) = mid;
+      }
+      // A last piece of a few steps between two fixed tangents would wiggle:
+      // leave it more, when one of a few shorter pieces still fits.
+      if (good < last && last - good < kFirstReach)
+        for (int end = last - kFirstReach, tries = 0; end > start && tries < 4 && !fits(end); end -= 4, ++tries) {
+        }
+      if (good == start) break;
+      Span chosen = best;
+      if (curveToo || TryFit(p, q, along, first, chosen, tolerance, true, u)) break;
+    }
+    if (good == start) best = {start, start + 1, t0, SplitTangent(q, lo, hi, start + 1)};  // one step: a line
+    out.push_back(best.cubic ? PathPiece{true, best.c.c1, best.c.c2, best.c.p3}
+                             : PathPiece{false, {}, {}, q[best.last]});
+    t0 = best.t1;
+    start = best.last;
+  }
+}
+
+}  // namespace picture
