@@ -90,9 +90,9 @@ void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::v
 // the curve moves no faster than three times its longest control leg per
 // unit of t, so after a sample at distance d the next may be (tol - d) px of
 // curve further on, kept between kLeastSpacing and kSampleSpacing px (a point
-// between two samples is then at most kLeastSpacing beyond tol). A sample is measured against
-// the segments near the points whose parameters surround it (a sample only
-// moves the search forward), which can only overstate.
+// between two samples is then at most kLeastSpacing beyond tol). A sample is
+// measured against the segments near the points whose parameters surround it
+// (a sample only moves the search forward), which can only overstate.
 bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                        const Cubic& c, double tol) {
   const double speed = 3 * std::max({Length(c.c1 - c.p0), Length(c.c2 - c.c1), Length(c.p3 - c.c2), 1e-9});
@@ -160,9 +160,10 @@ bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, co
 
 }  // namespace
 
-void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi, int first,
-               int last, PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
+void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi,
+               PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
                std::vector<PathPiece>& out) {
+  const int first = lo, last = hi;
   std::vector<double> u, along(static_cast<std::size_t>(last - first + 1));  // q's polyline from first
   for (int i = first + 1; i <= last; ++i) along[i - first] = along[i - first - 1] + Length(q[i] - q[i - 1]);
   int start = first;
