@@ -113,12 +113,13 @@ bool StraightLines(const std::vector<PathPoint>& p, int lo, int hi, double tol, 
 
 // The raw end p[end] moved across the path onto the line through the
 // smoothed q[next] along q[next] -> q[far]: along the path it stays put.
-// Kept where it is when that would move it more than kMostMoved.
+// Moved no more than kMostMoved that way.
 PathPoint OntoCurve(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int end, int next, int far) {
   const PathPoint t = Unit(q[far] - q[next]);
   if (far == next || (t.x == 0 && t.y == 0)) return p[end];
   const PathPoint moved = q[next] + Dot(p[end] - q[next], t) * t;
-  return Length(moved - p[end]) <= kMostMoved ? moved : p[end];
+  const double by = Length(moved - p[end]);
+  return by <= kMostMoved ? moved : p[end] + (kMostMoved / by) * (moved - p[end]);
 }
 
 }  // namespace
