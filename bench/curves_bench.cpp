@@ -64,9 +64,13 @@ std::vector<Shape> HandLike() {
       {"sine, mouse", Mouse(Sine(60, 380, 680, 50, 3), 6, 0.3, 24)},
       {"spiral, mouse", Mouse(Spiral(600, 330, 15, 110, 3), 6, 0.3, 25)},
       {"letter S, mouse", Mouse(LetterS(120, 400, 35), 4, 0.3, 26)},
-      {"signature loop, mouse", Mouse([](double t) {
-         return Point{80 + 600 * t + 30 * std::cos(2 * kPi * 7 * t), 250 + 40 * std::sin(2 * kPi * 7 * t) + 20 * std::sin(2 * kPi * t)};
-       }, 5, 0.4, 27)},
+      {"signature loop, mouse", Mouse(
+                                    [](double t) {
+                                      const double a = 2 * kPi * 7 * t;
+                                      return Point{80 + 600 * t + 30 * std::cos(a),
+                                                   250 + 40 * std::sin(a) + 20 * std::sin(2 * kPi * t)};
+                                    },
+                                    5, 0.4, 27)},
       {"shaky circle, mouse", Mouse(Circle(300, 300, 80), 5, 0.6, 28)},
       {"circle r80, traced", Trace(Circle(400, 250, 80))},
   };
@@ -171,9 +175,13 @@ bool PotraceOutline(const std::string& svg, std::vector<P>& samples) {
 
 // The smooth SVG document of one stroke, as the exact export writes its documents.
 std::string SmoothSvg(const std::string& data, int width) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" "
-         "height=\"500\" viewBox=\"0 0 800 500\">\n<path d=\"" + data + "\" fill=\"none\" stroke=\"#000000\" "
-         "stroke-width=\"" + std::to_string(width) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n</svg>\n";
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                    "width=\"800\" height=\"500\" viewBox=\"0 0 800 500\">\n<path d=\"";
+  svg += data;
+  svg += "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"";
+  svg += std::to_string(width);
+  svg += "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n</svg>\n";
+  return svg;
 }
 
 std::string Fixed(double v, int decimals = 2) {
@@ -213,7 +221,8 @@ void PotraceRows() {
     std::vector<unsigned char> ink(800 * 500);
     for (gfx::TPoint q : s.pixels)
       for (gfx::TPoint d : bench::DiscPixels(kPen))
-        if (q.x + d.x >= 0 && q.x + d.x < 800 && q.y + d.y >= 0 && q.y + d.y < 500) ink[(q.y + d.y) * 800 + q.x + d.x] = 1;
+        if (q.x + d.x >= 0 && q.x + d.x < 800 && q.y + d.y >= 0 && q.y + d.y < 500)
+          ink[(q.y + d.y) * 800 + q.x + d.x] = 1;
     {
       std::ofstream out(pbm);
       out << "P1\n800 500\n";
@@ -244,11 +253,13 @@ void PotraceRows() {
     for (P q : centres) ourWorst = std::max(ourWorst, oursNear.Distance(q));
     std::vector<P> outline;
     double theirWorst = 0;
-    if (!PotraceOutline(theirs, outline)) return bench::Row("smooth SVG vs potrace", "-", "unreadable potrace SVG", "-", "-", "no");
+    if (!PotraceOutline(theirs, outline))
+      return bench::Row("smooth SVG vs potrace", "-", "unreadable potrace SVG", "-", "-", "no");
     const double radius = kPen / 2.0;
     for (P q : outline) theirWorst = std::max(theirWorst, std::abs(std::min(exact.Distance(q), 4.0) - radius));
     const pathcheck::Nearest theirNear(outline);
-    for (P q : ExactOutline(centres, radius, exact)) theirWorst = std::max(theirWorst, std::min(theirNear.Distance(q), 4.0));
+    for (P q : ExactOutline(centres, radius, exact))
+      theirWorst = std::max(theirWorst, std::min(theirNear.Distance(q), 4.0));
     oursTotal += ours.size(), theirsTotal += theirs.size();
     oursWorst = std::max(oursWorst, ourWorst), theirsWorst = std::max(theirsWorst, theirWorst);
     bench::Row(std::string("SVG vs potrace, ") + s.name + ": bytes (worst px off the exact ink)",

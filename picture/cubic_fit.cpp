@@ -9,7 +9,7 @@ namespace picture {
 
 namespace {
 
-constexpr int kTangentReach = 6;     // steps either side for the tangent at a split
+constexpr int kTangentReach = 6;     // steps either side for the tangent where two pieces join
 constexpr int kFirstReach = 8;       // steps of the first piece tried short of the rest
 constexpr int kNewtonRounds = 4;     // reparameterisations before a length is given up
 constexpr double kNewtonWindow = 4;  // errors up to this times the tolerance try Newton first
@@ -90,9 +90,9 @@ void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::v
 // the curve moves no faster than three times its longest control leg per
 // unit of t, so after a sample at distance d the next may be (tol - d) px of
 // curve further on, kept between kLeastSpacing and kSampleSpacing px (a point
-// between two samples is then at most kLeastSpacing beyond tol). A sample is measured against
-// the segments near the points whose parameters surround it (a sample only
-// moves the search forward), which can only overstate.
+// between two samples is then at most kLeastSpacing beyond tol). A sample is
+// measured against the segments near the points whose parameters surround it
+// (a sample only moves the search forward), which can only overstate.
 bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                        const Cubic& c, double tol) {
   const double speed = 3 * std::max({Length(c.c1 - c.p0), Length(c.c2 - c.c1), Length(c.p3 - c.c2), 1e-9});
@@ -119,7 +119,7 @@ bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, con
 
 // The unit tangent at p[i]: the chord between the points up to kTangentReach
 // either side within p[lo..hi] (for a circle's evenly spaced points, exact).
-PathPoint SplitTangent(const std::vector<PathPoint>& p, int lo, int hi, int i) {
+PathPoint JoinTangent(const std::vector<PathPoint>& p, int lo, int hi, int i) {
   for (int k = std::min({kTangentReach, i - lo, hi - i}); k >= 1; --k) {
     const PathPoint t = Unit(p[i + k] - p[i - k]);
     if (t.x != 0 || t.y != 0) return t;
@@ -160,9 +160,10 @@ bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, co
 
 }  // namespace
 
-void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi, int first,
-               int last, PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
+void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi,
+               PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
                std::vector<PathPiece>& out) {
+  const int first = lo, last = hi;
   std::vector<double> u, along(static_cast<std::size_t>(last - first + 1));  // q's polyline from first
   for (int i = first + 1; i <= last; ++i) along[i - first] = along[i - first - 1] + Length(q[i] - q[i - 1]);
   int start = first;
@@ -178,7 +179,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
     int good = start;
     for (bool curveToo : {false, true}) {
       auto fits = [&](int end) {
-        Span s{start, end, t0, end == last ? endTangent : SplitTangent(q, lo, hi, end)};
+        Span s{start, end, t0, end == last ? endTangent : JoinTangent(q, lo, hi, end)};
         if (!TryFit(p, q, along, first, s, tolerance, curveToo, u)) return false;
         best = s;
         return true;
@@ -208,7 +209,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
       Span chosen = best;
       if (curveToo || TryFit(p, q, along, first, chosen, tolerance, true, u)) break;
     }
-    if (good == start) best = {start, start + 1, t0, SplitTangent(q, lo, hi, start + 1)};  // one step: a line
+    if (good == start) best = {start, start + 1, t0, JoinTangent(q, lo, hi, start + 1)};  // one step: a line
     out.push_back(best.cubic ? PathPiece{true, best.c.c1, best.c.c2, best.c.p3}
                              : PathPiece{false, {}, {}, q[best.last]});
     t0 = best.t1;

@@ -12,22 +12,22 @@ struct FitTolerance {
 };
 
 // Least-squares cubic fitting in the manner of Schneider (1990), pieces
-// grown greedily: from p[first] on, each piece is one cubic whose end handles
+// grown greedily: from p[lo] on to p[hi] (hi > lo), each piece is one cubic whose end handles
 // lie along fixed unit tangents (both pointing forward), parameterised by
 // chord length and refined by Newton steps, as long as it keeps the
 // tolerance; its length is found by doubling and then halving, so a piece
 // costs its length times a logarithm. Where one piece ends the next starts
 // along the same tangent (the chord over kTangentReach points either side,
-// within p[lo..hi], the corner-free stretch), so the pieces join smoothly;
-// the first leaves along startTangent and the last arrives at p[last] along
+// within p[lo..hi], a corner-free stretch), so the pieces join smoothly; the
+// first leaves along startTangent and the last arrives at p[hi] along
 // endTangent. A step no cubic fits becomes a straight line. Appends the
 // pieces to `out` in order.
 // The fit follows q, the points smoothed (q equals p at lo and hi, and no q
 // is more than half the tolerance from its p), so that the one-pixel
 // staircase does not pull the curve; the tolerance holds against p and the
 // polyline through p.
-void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi, int first,
-               int last, PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
+void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int lo, int hi,
+               PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
                std::vector<PathPiece>& out);
 
 }  // namespace picture

@@ -76,9 +76,9 @@ bool Straight(const std::vector<PathPoint>& p, int lo, int hi, double tol) {
 // neighbours up to kSmoothReach away within lo..hi (weights falling off
 // linearly), the ends kept: the staircase of a one-pixel path averages out
 // while a circle of radius 20 shrinks by less than 0.1 px. A point the mean
-// moves more than `most` (on a jagged path) stays where it is, so that every
+// moves more than kMostMoved (on a jagged path) stays where it is, so that every
 // smoothed point can end a piece.
-void Smooth(const std::vector<PathPoint>& p, int lo, int hi, double most, std::vector<PathPoint>& q) {
+void Smooth(const std::vector<PathPoint>& p, int lo, int hi, std::vector<PathPoint>& q) {
   q[lo] = p[lo];
   q[hi] = p[hi];
   for (int i = lo + 1; i < hi; ++i) {
@@ -90,7 +90,7 @@ void Smooth(const std::vector<PathPoint>& p, int lo, int hi, double most, std::v
       weights += w;
     }
     q[i] = (1 / weights) * sum;
-    if (Length(q[i] - p[i]) > most) q[i] = p[i];
+    if (Length(q[i] - p[i]) > kMostMoved) q[i] = p[i];
   }
 }
 
@@ -113,13 +113,13 @@ bool StraightLines(const std::vector<PathPoint>& p, int lo, int hi, double tol, 
 
 // The raw end p[end] moved across the path onto the line through the
 // smoothed q[next] along q[next] -> q[far]: along the path it stays put.
-// Kept where it is when that would move it more than `most`.
-PathPoint OntoCurve(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int end, int next, int far,
-                    double most) {
+// Moved no more than kMostMoved that way.
+PathPoint OntoCurve(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, int end, int next, int far) {
   const PathPoint t = Unit(q[far] - q[next]);
   if (far == next || (t.x == 0 && t.y == 0)) return p[end];
   const PathPoint moved = q[next] + Dot(p[end] - q[next], t) * t;
-  return Length(moved - p[end]) <= most ? moved : p[end];
+  const double by = Length(moved - p[end]);
+  return by <= kMostMoved ? moved : p[end] + (kMostMoved / by) * (moved - p[end]);
 }
 
 }  // namespace
@@ -156,15 +156,14 @@ FittedPath FitCentres(const std::vector<PathPoint>& centres) {
   for (std::size_t k = 0; k + 1 < corners.size(); ++k) {
     const int lo = corners[k], hi = corners[k + 1];
     if (StraightLines(centres, lo, hi, tolerance.points, path.pieces)) continue;
-    Smooth(centres, lo, hi, kMostMoved, smooth);
+    Smooth(centres, lo, hi, smooth);
     // A stroke's own ends sit on the smoothed curve across the path, where
     // the staircase left them, so the curve does not hook to reach them.
-    if (lo == 0) path.start = smooth[0] = OntoCurve(centres, smooth, 0, 1, std::min(hi, kEndTangentReach), kMostMoved);
-    if (hi == last) smooth[hi] = OntoCurve(centres, smooth, hi, hi - 1, std::max(lo, hi - kEndTangentReach),
-                                            kMostMoved);
+    if (lo == 0) path.start = smooth[0] = OntoCurve(centres, smooth, 0, 1, std::min(hi, kEndTangentReach));
+    if (hi == last) smooth[hi] = OntoCurve(centres, smooth, hi, hi - 1, std::max(lo, hi - kEndTangentReach));
     const PathPoint t0 = Towards(smooth, lo, std::min(hi, lo + kEndTangentReach));
     const PathPoint t1 = Towards(smooth, hi, std::max(lo, hi - kEndTangentReach));
-    FitCubics(centres, smooth, lo, hi, lo, hi, t0, t1, tolerance, path.pieces);
+    FitCubics(centres, smooth, lo, hi, t0, t1, tolerance, path.pieces);
   }
   return path;
 }

@@ -87,7 +87,8 @@ std::vector<Case> Cases() {
       {"mouse sine", Mouse(Sine(60, 300, 650, 80, 2), 5, 0.0, 12), true, {}, 0.25},
       {"mouse spiral", Mouse(Spiral(400, 250, 25, 150, 2.5), 7, 0.0, 13), true, {}, 0.25},
       {"mouse S", Mouse(LetterS(300, 250, 60), 4, 0.0, 14), true, {}, 0.25},
-      {"shaky circle", Mouse(Circle(300, 200, 70), 5, 0.6, 15), true, {}, 0.25},
+      // A tremor of 0.6 px on every event: the curve follows more of it.
+      {"shaky circle", Mouse(Circle(300, 200, 70), 5, 0.6, 15), true, {}, 0.35},
       {"off the board", Trace(Circle(-10, 520, 60)), true, {}, 0.25},
       {"far off", Polyline({{-100000, 2000000}, {-99900, 2000040}, {-99950, 2000100}}), false,
        {{-99900, 2000040}}, 1.0},

@@ -131,12 +131,12 @@ class Nearest {
 // The exact SVG path data's length: "M x y", then "l dx dy" per run of equal
 // steps, coordinates "n.5" for odd widths.
 inline std::size_t ExactBytes(const std::vector<gfx::TPoint>& pixels, int width) {
-  auto coordinate = [&](int v) {
+  auto coordinate = [&](int v) -> std::size_t {  // the length of v, or of v + 0.5 as "n.5"
+    if (width % 2 == 0) return std::to_string(v).size();
     const long long twice = 2LL * v + 1;
-    return width % 2 ? (twice < 0 ? "-" : "") + std::to_string((twice < 0 ? -twice : twice) / 2) + ".5"
-                     : std::to_string(v);
+    return (twice < 0 ? 1 : 0) + std::to_string((twice < 0 ? -twice : twice) / 2).size() + 2;
   };
-  std::size_t bytes = 2 + coordinate(pixels[0].x).size() + coordinate(pixels[0].y).size();
+  std::size_t bytes = 2 + coordinate(pixels[0].x) + coordinate(pixels[0].y);
   std::size_t i = 1;
   while (i < pixels.size()) {
     const int sx = pixels[i].x - pixels[i - 1].x, sy = pixels[i].y - pixels[i - 1].y;

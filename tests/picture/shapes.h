@@ -36,6 +36,11 @@ inline void LineTo(Pixels& px, gfx::TPoint to) {
   }
 }
 
+// The pixel a point rounds to (halves up).
+inline gfx::TPoint Nearest(double x, double y) {
+  return {static_cast<int>(std::floor(x + 0.5)), static_cast<int>(std::floor(y + 0.5))};
+}
+
 // Drops the middle pixel of every L-shaped pair of axis steps (the store
 // would fold the two into one diagonal step).
 inline Pixels Folded(const Pixels& in) {
@@ -53,10 +58,11 @@ inline Pixels Folded(const Pixels& in) {
 
 // The curve f(t), t from 0 to 1, traced through the pixels it rounds to.
 inline Pixels Trace(const std::function<Point(double)>& f, int samples = 20000) {
-  auto round = [](Point q) { return gfx::TPoint{static_cast<int>(std::floor(q.x + 0.5)), static_cast<int>(std::floor(q.y + 0.5))}; };
-  Pixels px{round(f(0))};
+  const Point p0 = f(0);
+  Pixels px{Nearest(p0.x, p0.y)};
   for (int i = 1; i <= samples; ++i) {
-    const gfx::TPoint q = round(f(static_cast<double>(i) / samples));
+    const Point p = f(static_cast<double>(i) / samples);
+    const gfx::TPoint q = Nearest(p.x, p.y);
     if (q.x != px.back().x || q.y != px.back().y) LineTo(px, q);
   }
   return Folded(px);
@@ -70,9 +76,8 @@ inline Pixels Mouse(const std::function<Point(double)>& f, double spacing, doubl
     s ^= s << 13, s ^= s >> 17, s ^= s << 5;
     return (s % 2001) / 1000.0 - 1;
   };
-  auto round = [](double x, double y) { return gfx::TPoint{static_cast<int>(std::floor(x + 0.5)), static_cast<int>(std::floor(y + 0.5))}; };
   const Point p0 = f(0);
-  Pixels px{round(p0.x, p0.y)};
+  Pixels px{Nearest(p0.x, p0.y)};
   double since = 0;
   Point last = p0;
   constexpr int kFine = 20000;
@@ -82,7 +87,8 @@ inline Pixels Mouse(const std::function<Point(double)>& f, double spacing, doubl
     last = q;
     if (since < spacing && i < kFine) continue;
     since = 0;
-    LineTo(px, round(q.x + jitter * noise(), q.y + jitter * noise()));
+    const double nx = jitter * noise(), ny = jitter * noise();
+    LineTo(px, Nearest(q.x + nx, q.y + ny));
   }
   return Folded(px);
 }
