@@ -22,7 +22,7 @@ std::string PrintImage(const gfx::Surface& image, const std::string& documentNam
   QPrinter printer(QPrinter::HighResolution);
   SetUpPrinter(printer, picture.size(), documentName);
   QPrintDialog dialog(&printer, QApplication::activeWindow());
-  dialog.setWindowTitle("print drawing");
+  dialog.setWindowTitle(QCoreApplication::translate("BoardOutput", "print drawing"));
   if (dialog.exec() != QDialog::Accepted) return "";
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
     return PrintToPdfFile(printer, picture);

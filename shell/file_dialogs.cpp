@@ -1,6 +1,7 @@
 #include "shell/file_dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,17 +22,22 @@ struct ExportFilter {
 };
 
 const ExportFilter kExportFilters[] = {
-    {"PNG image, board colour behind the strokes (*.png)", "png", true},
-    {"PNG image, transparent background (*.png)", "png", false},
-    {"SVG image, board colour behind the strokes (*.svg)", "svg", true},
-    {"SVG image, no background (*.svg)", "svg", false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "PNG image, board colour behind the strokes (*.png)"), "png", true},
+    {QT_TRANSLATE_NOOP("FileDialogs", "PNG image, transparent background (*.png)"), "png", false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "SVG image, board colour behind the strokes (*.svg)"), "svg", true},
+    {QT_TRANSLATE_NOOP("FileDialogs", "SVG image, no background (*.svg)"), "svg", false},
 };
 
 const ExportFilter kAnimationFilters[] = {
-    {"Animated PNG, board colour behind the strokes (*.png)", "png", true},
-    {"Animated PNG, transparent background (*.png)", "png", false},
-    {"Animated SVG, board colour behind the strokes (*.svg)", "svg", true},
-    {"Animated SVG, no background (*.svg)", "svg", false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "Animated PNG, board colour behind the strokes (*.png)"), "png", true},
+    {QT_TRANSLATE_NOOP("FileDialogs", "Animated PNG, transparent background (*.png)"), "png", false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "Animated SVG, board colour behind the strokes (*.svg)"), "svg", true},
+    {QT_TRANSLATE_NOOP("FileDialogs", "Animated SVG, no background (*.svg)"), "svg", false},
+};
+
+// The translation context of this file's dialogs and boxes.
+class FileDialogs {
+  Q_DECLARE_TR_FUNCTIONS(FileDialogs)
 };
 
 bool EndsWith(const QString& path, const char* suffix) {
@@ -45,7 +51,7 @@ class ExportDialog : public QFileDialog {
   ExportDialog(QWidget* parent, const QString& title, std::span<const ExportFilter> filters)
       : QFileDialog(parent, title), filters_(filters) {
     QStringList texts;
-    for (const ExportFilter& f : filters_) texts << QLatin1String(f.text);
+    for (const ExportFilter& f : filters_) texts << FileDialogs::tr(f.text);
     setOption(QFileDialog::DontUseNativeDialog);
     setNameFilters(texts);
     setAcceptMode(QFileDialog::AcceptSave);
@@ -55,7 +61,7 @@ class ExportDialog : public QFileDialog {
 
   const ExportFilter& Filter() const {
     for (const ExportFilter& f : filters_)
-      if (selectedNameFilter() == QLatin1String(f.text)) return f;
+      if (selectedNameFilter() == FileDialogs::tr(f.text)) return f;
     return filters_.front();
   }
 
@@ -65,7 +71,7 @@ class ExportDialog : public QFileDialog {
     // A folder is the base dialog's: it opens it.
     if (files.size() == 1 && !QFileInfo(files.constFirst()).isDir() && !EndsWith(files.constFirst(), "png") &&
         !EndsWith(files.constFirst(), "svg")) {
-      QMessageBox::warning(this, windowTitle(), QStringLiteral("export needs a name ending in .png or .svg"));
+      QMessageBox::warning(this, windowTitle(), FileDialogs::tr("export needs a name ending in .png or .svg"));
       return;
     }
     QFileDialog::accept();
@@ -102,11 +108,11 @@ ExportName AskExport(const QString& title, std::span<const ExportFilter> filters
 }  // namespace
 
 ExportName AskExportName(const std::string& suggested) {
-  return AskExport(QStringLiteral("export drawing"), kExportFilters, suggested);
+  return AskExport(FileDialogs::tr("export drawing"), kExportFilters, suggested);
 }
 
 ExportName AskAnimationName(const std::string& suggested) {
-  return AskExport(QStringLiteral("export animation"), kAnimationFilters, suggested);
+  return AskExport(FileDialogs::tr("export animation"), kAnimationFilters, suggested);
 }
 
 std::string AskFileName(const std::string& title, const std::string& filter,
@@ -125,15 +131,15 @@ std::string AskFileName(const std::string& title, const std::string& filter,
 }
 
 SaveChangesAnswer AskSaveChanges(const std::string& name) {
-  const QString text = name.empty() ? QStringLiteral("save changes to the drawing?")
-                                    : QStringLiteral("save changes to %1?").arg(QFile::decodeName(name.c_str()));
+  const QString text = name.empty() ? FileDialogs::tr("save changes to the drawing?")
+                                    : FileDialogs::tr("save changes to %1?").arg(QFile::decodeName(name.c_str()));
   QMessageBox box(QMessageBox::Question, "freehand", text,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                   QApplication::activeWindow());
   // Qt's own captions may come without underlined letters; these three are unique in the box.
-  box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+  box.button(QMessageBox::Save)->setText(FileDialogs::tr("&Save"));
+  box.button(QMessageBox::Discard)->setText(FileDialogs::tr("&Discard"));
+  box.button(QMessageBox::Cancel)->setText(FileDialogs::tr("&Cancel"));
   box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
     case QMessageBox::Save: return SaveChangesAnswer::kSave;
@@ -143,11 +149,12 @@ SaveChangesAnswer AskSaveChanges(const std::string& name) {
 }
 
 RecoverAnswer AskRecover(const std::string& name) {
-  QString text = QStringLiteral("recover the unsaved drawing?");
-  if (!name.empty()) text += QStringLiteral("\n\nIt belongs to %1.").arg(QString::fromStdString(name));
+  QString text = FileDialogs::tr("recover the unsaved drawing?");
+  if (!name.empty())
+    text += QStringLiteral("\n\n") + FileDialogs::tr("It belongs to %1.").arg(QString::fromStdString(name));
   DismissableBox box(text);
-  QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+  QPushButton* recover = box.addButton(FileDialogs::tr("&Recover"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(FileDialogs::tr("&Discard"), QMessageBox::DestructiveRole);
   box.setDefaultButton(recover);
   box.exec();
   // Only a click (or its mnemonic) counts: a box closed by quitting has none.
@@ -157,12 +164,12 @@ RecoverAnswer AskRecover(const std::string& name) {
 }
 
 OverwriteAnswer AskOverwrite(const std::string& name) {
-  DismissableBox box(QStringLiteral("%1 was changed by another program since it was opened. Overwrite it?")
+  DismissableBox box(FileDialogs::tr("%1 was changed by another program since it was opened. Overwrite it?")
                          .arg(QString::fromStdString(name)));
   box.setIcon(QMessageBox::Warning);
-  QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
-  QPushButton* saveAs = box.addButton(QStringLiteral("Save &As…"), QMessageBox::AcceptRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+  QPushButton* overwrite = box.addButton(FileDialogs::tr("&Overwrite"), QMessageBox::DestructiveRole);
+  QPushButton* saveAs = box.addButton(FileDialogs::tr("Save &As…"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(FileDialogs::tr("&Cancel"), QMessageBox::RejectRole);
   box.setDefaultButton(cancel);
   box.exec();
   if (box.clickedButton() == overwrite) return OverwriteAnswer::kOverwrite;
