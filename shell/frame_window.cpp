@@ -22,7 +22,7 @@ constexpr Qt::WindowFlags kSingleBorderFlags = Qt::Window | Qt::WindowTitleHint 
 }  // namespace
 
 FrameWindow::FrameWindow(tk::TForm& form) : QWidget(nullptr, kSingleBorderFlags) {
-  setWindowTitle(WindowCaption(form.Caption()));
+  setWindowTitle(WindowMessage(form.Caption()));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -10,6 +10,7 @@ namespace shell {
 namespace {
 
 constexpr char kContext[] = "window";
+constexpr char kKeyLine[] = "%1: %2";  // a whole line; a part of that form is a file name's
 
 // Every text window/, controls/, stroke/, disk/ and the shell's own plain
 // error strings hand up for the user to read. A part that varies is %1, %2,
@@ -33,7 +34,8 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "&Colour"), QT_TRANSLATE_NOOP("window", "&Help"),
     QT_TRANSLATE_NOOP("window", "&Keyboard Shortcuts"), QT_TRANSLATE_NOOP("window", "&About freehand"),
     // The form (window/form1_description.cpp) and its accessible texts.
-    QT_TRANSLATE_NOOP("window", "freehand drawing"), QT_TRANSLATE_NOOP("window", "pencolor "),
+    QT_TRANSLATE_NOOP("window", "freehand drawing"), QT_TRANSLATE_NOOP("window", "%1 - freehand drawing"),
+    QT_TRANSLATE_NOOP("window", "pencolor "),
     QT_TRANSLATE_NOOP("window", "pencolor"),
     QT_TRANSLATE_NOOP("window", "pen width"), QT_TRANSLATE_NOOP("window", "clear"),
     QT_TRANSLATE_NOOP("window", "backspace"), QT_TRANSLATE_NOOP("window", "repaint"),
@@ -82,7 +84,7 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "that is a folder"), QT_TRANSLATE_NOOP("window", "that is not a regular file"),
     QT_TRANSLATE_NOOP("window", "cannot encode the image"), QT_TRANSLATE_NOOP("window", "cannot make the PDF"),
     QT_TRANSLATE_NOOP("window", "the printer could not be started"),
-    // A line of the key list: the keys, then what they do.
+    // A line of the key list: the keys, then what they do (whole lines only).
     QT_TRANSLATE_NOOP("window", "%1: %2"),
     // The colours' names (controls/color_names.cpp): menu items and accessible names.
     QT_TRANSLATE_NOOP("window", "black"), QT_TRANSLATE_NOOP("window", "dark red"), QT_TRANSLATE_NOOP("window", "red"),
@@ -136,7 +138,7 @@ QString Line(const QString& line, int depth) {
   if (depth == 3) return line;  // parts of parts of parts: no pattern nests deeper
   for (const char* pattern : kWindowTexts) {
     const QString source = QString::fromUtf8(pattern);
-    if (!source.contains(QLatin1Char('%'))) continue;
+    if (!source.contains(QLatin1Char('%')) || (depth > 0 && source == QLatin1String(kKeyLine))) continue;
     const QRegularExpressionMatch match = PatternExpression(source).match(line);
     if (!match.hasMatch()) continue;
     QString text = QCoreApplication::translate(kContext, pattern);

@@ -15,7 +15,8 @@ namespace shell {
 // the translation's first letter.
 QString WindowCaption(const std::string& english);
 
-// A message from the layers below (a box, an accessible description), in the
+// A message from the layers below (a box, an accessible description, the
+// window's title with its file name), in the
 // user's language: each line whole, or by the first pattern that it fits
 // ("not saved: %1: %2"), its parts translated in turn; the text itself when
 // nothing fits.

@@ -859,5 +859,9 @@ werden an Qt weitergegeben.
         <source>white</source>
         <translation>weiß</translation>
     </message>
+    <message>
+        <source>%1 - freehand drawing</source>
+        <translation>%1 - freehand-Zeichnung</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@ se pasan a Qt.
         <source>white</source>
         <translation>blanco</translation>
     </message>
+    <message>
+        <source>%1 - freehand drawing</source>
+        <translation>%1 - dibujo de freehand</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@ sont transmises à Qt.
         <source>white</source>
         <translation>blanc</translation>
     </message>
+    <message>
+        <source>%1 - freehand drawing</source>
+        <translation>%1 - dessin freehand</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@ sono passate a Qt.
         <source>white</source>
         <translation>bianco</translation>
     </message>
+    <message>
+        <source>%1 - freehand drawing</source>
+        <translation>%1 - disegno di freehand</translation>
+    </message>
 </context>
 </TS>

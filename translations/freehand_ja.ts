@@ -859,5 +859,9 @@ Qt に渡されます。
         <source>white</source>
         <translation>白</translation>
     </message>
+    <message>
+        <source>%1 - freehand drawing</source>
+        <translation>%1 - freehand の絵</translation>
+    </message>
 </context>
 </TS>

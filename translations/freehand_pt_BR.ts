@@ -859,5 +859,9 @@ são repassadas ao Qt.
         <source>white</source>
         <translation>branco</translation>
     </message>
+    <message>
+        <source>%1 - freehand drawing</source>
+        <translation>%1 - desenho do freehand</translation>
+    </message>
 </context>
 </TS>

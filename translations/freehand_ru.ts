@@ -859,5 +859,9 @@ passed on to Qt.
         <source>white</source>
         <translation>белый</translation>
     </message>
+    <message>
+        <source>%1 - freehand drawing</source>
+        <translation>%1 - рисунок freehand</translation>
+    </message>
 </context>
 </TS>

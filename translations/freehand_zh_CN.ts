@@ -859,5 +859,9 @@ passed on to Qt.
         <source>white</source>
         <translation>白色</translation>
     </message>
+    <message>
+        <source>%1 - freehand drawing</source>
+        <translation>%1 - freehand 绘图</translation>
+    </message>
 </context>
 </TS>

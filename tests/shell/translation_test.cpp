@@ -140,6 +140,9 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
   for (const QAction* a : bar->actions().front()->menu()->actions()) file << a->text();
   EXPECT_TRUE(file.contains(lang.save)) << file.join(" | ").toStdString();
   EXPECT_NE(Frame().windowTitle(), "freehand drawing");
+  // A file name in the title stays as it is, even one that looks like a key line.
+  const QString titled = shell::WindowMessage("*a: quit - freehand drawing");
+  EXPECT_TRUE(titled.startsWith("*a: quit - ") && !titled.endsWith("freehand drawing")) << titled.toStdString();
 
   // The form's own buttons and labels: translated only where the words fit
   // the place the form gives them; which kept English is printed.
