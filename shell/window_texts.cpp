@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <optional>
+
 #include "shell/translation.h"
 
 namespace shell {
@@ -72,7 +74,11 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "the working folder cannot be found"),
     QT_TRANSLATE_NOOP("window", "the drawing's file name is too long"),
     QT_TRANSLATE_NOOP("window", "no state folder (neither XDG_STATE_HOME nor HOME is set)"),
-    // Why a file could not be read or written (stroke/, disk/, shell/).
+    // Why a file could not be read or written, why there is no window (stroke/, disk/, shell/).
+    QT_TRANSLATE_NOOP("window", "%1 (XDG_RUNTIME_DIR is not set)"), QT_TRANSLATE_NOOP("window", "%1 (the path is too long)"),
+    QT_TRANSLATE_NOOP("window", "no display found (DISPLAY is not set)"),
+    QT_TRANSLATE_NOOP("window", "cannot open display %1"),
+    QT_TRANSLATE_NOOP("window", "cannot connect to Wayland display %1"),
     QT_TRANSLATE_NOOP("window", "not a freehand drawing"), QT_TRANSLATE_NOOP("window", "unsupported drawing file version"),
     QT_TRANSLATE_NOOP("window", "damaged drawing file"), QT_TRANSLATE_NOOP("window", "file too large for a drawing"),
     QT_TRANSLATE_NOOP("window", "not a regular file"), QT_TRANSLATE_NOOP("window", "file not found"),
@@ -86,6 +92,8 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "the printer could not be started"),
     // A line of the key list: the keys, then what they do (whole lines only).
     QT_TRANSLATE_NOOP("window", "%1: %2"),
+    // Why no display answered, for each one tried.
+    QT_TRANSLATE_NOOP("window", "%1; %2"),
     // The colours' names (controls/color_names.cpp): menu items and accessible names.
     QT_TRANSLATE_NOOP("window", "black"), QT_TRANSLATE_NOOP("window", "dark red"), QT_TRANSLATE_NOOP("window", "red"),
     QT_TRANSLATE_NOOP("window", "bright red"), QT_TRANSLATE_NOOP("window", "dark green"),
@@ -170,6 +178,20 @@ QString WindowMessage(const std::string& english) {
   QStringList lines = text.split(QLatin1Char('\n'));
   for (QString& line : lines) line = Line(line, 0);
   return lines.join(QLatin1Char('\n'));
+}
+
+std::string ErrorText(const std::string& why) {
+  int argc = 1;
+  char name[] = "freehand";
+  char* argv[] = {name, nullptr};
+  std::optional<QCoreApplication> app;  // goes before what it was made with
+  if (QCoreApplication::instance() == nullptr) {
+    app.emplace(argc, argv);
+    InstallTranslations();
+  }
+  if (!Translating()) return why;
+  const QString text = WindowMessage(why);
+  return text == QString::fromStdString(why) ? why : text.toStdString();
 }
 
 }  // namespace shell

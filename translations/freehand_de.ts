@@ -863,5 +863,41 @@ werden an Qt weitergegeben.
         <source>%1 - freehand drawing</source>
         <translation>%1 - freehand-Zeichnung</translation>
     </message>
+    <message>
+        <source>no display found (DISPLAY is not set)</source>
+        <translation>keine Anzeige gefunden (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>Anzeige %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1</source>
+        <translation>keine Verbindung zur Wayland-Anzeige %1</translation>
+    </message>
+    <message>
+        <source>that is the drawing being exported</source>
+        <translation>das ist die Zeichnung, die exportiert wird</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>kein Speicher mehr</translation>
+    </message>
+    <message>
+        <source>the drawing has no strokes; the animation is one frame</source>
+        <translation>die Zeichnung hat keine Striche; die Animation ist ein Bild</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1 (XDG_RUNTIME_DIR ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>%1 (the path is too long)</source>
+        <translation>%1 (der Pfad ist zu lang)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 </TS>

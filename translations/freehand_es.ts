@@ -863,5 +863,41 @@ se pasan a Qt.
         <source>%1 - freehand drawing</source>
         <translation>%1 - dibujo de freehand</translation>
     </message>
+    <message>
+        <source>no display found (DISPLAY is not set)</source>
+        <translation>no se encontró ninguna pantalla (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>no se puede abrir la pantalla %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1</source>
+        <translation>no se puede conectar con la pantalla Wayland %1</translation>
+    </message>
+    <message>
+        <source>that is the drawing being exported</source>
+        <translation>es el dibujo que se exporta</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria agotada</translation>
+    </message>
+    <message>
+        <source>the drawing has no strokes; the animation is one frame</source>
+        <translation>el dibujo no tiene trazos; la animación es un solo fotograma</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1 (XDG_RUNTIME_DIR no está definida)</translation>
+    </message>
+    <message>
+        <source>%1 (the path is too long)</source>
+        <translation>%1 (la ruta es demasiado larga)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 </TS>

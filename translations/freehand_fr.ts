@@ -863,5 +863,41 @@ sont transmises à Qt.
         <source>%1 - freehand drawing</source>
         <translation>%1 - dessin freehand</translation>
     </message>
+    <message>
+        <source>no display found (DISPLAY is not set)</source>
+        <translation>aucun affichage trouvé (DISPLAY n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1</source>
+        <translation>impossible de se connecter à l&apos;affichage Wayland %1</translation>
+    </message>
+    <message>
+        <source>that is the drawing being exported</source>
+        <translation>c&apos;est le dessin à exporter</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire épuisée</translation>
+    </message>
+    <message>
+        <source>the drawing has no strokes; the animation is one frame</source>
+        <translation>le dessin n&apos;a aucun trait ; l&apos;animation n&apos;a qu&apos;une image</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1 (XDG_RUNTIME_DIR n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>%1 (the path is too long)</source>
+        <translation>%1 (le chemin est trop long)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
 </context>
 </TS>

@@ -863,5 +863,41 @@ sono passate a Qt.
         <source>%1 - freehand drawing</source>
         <translation>%1 - disegno di freehand</translation>
     </message>
+    <message>
+        <source>no display found (DISPLAY is not set)</source>
+        <translation>nessuno schermo trovato (DISPLAY non è impostata)</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>impossibile aprire lo schermo %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1</source>
+        <translation>impossibile connettersi allo schermo Wayland %1</translation>
+    </message>
+    <message>
+        <source>that is the drawing being exported</source>
+        <translation>è il disegno da esportare</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria esaurita</translation>
+    </message>
+    <message>
+        <source>the drawing has no strokes; the animation is one frame</source>
+        <translation>il disegno non ha tratti; l&apos;animazione è un solo fotogramma</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1 (XDG_RUNTIME_DIR non è impostata)</translation>
+    </message>
+    <message>
+        <source>%1 (the path is too long)</source>
+        <translation>%1 (il percorso è troppo lungo)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 </TS>

@@ -863,5 +863,41 @@ Qt に渡されます。
         <source>%1 - freehand drawing</source>
         <translation>%1 - freehand の絵</translation>
     </message>
+    <message>
+        <source>no display found (DISPLAY is not set)</source>
+        <translation>ディスプレイが見つかりません（DISPLAY が未設定）</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>ディスプレイ %1 を開けません</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1</source>
+        <translation>Wayland ディスプレイ %1 に接続できません</translation>
+    </message>
+    <message>
+        <source>that is the drawing being exported</source>
+        <translation>それはエクスポートする絵そのものです</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリー不足</translation>
+    </message>
+    <message>
+        <source>the drawing has no strokes; the animation is one frame</source>
+        <translation>絵にストロークがありません。アニメーションは 1 コマです</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1（XDG_RUNTIME_DIR が未設定）</translation>
+    </message>
+    <message>
+        <source>%1 (the path is too long)</source>
+        <translation>%1（パスが長すぎます）</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 </TS>

@@ -863,5 +863,41 @@ são repassadas ao Qt.
         <source>%1 - freehand drawing</source>
         <translation>%1 - desenho do freehand</translation>
     </message>
+    <message>
+        <source>no display found (DISPLAY is not set)</source>
+        <translation>nenhuma tela encontrada (DISPLAY não está definida)</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>não é possível abrir a tela %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1</source>
+        <translation>não é possível conectar à tela Wayland %1</translation>
+    </message>
+    <message>
+        <source>that is the drawing being exported</source>
+        <translation>é o desenho sendo exportado</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memória esgotada</translation>
+    </message>
+    <message>
+        <source>the drawing has no strokes; the animation is one frame</source>
+        <translation>o desenho não tem traços; a animação é um só quadro</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1 (XDG_RUNTIME_DIR não está definida)</translation>
+    </message>
+    <message>
+        <source>%1 (the path is too long)</source>
+        <translation>%1 (o caminho é longo demais)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 </TS>

@@ -863,5 +863,41 @@ passed on to Qt.
         <source>%1 - freehand drawing</source>
         <translation>%1 - рисунок freehand</translation>
     </message>
+    <message>
+        <source>no display found (DISPLAY is not set)</source>
+        <translation>дисплей не найден (DISPLAY не задан)</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>не удаётся открыть дисплей %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1</source>
+        <translation>не удаётся подключиться к дисплею Wayland %1</translation>
+    </message>
+    <message>
+        <source>that is the drawing being exported</source>
+        <translation>это экспортируемый рисунок</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>не хватает памяти</translation>
+    </message>
+    <message>
+        <source>the drawing has no strokes; the animation is one frame</source>
+        <translation>в рисунке нет штрихов; анимация из одного кадра</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1 (XDG_RUNTIME_DIR не задан)</translation>
+    </message>
+    <message>
+        <source>%1 (the path is too long)</source>
+        <translation>%1 (путь слишком длинный)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 </TS>

@@ -863,5 +863,41 @@ passed on to Qt.
         <source>%1 - freehand drawing</source>
         <translation>%1 - freehand 绘图</translation>
     </message>
+    <message>
+        <source>no display found (DISPLAY is not set)</source>
+        <translation>找不到显示器（未设置 DISPLAY）</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>无法打开显示器 %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1</source>
+        <translation>无法连接到 Wayland 显示器 %1</translation>
+    </message>
+    <message>
+        <source>that is the drawing being exported</source>
+        <translation>这就是要导出的绘图</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存耗尽</translation>
+    </message>
+    <message>
+        <source>the drawing has no strokes; the animation is one frame</source>
+        <translation>绘图没有笔画；动画只有一帧</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1（未设置 XDG_RUNTIME_DIR）</translation>
+    </message>
+    <message>
+        <source>%1 (the path is too long)</source>
+        <translation>%1（路径太长）</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
 </context>
 </TS>

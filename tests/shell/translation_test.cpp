@@ -36,25 +36,26 @@ struct Language {
   QString save;         // File > Save, with its key as the desktop writes it
   QString question;     // the save-changes box for an unnamed drawing
   const char* usage;    // the first line of --help
+  const char* missing;  // why a drawing that is not there cannot be opened
 };
 
 const Language kLanguages[] = {
     {"de", "de_DE.UTF-8", {"&Datei", "&Bearbeiten", "&Stift", "&Hilfe"}, "&Speichern\tStrg+S",
-     "Änderungen an der Zeichnung speichern?", "Aufruf: freehand [Optionen] [FILE]"},
+     "Änderungen an der Zeichnung speichern?", "Aufruf: freehand [Optionen] [FILE]", "Datei nicht gefunden"},
     {"fr", "fr_FR.UTF-8", {"&Fichier", "&Édition", "&Crayon", "&Aide"}, "&Enregistrer\tCtrl+S",
-     "enregistrer les modifications du dessin ?", "Utilisation : freehand [options] [FILE]"},
+     "enregistrer les modifications du dessin ?", "Utilisation : freehand [options] [FILE]", "fichier introuvable"},
     {"es", "es_ES.UTF-8", {"&Archivo", "&Editar", "&Lápiz", "A&yuda"}, "&Guardar\tControl+S",
-     "¿guardar los cambios del dibujo?", "Uso: freehand [opciones] [FILE]"},
+     "¿guardar los cambios del dibujo?", "Uso: freehand [opciones] [FILE]", "archivo no encontrado"},
     {"it", "it_IT.UTF-8", {"&File", "&Modifica", "&Penna", "&Aiuto"}, "&Salva\tCtrl+S",
-     "salvare le modifiche al disegno?", "Uso: freehand [opzioni] [FILE]"},
+     "salvare le modifiche al disegno?", "Uso: freehand [opzioni] [FILE]", "file non trovato"},
     {"pt_BR", "pt_BR.UTF-8", {"&Arquivo", "&Editar", "&Caneta", "Aj&uda"}, "&Salvar\tCtrl+S",
-     "salvar as alterações no desenho?", "Uso: freehand [opções] [FILE]"},
+     "salvar as alterações no desenho?", "Uso: freehand [opções] [FILE]", "arquivo não encontrado"},
     {"ru", "ru_RU.UTF-8", {"&Файл", "&Правка", "&Карандаш", "&Справка"}, "Со&хранить\tCtrl+S",
-     "сохранить изменения рисунка?", "Использование: freehand [параметры] [FILE]"},
+     "сохранить изменения рисунка?", "Использование: freehand [параметры] [FILE]", "файл не найден"},
     {"zh_CN", "zh_CN.UTF-8", {"文件(&F)", "编辑(&E)", "画笔(&P)", "帮助(&H)"}, "保存(&S)\tCtrl+S",
-     "保存对绘图的更改吗？", "用法：freehand [选项] [FILE]"},
+     "保存对绘图的更改吗？", "用法：freehand [选项] [FILE]", "找不到文件"},
     {"ja", "ja_JP.UTF-8", {"ファイル(&F)", "編集(&E)", "ペン(&P)", "ヘルプ(&H)"}, "保存(&S)\tCtrl+S",
-     "絵の変更を保存しますか？", "使い方: freehand [オプション] [FILE]"},
+     "絵の変更を保存しますか？", "使い方: freehand [オプション] [FILE]", "ファイルが見つかりません"},
 };
 
 void PrintTo(const Language& lang, std::ostream* out) { *out << lang.name; }
@@ -191,7 +192,7 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
   EXPECT_EQ(shell::AskSaveChanges(""), shell::SaveChangesAnswer::kCancel);
   EXPECT_EQ(text, lang.question);
 
-  // --help from the real program, started as the user's desktop would.
+  // --help and an error line from the real program, started as the user's desktop would.
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove("LC_ALL");
@@ -204,6 +205,10 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
   const QString help = QString::fromUtf8(program.readAllStandardOutput());
   EXPECT_EQ(help.section('\n', 0, 0), QString::fromUtf8(lang.usage));
   EXPECT_FALSE(help.contains("Show this help")) << help.toStdString();
+  program.start(FREEHAND_EXE, {"not-here.freehand"});
+  ASSERT_TRUE(program.waitForFinished(10000));
+  EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
+            QString("freehand: not-here.freehand: %1\n").arg(QString::fromUtf8(lang.missing)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EightLanguages, Translated, ::testing::ValuesIn(kLanguages),
