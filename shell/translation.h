@@ -14,9 +14,9 @@ QString InstallTranslations();
 // QLocale::uiLanguages names them; nothing when one is installed already.
 QString InstallTranslations(const QStringList& languages);
 
-// Where the program's .qm files are: share/freehand/translations beside the
-// folder of the executable (installed: /usr/share/..., in the build tree:
-// <build>/share/...).
+// Where the program's .qm files are: share/freehand/translations under the
+// executable's parent folder (installed: /usr/share/freehand/translations for
+// /usr/bin/freehand; in the build tree: <build>/share/freehand/translations).
 QString TranslationsDir();
 
 // Whether InstallTranslations loaded a translation of the program.
