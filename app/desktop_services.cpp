@@ -1,5 +1,7 @@
 #include "app/desktop_services.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "shell/board_output.h"
@@ -45,8 +47,11 @@ window::DesktopServices QtDesktopServices() {
     return window::OverwriteAnswer::kCancel;
   };
   s.askFileName = [](window::FileKind, bool forSaving, const std::string& suggested) {
-    return shell::AskFileName(forSaving ? "save drawing" : "open drawing", "drawings (*.freehand)", "freehand",
-                              forSaving, suggested);
+    const char* title = forSaving ? QT_TRANSLATE_NOOP("DesktopServices", "save drawing")
+                                  : QT_TRANSLATE_NOOP("DesktopServices", "open drawing");
+    return shell::AskFileName(QCoreApplication::translate("DesktopServices", title).toStdString(),
+                              QCoreApplication::translate("DesktopServices", "drawings (*.freehand)").toStdString(),
+                              "freehand", forSaving, suggested);
   };
   s.askExportName = [](const std::string& suggested, const window::ExportChoice& last) {
     return Choice(shell::AskExportName(suggested, Name(last)));

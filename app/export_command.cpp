@@ -1,5 +1,7 @@
 #include "app/export_command.h"
 
+#include <QtGlobal>
+
 #include <cstdio>
 #include <new>
 #include <vector>
@@ -12,14 +14,20 @@
 #include "shell/board_vectors.h"
 #include "shell/command_line.h"
 #include "shell/save_file.h"
+#include "shell/window_texts.h"
 #include "window/display_name.h"
 #include "window/drawing_files.h"
 #include "window/same_file.h"
 
 namespace {
 
+// One line on standard error: the file, then why, in the user's language.
+void Say(const std::string& name, const std::string& why) {
+  std::fprintf(stderr, "freehand: %s: %s\n", window::DisplayName(name).c_str(), shell::ErrorText(why).c_str());
+}
+
 int Fail(const std::string& name, const std::string& why) {
-  std::fprintf(stderr, "freehand: %s: %s\n", window::DisplayName(name).c_str(), why.c_str());
+  Say(name, why);
   return 1;
 }
 
@@ -27,12 +35,12 @@ int Fail(const std::string& name, const std::string& why) {
 
 int ExportCommand(const std::string& drawing, const std::string& out, bool animate, bool smooth) {
   // Replacing the drawing with its picture would lose the drawing.
-  if (window::SameFile(drawing, out)) return Fail(out, "that is the drawing being exported");
+  if (window::SameFile(drawing, out)) return Fail(out, QT_TRANSLATE_NOOP("window", "that is the drawing being exported"));
   try {
     std::vector<stroke::StoredStroke> strokes;
     if (const std::string e = window::DrawingFiles::Read(drawing, strokes); !e.empty()) return Fail(drawing, e);
     stroke::StrokeStore store;
-    if (!store.ReplaceAll(strokes)) return Fail(drawing, "out of memory");
+    if (!store.ReplaceAll(strokes)) return Fail(drawing, QT_TRANSLATE_NOOP("window", "out of memory"));
     const picture::PathStyle style = smooth ? picture::PathStyle::kSmooth : picture::PathStyle::kExact;
     std::string error;
     if (shell::HasExtension(out, ".svg")) {
@@ -48,10 +56,9 @@ int ExportCommand(const std::string& drawing, const std::string& out, bool anima
     }
     if (!error.empty()) return Fail(out, error);
     if (animate && store.StrokeCount() == 0)  // nothing to replay
-      std::fprintf(stderr, "freehand: %s: the drawing has no strokes; the animation is one frame\n",
-                   window::DisplayName(drawing).c_str());
+      Say(drawing, QT_TRANSLATE_NOOP("window", "the drawing has no strokes; the animation is one frame"));
     return 0;
   } catch (const std::bad_alloc&) {
-    return Fail(drawing, "out of memory");
+    return Fail(drawing, QT_TRANSLATE_NOOP("window", "out of memory"));
   }
 }

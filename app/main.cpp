@@ -9,6 +9,7 @@
 #include "shell/display_check.h"
 #include "shell/event_loop.h"
 #include "shell/qt_host.h"
+#include "shell/window_texts.h"
 #include "toolkit/application.h"
 #include "window/display_name.h"
 #include "window/unit1.h"
@@ -31,14 +32,15 @@ int main(int argc, char** argv) {
   window::DiskCopy disk;
   if (!command.file.empty()) {
     if (const std::string error = window::DrawingFiles::Read(command.file, strokes, &disk); !error.empty()) {
-      std::fprintf(stderr, "freehand: %s: %s\n", window::DisplayName(command.file).c_str(), error.c_str());
+      std::fprintf(stderr, "freehand: %s: %s\n", window::DisplayName(command.file).c_str(),
+                   shell::ErrorText(error).c_str());
       return 1;
     }
   }
   // Qt aborts when its platform fails; say so plainly instead.
   shell::DisplayCheck display(command.qtArgs);
   if (!display.Problem().empty()) {
-    std::fprintf(stderr, "freehand: %s\n", display.Problem().c_str());
+    std::fprintf(stderr, "freehand: %s\n", shell::ErrorText(display.Problem()).c_str());
     return 1;
   }
   shell::QtHost host(command.qtArgs, std::move(display));
@@ -52,7 +54,8 @@ int main(int argc, char** argv) {
   if (!command.file.empty()) {
     // Taken with its absolute name: the journal and later saves must not depend on the working folder.
     if (const std::string error = form.Files().Take(command.file, strokes, std::move(disk)); !error.empty()) {
-      std::fprintf(stderr, "freehand: %s: %s\n", window::DisplayName(command.file).c_str(), error.c_str());
+      std::fprintf(stderr, "freehand: %s: %s\n", window::DisplayName(command.file).c_str(),
+                   shell::ErrorText(error).c_str());
       return 1;
     }
   }

@@ -1,8 +1,11 @@
 // Makes the README's screenshot: the real freehand on a private X server, a
 // drawing made on it as a user would (each stroke's width and colour picked on
 // the controls first), then the window saved as a PNG with its Pen menu open.
+// The program speaks the language of the environment (LANG, LANGUAGE); its
+// window is then found by its TITLE in that language and the Pen menu opens
+// with ALT_KEY (in English: "freehand drawing", alt+p).
 //
-//   freehand_screenshot OUT.png
+//   freehand_screenshot OUT.png [TITLE ALT_KEY]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -42,12 +45,12 @@ std::vector<Stroke> Drawing() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+  if (argc != 2 && argc != 4) {
+    std::fprintf(stderr, "usage: %s OUT.png [TITLE ALT_KEY]\n", argv[0]);
     return 2;
   }
   try {
-    e2e::FreehandSession app;
+    e2e::FreehandSession app({}, argc == 4 ? argv[2] : "freehand drawing");
     for (const Stroke& s : Drawing()) {
       app.PickWidth(s.width);
       app.PickColour(s.red, s.green, s.blue);
@@ -61,7 +64,7 @@ int main(int argc, char** argv) {
     // The Pen menu open over the drawing, and the window with it cut from the
     // screen: the open menu is a window of its own.
     app.Xdo("windowfocus --sync " + app.WindowId());
-    app.Key("alt+p");
+    app.Key(argc == 4 ? argv[3] : "alt+p");
     const e2e::Point frame = app.FrameOrigin(), client = app.Origin();
     const int height = client.y - frame.y + e2e::FreehandSession::kClientHeight;
     const std::string crop = "828x" + std::to_string(height) + "+" + std::to_string(frame.x) + "+" +

@@ -10,6 +10,7 @@
 
 #include "shell/form_window.h"
 #include "shell/frame_window.h"
+#include "shell/window_texts.h"
 #include "toolkit/control.h"
 #include "toolkit/graphic_control.h"
 
@@ -50,8 +51,8 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
 
   QString text(QAccessible::Text t) const override {
     if (!isValid()) return {};
-    if (t == QAccessible::Name) return QString::fromStdString(Item().name);
-    if (t == QAccessible::Description) return QString::fromStdString(Item().description);
+    if (t == QAccessible::Name) return WindowMessage(Item().name);
+    if (t == QAccessible::Description) return WindowMessage(Item().description);
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -194,9 +195,9 @@ void InstallFormAccessibility(FormWindow& window) {
 
 void AnnounceAccessibleChange(FormWindow& window, tk::TControl& c, int item, tk::TAccessibleChange what) {
   if (QWidget* native = window.NativeControl(c)) {  // Qt announces its own widgets' changes
-    if (what == tk::acName) native->setAccessibleName(QString::fromStdString(c.AccessibleItem(item).name));
+    if (what == tk::acName) native->setAccessibleName(WindowMessage(c.AccessibleItem(item).name));
     if (what == tk::acDescription)
-      native->setAccessibleDescription(QString::fromStdString(c.AccessibleItem(item).description));
+      native->setAccessibleDescription(WindowMessage(c.AccessibleItem(item).description));
     return;
   }
   if (!QAccessible::isActive() || item < 0 || item >= c.AccessibleCount()) return;

@@ -28,7 +28,7 @@ std::string PrintDrawing(const BoardDrawing& drawing, const std::string& documen
   QPrinter printer(QPrinter::HighResolution);
   SetUpPrinter(printer, QSize(picture::BoardWidth, picture::BoardHeight), documentName);
   QPrintDialog dialog(&printer, QApplication::activeWindow());
-  dialog.setWindowTitle("print drawing");
+  dialog.setWindowTitle(QCoreApplication::translate("BoardOutput", "print drawing"));
   if (dialog.exec() != QDialog::Accepted) return "";
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
     return PrintToPdfFile(printer, drawing);

@@ -9,11 +9,21 @@
 
 #include <freehand_identity.h>
 
+#include "shell/translation.h"
 #include "window/display_name.h"
 
 namespace shell {
 
 namespace {
+
+// `text` of the command line in the user's language.
+std::string Tr(const char* text) { return QCoreApplication::translate("CommandLine", text).toStdString(); }
+
+// `pattern` with its %1 replaced by `part`'s bytes as they are.
+std::string Fill(std::string pattern, std::string_view part) {
+  if (const std::size_t at = pattern.find("%1"); at != std::string::npos) pattern.replace(at, 2, part);
+  return pattern;
+}
 
 CommandLine Error(const std::string& text) {
   CommandLine c;
@@ -81,23 +91,32 @@ bool HasExtension(const std::string& name, std::string_view ext) {
   return true;
 }
 
-CommandLine ParseCommandLine(int argc, char** argv) {
+namespace {
+
+CommandLine Parse(int argc, char** argv) {
   QCoreApplication::setApplicationName("freehand");
   QCoreApplication::setApplicationVersion(identity::kVersion);
   QCommandLineParser parser;
   // -style is the option "style", not -s -t -y -l -e; -h and -v stay ours.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription("Freehand drawing with the mouse; drawings are kept as .freehand files.");
-  const QCommandLineOption help(QStringList{"h", "help"}, "Show this help and exit.");
-  const QCommandLineOption version(QStringList{"v", "version"}, "Show the version and exit.");
+  parser.setApplicationDescription(QString::fromStdString(
+      Tr(QT_TRANSLATE_NOOP("CommandLine", "Freehand drawing with the mouse; drawings are kept as .freehand files."))));
+  const auto translated = [](const char* english) { return QString::fromStdString(Tr(english)); };
+  const QCommandLineOption help(QStringList{"h", "help"}, translated(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
+  const QCommandLineOption version(QStringList{"v", "version"},
+                                   translated(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")));
   const QCommandLineOption exportTo(
-      "export", "Write FILE's board to OUT (.png, .svg or .pdf) and exit; needs no display.", "OUT");
+      "export",
+      translated(QT_TRANSLATE_NOOP("CommandLine", "Write FILE's board to OUT (.png, .svg or .pdf) and exit; needs no display.")),
+      "OUT");
   const QCommandLineOption animate(
-      "animate", "With --export, write FILE's strokes drawn step by step, as an animated PNG or SVG.");
+      "animate", translated(QT_TRANSLATE_NOOP("CommandLine",
+                                      "With --export, write FILE's strokes drawn step by step, as an animated PNG or SVG.")));
   const QCommandLineOption smooth(
-      "smooth", "With --export to an SVG or PDF, draw the strokes as smooth curves rather than exact pixel steps.");
+      "smooth", translated(QT_TRANSLATE_NOOP(
+                    "CommandLine", "With --export to an SVG or PDF, draw the strokes as smooth curves rather than exact pixel steps.")));
   parser.addOptions({help, version, exportTo, animate, smooth});
-  parser.addPositionalArgument("FILE", "A drawing to open.", "[FILE]");
+  parser.addPositionalArgument("FILE", translated(QT_TRANSLATE_NOOP("CommandLine", "A drawing to open.")), "[FILE]");
 
   // Qt's options, each with its value, go to Qt; the rest is ours. A value of
   // --export is ours even when it looks like a Qt option.
@@ -113,7 +132,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else if (const QtOption* qt = FindQtOption(arg, joinedValue)) {
       c.qtArgs.emplace_back(arg);
       if (!qt->value || joinedValue) continue;
-      if (i + 1 == argc) return Error("missing value after '" + std::string(arg) + "' (try --help)");
+      if (i + 1 == argc) return Error(Fill(Tr(QT_TRANSLATE_NOOP("CommandLine", "missing value after '%1' (try --help)")), arg));
       c.qtArgs.emplace_back(argv[++i]);
     } else {
       args << FromBytes(argv[i]);
@@ -124,16 +143,18 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     std::string why = window::DisplayName(ToBytes(parser.errorText()));  // "Unknown option 'x'."
     if (!why.empty() && why.back() == '.') why.pop_back();
     if (!why.empty() && why[0] >= 'A' && why[0] <= 'Z') why[0] = static_cast<char>(why[0] - 'A' + 'a');
-    return Error(why + " (try --help)");
+    return Error(Fill(Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 (try --help)")), why));
   }
 
   if (parser.isSet(help)) {
     c.mode = CommandLine::kPrint;
     // The usage line names the program, not the binary (Qt puts argv[0] there).
     const QString text = parser.helpText();
-    c.text = "Usage: freehand [options] [FILE]" + text.mid(text.indexOf('\n')).toStdString() +
-             "\nQt's standard options, such as -style NAME, -platform NAME and -reverse, are\n"
-             "passed on to Qt.\n";
+    c.text = Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: freehand [options] [FILE]")) +
+             text.mid(text.indexOf('\n')).toStdString() + "\n" +
+             Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                  "Qt's standard options, such as -style NAME, -platform NAME and -reverse, are\n"
+                                  "passed on to Qt.\n"));
     return c;
   }
   if (parser.isSet(version)) {
@@ -142,24 +163,42 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     return c;
   }
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) return Error("one drawing at a time (try --help)");
+  if (files.size() > 1) return Error(Tr(QT_TRANSLATE_NOOP("CommandLine", "one drawing at a time (try --help)")));
   if (!files.isEmpty()) c.file = ToBytes(files.front());
   if (parser.isSet(exportTo)) {
-    if (parser.values(exportTo).size() > 1) return Error("one --export at a time (try --help)");
+    if (parser.values(exportTo).size() > 1) return Error(Tr(QT_TRANSLATE_NOOP("CommandLine", "one --export at a time (try --help)")));
     const std::string out = ToBytes(parser.value(exportTo));
     const bool png = HasExtension(out, ".png"), svg = HasExtension(out, ".svg"), pdf = HasExtension(out, ".pdf");
-    if (parser.isSet(animate) && !png && !svg) return Error("--export needs a name ending in .png or .svg");
-    if (!png && !svg && !pdf) return Error("--export needs a name ending in .png, .svg or .pdf");
-    if (png && parser.isSet(smooth)) return Error("--smooth needs an SVG or PDF export");
-    if (files.isEmpty()) return Error("--export needs a drawing to export (try --help)");
+    if (parser.isSet(animate) && !png && !svg)
+      return Error(Tr(QT_TRANSLATE_NOOP("CommandLine", "--export needs a name ending in .png or .svg")));
+    if (!png && !svg && !pdf)
+      return Error(Tr(QT_TRANSLATE_NOOP("CommandLine", "--export needs a name ending in .png, .svg or .pdf")));
+    if (png && parser.isSet(smooth))
+      return Error(Tr(QT_TRANSLATE_NOOP("CommandLine", "--smooth needs an SVG or PDF export")));
+    if (files.isEmpty()) return Error(Tr(QT_TRANSLATE_NOOP("CommandLine", "--export needs a drawing to export (try --help)")));
     c.mode = CommandLine::kExport;
     c.exportTo = out;
     c.animate = parser.isSet(animate);
     c.smooth = parser.isSet(smooth);
   } else if (parser.isSet(animate)) {
-    return Error("--animate needs --export (try --help)");
+    return Error(Tr(QT_TRANSLATE_NOOP("CommandLine", "--animate needs --export (try --help)")));
   } else if (parser.isSet(smooth)) {
-    return Error("--smooth needs --export (try --help)");
+    return Error(Tr(QT_TRANSLATE_NOOP("CommandLine", "--smooth needs --export (try --help)")));
+  }
+  return c;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine c = Parse(argc, argv);
+  // What is printed is in the user's language: the translations need an
+  // application object, made only for this and gone before any other.
+  if ((c.mode == CommandLine::kPrint || c.mode == CommandLine::kError) && QCoreApplication::instance() == nullptr) {
+    int n = 1;
+    char* program[] = {argc > 0 ? argv[0] : const_cast<char*>("freehand"), nullptr};
+    const QCoreApplication app(n, program);
+    if (!InstallTranslations().isEmpty()) c = Parse(argc, argv);
   }
   return c;
 }

@@ -1,6 +1,7 @@
 #include "shell/file_dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,23 +27,28 @@ struct ExportFilter {
 // Smooth curves come first for the vector formats: what a picture that is to
 // be scaled wants; exact pixels are the board's own steps.
 const ExportFilter kExportFilters[] = {
-    {"PNG image, board colour behind the strokes (*.png)", ExportName::kPng, true},
-    {"PNG image, transparent background (*.png)", ExportName::kPng, false},
-    {"SVG image, smooth curves, board colour behind the strokes (*.svg)", ExportName::kSvg, true},
-    {"SVG image, smooth curves, no background (*.svg)", ExportName::kSvg, false},
-    {"SVG image, exact pixels, board colour behind the strokes (*.svg)", ExportName::kSvg, true, false},
-    {"SVG image, exact pixels, no background (*.svg)", ExportName::kSvg, false, false},
-    {"PDF document, smooth curves, board colour behind the strokes (*.pdf)", ExportName::kPdf, true},
-    {"PDF document, smooth curves, no background (*.pdf)", ExportName::kPdf, false},
-    {"PDF document, exact pixels, board colour behind the strokes (*.pdf)", ExportName::kPdf, true, false},
-    {"PDF document, exact pixels, no background (*.pdf)", ExportName::kPdf, false, false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "PNG image, board colour behind the strokes (*.png)"), ExportName::kPng, true},
+    {QT_TRANSLATE_NOOP("FileDialogs", "PNG image, transparent background (*.png)"), ExportName::kPng, false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "SVG image, smooth curves, board colour behind the strokes (*.svg)"), ExportName::kSvg, true},
+    {QT_TRANSLATE_NOOP("FileDialogs", "SVG image, smooth curves, no background (*.svg)"), ExportName::kSvg, false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "SVG image, exact pixels, board colour behind the strokes (*.svg)"), ExportName::kSvg, true, false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "SVG image, exact pixels, no background (*.svg)"), ExportName::kSvg, false, false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "PDF document, smooth curves, board colour behind the strokes (*.pdf)"), ExportName::kPdf, true},
+    {QT_TRANSLATE_NOOP("FileDialogs", "PDF document, smooth curves, no background (*.pdf)"), ExportName::kPdf, false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "PDF document, exact pixels, board colour behind the strokes (*.pdf)"), ExportName::kPdf, true, false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "PDF document, exact pixels, no background (*.pdf)"), ExportName::kPdf, false, false},
 };
 
 const ExportFilter kAnimationFilters[] = {
-    {"Animated PNG, board colour behind the strokes (*.png)", ExportName::kPng, true},
-    {"Animated PNG, transparent background (*.png)", ExportName::kPng, false},
-    {"Animated SVG, board colour behind the strokes (*.svg)", ExportName::kSvg, true, false},
-    {"Animated SVG, no background (*.svg)", ExportName::kSvg, false, false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "Animated PNG, board colour behind the strokes (*.png)"), ExportName::kPng, true},
+    {QT_TRANSLATE_NOOP("FileDialogs", "Animated PNG, transparent background (*.png)"), ExportName::kPng, false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "Animated SVG, board colour behind the strokes (*.svg)"), ExportName::kSvg, true, false},
+    {QT_TRANSLATE_NOOP("FileDialogs", "Animated SVG, no background (*.svg)"), ExportName::kSvg, false, false},
+};
+
+// The translation context of this file's dialogs and boxes.
+class FileDialogs {
+  Q_DECLARE_TR_FUNCTIONS(FileDialogs)
 };
 
 const char* Suffix(ExportName::Format format) {
@@ -67,7 +73,7 @@ class ExportDialog : public QFileDialog {
   ExportDialog(QWidget* parent, const QString& title, std::span<const ExportFilter> filters)
       : QFileDialog(parent, title), filters_(filters) {
     QStringList texts;
-    for (const ExportFilter& f : filters_) texts << QLatin1String(f.text);
+    for (const ExportFilter& f : filters_) texts << FileDialogs::tr(f.text);
     setOption(QFileDialog::DontUseNativeDialog);
     setNameFilters(texts);
     setAcceptMode(QFileDialog::AcceptSave);
@@ -80,7 +86,7 @@ class ExportDialog : public QFileDialog {
     for (const ExportFilter& f : filters_)
       if (f.format == last.format && f.background == last.background &&
           (f.format == ExportName::kPng || f.smooth == last.smooth)) {
-        selectNameFilter(QLatin1String(f.text));
+        selectNameFilter(FileDialogs::tr(f.text));
         setDefaultSuffix(QLatin1String(Suffix(f.format)));
         return;
       }
@@ -88,7 +94,7 @@ class ExportDialog : public QFileDialog {
 
   const ExportFilter& Filter() const {
     for (const ExportFilter& f : filters_)
-      if (selectedNameFilter() == QLatin1String(f.text)) return f;
+      if (selectedNameFilter() == FileDialogs::tr(f.text)) return f;
     return filters_.front();
   }
 
@@ -99,8 +105,8 @@ class ExportDialog : public QFileDialog {
     if (files.size() == 1 && !QFileInfo(files.constFirst()).isDir() && !FormatOf(files.constFirst(), filters_)) {
       QMessageBox::warning(this, windowTitle(),
                            filters_.size() == std::size(kExportFilters)
-                               ? QStringLiteral("export needs a name ending in .png, .svg or .pdf")
-                               : QStringLiteral("export needs a name ending in .png or .svg"));
+                               ? FileDialogs::tr("export needs a name ending in .png, .svg or .pdf")
+                               : FileDialogs::tr("export needs a name ending in .png or .svg"));
       return;
     }
     QFileDialog::accept();
@@ -149,11 +155,11 @@ ExportName AskExport(const QString& title, std::span<const ExportFilter> filters
 }  // namespace
 
 ExportName AskExportName(const std::string& suggested, const ExportName& last) {
-  return AskExport(QStringLiteral("export drawing"), kExportFilters, suggested, &last);
+  return AskExport(FileDialogs::tr("export drawing"), kExportFilters, suggested, &last);
 }
 
 ExportName AskAnimationName(const std::string& suggested) {
-  return AskExport(QStringLiteral("export animation"), kAnimationFilters, suggested, nullptr);
+  return AskExport(FileDialogs::tr("export animation"), kAnimationFilters, suggested, nullptr);
 }
 
 std::string AskFileName(const std::string& title, const std::string& filter,
@@ -172,15 +178,15 @@ std::string AskFileName(const std::string& title, const std::string& filter,
 }
 
 SaveChangesAnswer AskSaveChanges(const std::string& name) {
-  const QString text = name.empty() ? QStringLiteral("save changes to the drawing?")
-                                    : QStringLiteral("save changes to %1?").arg(QFile::decodeName(name.c_str()));
+  const QString text = name.empty() ? FileDialogs::tr("save changes to the drawing?")
+                                    : FileDialogs::tr("save changes to %1?").arg(QFile::decodeName(name.c_str()));
   QMessageBox box(QMessageBox::Question, "freehand", text,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                   QApplication::activeWindow());
   // Qt's own captions may come without underlined letters; these three are unique in the box.
-  box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+  box.button(QMessageBox::Save)->setText(FileDialogs::tr("&Save"));
+  box.button(QMessageBox::Discard)->setText(FileDialogs::tr("&Discard"));
+  box.button(QMessageBox::Cancel)->setText(FileDialogs::tr("&Cancel"));
   box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
     case QMessageBox::Save: return SaveChangesAnswer::kSave;
@@ -190,11 +196,12 @@ SaveChangesAnswer AskSaveChanges(const std::string& name) {
 }
 
 RecoverAnswer AskRecover(const std::string& name) {
-  QString text = QStringLiteral("recover the unsaved drawing?");
-  if (!name.empty()) text += QStringLiteral("\n\nIt belongs to %1.").arg(QString::fromStdString(name));
+  QString text = FileDialogs::tr("recover the unsaved drawing?");
+  if (!name.empty())
+    text += QStringLiteral("\n\n") + FileDialogs::tr("It belongs to %1.").arg(QString::fromStdString(name));
   DismissableBox box(text);
-  QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+  QPushButton* recover = box.addButton(FileDialogs::tr("&Recover"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(FileDialogs::tr("&Discard"), QMessageBox::DestructiveRole);
   box.setDefaultButton(recover);
   box.exec();
   // Only a click (or its mnemonic) counts: a box closed by quitting has none.
@@ -204,12 +211,12 @@ RecoverAnswer AskRecover(const std::string& name) {
 }
 
 OverwriteAnswer AskOverwrite(const std::string& name) {
-  DismissableBox box(QStringLiteral("%1 was changed by another program since it was opened. Overwrite it?")
+  DismissableBox box(FileDialogs::tr("%1 was changed by another program since it was opened. Overwrite it?")
                          .arg(QString::fromStdString(name)));
   box.setIcon(QMessageBox::Warning);
-  QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
-  QPushButton* saveAs = box.addButton(QStringLiteral("Save &As…"), QMessageBox::AcceptRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+  QPushButton* overwrite = box.addButton(FileDialogs::tr("&Overwrite"), QMessageBox::DestructiveRole);
+  QPushButton* saveAs = box.addButton(FileDialogs::tr("Save &As…"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(FileDialogs::tr("&Cancel"), QMessageBox::RejectRole);
   box.setDefaultButton(cancel);
   box.exec();
   if (box.clickedButton() == overwrite) return OverwriteAnswer::kOverwrite;

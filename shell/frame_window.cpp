@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "shell/menu_bar.h"
+#include "shell/window_texts.h"
 #include "shell/window_placement.h"
 
 namespace shell {
@@ -21,7 +22,7 @@ constexpr Qt::WindowFlags kSingleBorderFlags = Qt::Window | Qt::WindowTitleHint 
 }  // namespace
 
 FrameWindow::FrameWindow(tk::TForm& form) : QWidget(nullptr, kSingleBorderFlags) {
-  setWindowTitle(QString::fromStdString(form.Caption()));
+  setWindowTitle(WindowMessage(form.Caption()));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -1,12 +1,15 @@
 #include "shell/menu_bar.h"
 
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 
 #include "shell/qt_convert.h"
+#include "shell/translation.h"
+#include "shell/window_texts.h"
 #include "toolkit/form.h"
 
 namespace shell {
@@ -24,6 +27,14 @@ QIcon SwatchIcon(gfx::TColor color) {
   return QIcon(pixmap);
 }
 
+// A shortcut as the menus show it: in the user's language when translated
+// ("Strg+S"), else exactly as the form names it.
+QString ShortCutText(const std::string& name) {
+  const QString portable = QString::fromStdString(name);
+  if (!Translating()) return portable;
+  return QKeySequence(portable, QKeySequence::PortableText).toString(QKeySequence::NativeText);
+}
+
 // Made a child of the menu bar: it goes with the menus that call it.
 class MenuBuilder : public QObject {
  public:
@@ -32,7 +43,7 @@ class MenuBuilder : public QObject {
 
   // An empty menu for `item` that fills itself each time it is about to open.
   QMenu* MenuOf(tk::TMenuItem& item, QWidget* parent) const {
-    auto* menu = new QMenu(QString::fromStdString(item.Caption()), parent);
+    auto* menu = new QMenu(WindowCaption(item.Caption()), parent);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu, &item] {
       form_.MenuOpening(item);
       handled_();
@@ -54,7 +65,7 @@ class MenuBuilder : public QObject {
         radios = nullptr;
         continue;
       }
-      QString text = QString::fromStdString(child->Caption());
+      QString text = WindowCaption(child->Caption());
       if (!child->Items().empty()) {
         QMenu* sub = MenuOf(*child, &menu);
         sub->setEnabled(child->Enabled());
@@ -62,7 +73,7 @@ class MenuBuilder : public QObject {
         radios = nullptr;
         continue;
       }
-      if (!child->ShortCut().empty()) text += QLatin1Char('\t') + QString::fromStdString(child->ShortCut());
+      if (!child->ShortCut().empty()) text += QLatin1Char('\t') + ShortCutText(child->ShortCut());
       QAction* action = menu.addAction(text);
       action->setEnabled(child->Enabled());
       if (child->RadioItem() || child->Checked()) {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "shell/qt_convert.h"
+#include "shell/window_texts.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
@@ -26,6 +27,13 @@ void Style(QWidget& w, const tk::TControl& c, const gfx::SystemColors& colors,
   w.setPalette(p);
 }
 
+// The form's own caption in the user's language where it fits in `width`
+// pixels of the control's font, else in English as it always was.
+QString FittingCaption(const QWidget& w, const std::string& english, int width) {
+  const QString translated = WindowCaption(english);
+  return w.fontMetrics().horizontalAdvance(translated) <= width ? translated : QString::fromStdString(english);
+}
+
 QLabel* MakeLabel(tk::TLabel& label, const gfx::SystemColors& colors, QWidget& parent) {
   auto* q = new QLabel(QString::fromStdString(label.Caption()), &parent);
   Style(*q, label, colors, QPalette::WindowText);
@@ -33,6 +41,8 @@ QLabel* MakeLabel(tk::TLabel& label, const gfx::SystemColors& colors, QWidget& p
   const QSize hint = q->sizeHint();
   q->setGeometry(label.Left(), label.Top(), std::max(label.Width(), hint.width()),
                  std::max(label.Height(), hint.height()));
+  // A translation takes no more room than the English has: what follows the label stays clear.
+  q->setText(FittingCaption(*q, label.Caption(), q->contentsRect().width() - 2 * q->margin()));
   return q;
 }
 
@@ -96,6 +106,10 @@ QPushButton* MakeButton(tk::TBitBtn& btn, const gfx::SystemColors& colors, QWidg
   auto* q = new QPushButton(QString::fromStdString(btn.Caption()), &parent);
   Style(*q, btn, colors, QPalette::ButtonText);
   q->setGeometry(ToQRect(btn.BoundsRect()));
+  QStyleOptionButton option;
+  option.initFrom(q);
+  const int room = q->style()->subElementRect(QStyle::SE_PushButtonContents, &option, q).width();
+  q->setText(FittingCaption(*q, btn.Caption(), std::max(room, q->fontMetrics().horizontalAdvance(q->text()))));
   QPalette p = q->palette();
   p.setColor(QPalette::ButtonText, ReadableCaption(p.color(QPalette::ButtonText), FaceLuminance(*q)));
   q->setPalette(p);
@@ -122,7 +136,7 @@ std::vector<QPushButton*> CreateNativeControls(tk::TForm& form, QWidget& window,
     }
     if (made) {
       made->setObjectName(QString::fromStdString(c->Name()));
-      made->setAccessibleName(QString::fromStdString(c->AccessibleItem(0).name));  // no trailing blanks
+      made->setAccessibleName(WindowMessage(c->AccessibleItem(0).name));  // no trailing blanks
       made->setVisible(c->Visible());
       made->setEnabled(c->Enabled());
     }

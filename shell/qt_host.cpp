@@ -12,6 +12,8 @@
 #include "shell/form_window.h"
 #include "shell/frame_window.h"
 #include "shell/qt_convert.h"
+#include "shell/translation.h"
+#include "shell/window_texts.h"
 #include "toolkit/timer.h"
 
 namespace shell {
@@ -87,6 +89,7 @@ void QtHost::Start(char** argv) {
   // busy would then be merged into chords of the drawn path.
   KeepEveryMouseSample();
   InstallFontSubstitutes();
+  InstallTranslations();  // before any window: every text is read through it
   // The desktop entry and the theme icon share the application ID; the
   // built-in icon stands in when no theme has it (run from the build tree).
   QGuiApplication::setDesktopFileName(QString::fromLatin1(identity::kAppId));
@@ -119,7 +122,7 @@ int QtHost::Run() {
 void QtHost::ShowMessage(const std::string& text) {
   QWidget* parent = QApplication::activeWindow();
   if (parent == nullptr && !windows_.empty()) parent = windows_.begin()->second.get();
-  QMessageBox box(QMessageBox::NoIcon, "freehand", QString::fromStdString(text),
+  QMessageBox box(QMessageBox::NoIcon, "freehand", WindowMessage(text),
                   QMessageBox::Ok, parent);
   box.exec();
   // The release of a drag the box interrupted never reaches us; the form
@@ -139,7 +142,7 @@ void QtHost::CursorChanged(tk::TForm& form, tk::TCursor cursor) {
 }
 
 void QtHost::CaptionChanged(tk::TForm& form) {
-  if (FrameWindow* w = FrameOf(form)) w->setWindowTitle(QString::fromStdString(form.Caption()));
+  if (FrameWindow* w = FrameOf(form)) w->setWindowTitle(WindowMessage(form.Caption()));
 }
 
 void QtHost::Close(tk::TForm& form) {
