@@ -5,9 +5,11 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 #include "window/display_name.h"
 
@@ -37,14 +39,19 @@ std::string OptionValue(const std::vector<std::string>& args, std::string_view o
 }
 
 // Why the X display cannot be opened, "" when it can; `connection` then holds it.
+// A server whose last client has just left resets and drops whoever connects
+// meanwhile, so a refused connection is tried again a few times, briefly.
 std::string XProblem(const std::string& display, xcb_connection_t*& connection) {
   if (display.empty()) return "no display found (DISPLAY is not set)";
-  xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-  if (xcb_connection_has_error(c) == 0) {
-    connection = c;
-    return "";
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(c) == 0) {
+      connection = c;
+      return "";
+    }
+    xcb_disconnect(c);
   }
-  xcb_disconnect(c);
   return "cannot open display " + window::DisplayName(display);
 }
 
