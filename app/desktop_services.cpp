@@ -34,6 +34,7 @@ window::DesktopServices QtDesktopServices() {
     }
     return window::OverwriteAnswer::kCancel;
   };
+  s.askSaveElsewhere = shell::AskSaveElsewhere;
   s.askFileName = [](window::FileKind, bool forSaving, const std::string& suggested) {
     return shell::AskFileName(forSaving ? "save drawing" : "open drawing", "drawings (*.freehand)", "freehand",
                               forSaving, suggested);

@@ -170,4 +170,14 @@ OverwriteAnswer AskOverwrite(const std::string& name) {
   return OverwriteAnswer::kCancel;
 }
 
+bool AskSaveElsewhere(const std::string& why) {
+  DismissableBox box(QString::fromStdString(why));
+  box.setIcon(QMessageBox::Warning);
+  QPushButton* saveAs = box.addButton(QStringLiteral("Save &As…"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+  box.setDefaultButton(saveAs);
+  box.exec();
+  return box.clickedButton() == saveAs;
+}
+
 }  // namespace shell

@@ -2,11 +2,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "gfx/surface.h"
+#include "stroke/journal_file.h"
 
 namespace window {
 
@@ -30,6 +32,9 @@ struct DesktopServices {
   // "NAME was changed by another program since it was opened. Overwrite it?";
   // every end of the question but a click on Overwrite or Save As cancels.
   std::function<OverwriteAnswer(const std::string& name)> askOverwrite;
+  // `why` the drawing cannot be saved where it was going (a read-only file or
+  // folder), with Save As… and Cancel: true only for a click on Save As….
+  std::function<bool(const std::string& why)> askSaveElsewhere;
   // A path from a file dialog, "" when cancelled; `suggested` preselects one, or,
   // ending in '/', is only the folder the dialog starts in.
   std::function<std::string(FileKind kind, bool forSaving, const std::string& suggested)> askFileName;
@@ -49,9 +54,12 @@ struct DesktopServices {
   std::function<std::string(const gfx::Surface& image, const std::string& documentName)> printImage;
 
   // This instance's journal of unsaved work: the drawing's canonical bytes,
-  // the file it belongs to ("" while unnamed) and whether it differs from it.
-  // Each call replaces the journal whole; writing may finish in the background.
-  std::function<void(std::span<const std::uint8_t> drawing, const std::string& file, bool differs)> keepJournal;
+  // the file it belongs to ("" while unnamed), whether it differs from it and
+  // that file as last read or written, when known. Each call replaces the
+  // journal whole; writing may finish in the background.
+  std::function<void(std::span<const std::uint8_t> drawing, const std::string& file, bool differs,
+                     const std::optional<stroke::JournalBase>& base)>
+      keepJournal;
   std::function<void()> dropJournal;  // no journal any more: nothing unsaved
   // Runs `fn` once, `ms` milliseconds from now, on this thread.
   std::function<void(int ms, std::function<void()> fn)> callLater;

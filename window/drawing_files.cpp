@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "stroke/drawing_file.h"
+#include "stroke/write_access.h"
 #include "window/absolute_name.h"
 #include "window/board_image.h"
 #include "window/display_name.h"
@@ -49,6 +50,15 @@ std::string FolderOrWorking(const std::string& folder) {
   return ec ? "" : working.string();
 }
 
+// What keeps this user from replacing `path`, naming the file or the folder
+// as the cause; "" when nothing does (the write itself may still fail).
+std::string WriteRefusal(const std::string& path) {
+  const stroke::WriteCheck check = stroke::CheckWrite(path);
+  if (check.block == stroke::WriteBlock::kNone) return "";
+  const std::string& cause = check.block == stroke::WriteBlock::kReadOnlyFolder ? check.folder : path;
+  return DisplayName(cause) + ": " + stroke::WriteBlockText(check.block);
+}
+
 const char kUnnamedDrawing[] = "drawing.freehand";
 
 const std::string kNoMemory = stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
@@ -76,7 +86,7 @@ void DrawingFiles::Refresh(bool documentChanged) noexcept {
   try {
     const std::vector<std::uint8_t> bytes = stroke::EncodeDrawing(board_.Store());
     const bool changed = document_.Changed(bytes);
-    if (journal) journal_.Keep(board_.Revision(), bytes, document_.Path(), changed);
+    if (journal) journal_.Keep(board_.Revision(), bytes, document_.Path(), changed, JournalBase());
     if (caption) {
       // An unnamed drawing keeps the program's caption: nothing to compare.
       caption_marked_ = document_.Named() && changed;
@@ -92,12 +102,15 @@ DrawingFiles::DiskState DrawingFiles::FileOnDisk() const {
   if (!document_.Named() || !left) return DiskState::kAsLeft;
   errno = 0;
   const std::optional<stroke::FileStamp> now = stroke::StampOf(document_.Path());
-  if (!now) return errno == ENOENT || errno == ENOTDIR ? DiskState::kGone : DiskState::kAsLeft;
+  // A base known only from a journal must be seen again to count as unchanged.
+  const DiskState unknown = left->fromJournal ? DiskState::kChanged : DiskState::kAsLeft;
+  if (!now) return errno == ENOENT || errno == ENOTDIR ? (left->fromJournal ? DiskState::kChanged : DiskState::kGone)
+                                                       : unknown;
   if (*now != left->stamp) return DiskState::kChanged;
   // A clock too coarse to see a rewrite of the same size: the bytes tell.
   std::vector<std::uint8_t> bytes;
-  if (stroke::ReadDrawingFile(document_.Path(), bytes) != stroke::DrawingError::kNone) return DiskState::kAsLeft;
-  return bytes == left->bytes ? DiskState::kAsLeft : DiskState::kChanged;
+  if (stroke::ReadDrawingFile(document_.Path(), bytes) != stroke::DrawingError::kNone) return unknown;
+  return stroke::ContentHash(bytes) == left->hash ? DiskState::kAsLeft : DiskState::kChanged;
 }
 
 bool DrawingFiles::SaveTo(const std::string& given) {
@@ -107,6 +120,11 @@ bool DrawingFiles::SaveTo(const std::string& given) {
     form_.ShowMessage("not saved: " + DisplayName(given) + ": " + kNoWorkingFolder);
     return false;
   }
+  // A protected file is never replaced; the drawing may go elsewhere.
+  if (const std::string refusal = WriteRefusal(path); !refusal.empty()) {
+    const std::string why = "not saved: " + refusal + ".\nSave the drawing under another name?";
+    return services_.askSaveElsewhere && services_.askSaveElsewhere(why) && SaveAs();
+  }
   std::vector<std::uint8_t> bytes = stroke::EncodeDrawing(board_.Store());
   const std::string error = services_.writeFile(path, bytes);
   if (!error.empty()) {
@@ -115,7 +133,8 @@ bool DrawingFiles::SaveTo(const std::string& given) {
   }
   // What another program does to the file from now on is told by its stamp.
   std::optional<DiskCopy> disk;
-  if (const std::optional<stroke::FileStamp> stamp = stroke::StampOf(path)) disk = DiskCopy{*stamp, bytes};
+  if (const std::optional<stroke::FileStamp> stamp = stroke::StampOf(path))
+    disk = DiskCopy{*stamp, stroke::ContentHash(bytes)};
   document_.Saved(path, std::move(bytes), std::move(disk));
   Refresh(true);
   memory_.DrawingUsed(path);
@@ -171,7 +190,7 @@ std::string DrawingFiles::Read(const std::string& path, std::vector<stroke::Stor
     stroke::FileStamp stamp;
     error = stroke::ReadDrawingFile(path, bytes, &stamp);
     if (error == stroke::DrawingError::kNone) error = stroke::DecodeDrawing(bytes, strokes);
-    if (error == stroke::DrawingError::kNone && disk) *disk = DiskCopy{stamp, std::move(bytes)};
+    if (error == stroke::DrawingError::kNone && disk) *disk = DiskCopy{stamp, stroke::ContentHash(bytes)};
   } catch (const std::bad_alloc&) {
     error = stroke::DrawingError::kNoMemory;
   }
@@ -205,7 +224,7 @@ std::string DrawingFiles::Adopt(const std::string& path, std::span<const stroke:
   caption_marked_ = document_.Named() && recovered;
   form_.SetCaption(std::move(caption));
   journal_.Forget();
-  journal_.Keep(board_.Revision(), bytes, document_.Path(), recovered);
+  journal_.Keep(board_.Revision(), bytes, document_.Path(), recovered, JournalBase());
   return "";
 }
 
@@ -226,15 +245,29 @@ std::string DrawingFiles::Take(const std::string& given, std::span<const stroke:
   return "";
 }
 
-std::string DrawingFiles::Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes) {
+std::string DrawingFiles::Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes,
+                                  const std::optional<stroke::JournalBase>& base) {
   const std::string named = path.starts_with('/') ? path : "";
-  // The file as it is now is what the user was told the drawing belongs to:
-  // another program's change after this is asked about at Save.
   std::optional<DiskCopy> disk;
-  DiskCopy now;
-  if (!named.empty() && stroke::ReadDrawingFile(named, now.bytes, &now.stamp) == stroke::DrawingError::kNone)
-    disk = std::move(now);
+  if (!named.empty() && base) {
+    // The file as the crashed instance last read or wrote it: any change
+    // since, also one made while no instance ran, is asked about at Save.
+    disk = DiskCopy{base->stamp, base->hash, true};
+  } else if (!named.empty()) {
+    // A journal that knows no base (an older version's): the file as it is
+    // now is what the user was told the drawing belongs to.
+    std::vector<std::uint8_t> bytes;
+    stroke::FileStamp stamp;
+    if (stroke::ReadDrawingFile(named, bytes, &stamp) == stroke::DrawingError::kNone)
+      disk = DiskCopy{stamp, stroke::ContentHash(bytes)};
+  }
   return Adopt(named, strokes, true, std::move(disk));
+}
+
+std::optional<stroke::JournalBase> DrawingFiles::JournalBase() const {
+  const std::optional<DiskCopy>& disk = document_.Disk();
+  if (!document_.Named() || !disk) return std::nullopt;
+  return stroke::JournalBase{disk->stamp, disk->hash};
 }
 
 std::string DrawingFiles::Load(const std::string& given) {
@@ -309,6 +342,10 @@ bool DrawingFiles::MayExportTo(const ExportChoice& choice) {
   if (path.empty()) return false;
   if (document_.Named() && SameFile(path, document_.Path())) {
     form_.ShowMessage("not exported: " + DisplayName(path) + " is the drawing's own file");
+    return false;
+  }
+  if (const std::string refusal = WriteRefusal(path); !refusal.empty()) {
+    form_.ShowMessage("not exported: " + refusal);
     return false;
   }
   const bool svg = choice.format == ImageFormat::kSvg;
