@@ -8,16 +8,20 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
+#include <vector>
 
 #include "shell/qt_image.h"
 #include "shell/save_file.h"
+#include "stroke/drawing_file.h"
 #include "window/display_name.h"
+#include "window/same_file.h"
 
 namespace shell {
 
 void CopyImage(const gfx::Surface& image) { QGuiApplication::clipboard()->setImage(ToQImage(image)); }
 
-std::string PrintImage(const gfx::Surface& image, const std::string& documentName) {
+std::string PrintImage(const gfx::Surface& image, const std::string& documentName, const std::string& drawingFile) {
   const QImage picture = ToQImage(image);
   QPrinter printer(QPrinter::HighResolution);
   SetUpPrinter(printer, picture.size(), documentName);
@@ -25,13 +29,20 @@ std::string PrintImage(const gfx::Surface& image, const std::string& documentNam
   dialog.setWindowTitle("print drawing");
   if (dialog.exec() != QDialog::Accepted) return "";
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    return PrintToPdfFile(printer, picture);
+    return PrintToPdfFile(printer, picture, drawingFile);
   return PaintOnPage(printer, picture) ? "" : "the printer could not be started";
 }
 
 // Qt's own PDF output writes the file in place and reports success after a
 // failed write; this one is made in memory and written as every save is.
-std::string PrintToPdfFile(const QPrinter& printer, const QImage& picture) {
+std::string PrintToPdfFile(const QPrinter& printer, const QImage& picture, const std::string& drawingFile) {
+  const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
+  if (!drawingFile.empty() && window::SameFile(path, drawingFile))
+    return window::DisplayName(path) + " is the drawing's own file";
+  std::vector<std::uint8_t> head;
+  if (stroke::ReadDrawingFile(path, head) == stroke::DrawingError::kNone && head.size() >= sizeof stroke::DrawingMagic &&
+      std::equal(std::begin(stroke::DrawingMagic), std::end(stroke::DrawingMagic), head.begin()))
+    return window::DisplayName(path) + " is a drawing";
   QByteArray pdf;
   {
     QBuffer buffer(&pdf);
@@ -43,7 +54,6 @@ std::string PrintToPdfFile(const QPrinter& printer, const QImage& picture) {
     writer.setCreator(printer.creator());
     if (!PaintOnPage(writer, picture)) return "cannot make the PDF";
   }
-  const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
   const std::string error =
       SaveFile(path, {reinterpret_cast<const std::uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size())});
   return error.empty() ? "" : window::DisplayName(path) + ": " + error;

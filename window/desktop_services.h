@@ -50,8 +50,11 @@ struct DesktopServices {
   std::function<std::string(const std::string& path, const gfx::Surface& image, gfx::TColor clear)>
       writeTransparentPng;
   std::function<void(const gfx::Surface& image)> copyImage;
-  // Prints `image` as the print job `documentName`: "" or why not.
-  std::function<std::string(const gfx::Surface& image, const std::string& documentName)> printImage;
+  // Prints `image` as the print job `documentName`: "" or why not. A file
+  // printed to is never `drawingFile` (the drawing's own, "" while unnamed) nor another drawing.
+  std::function<std::string(const gfx::Surface& image, const std::string& documentName,
+                            const std::string& drawingFile)>
+      printImage;
 
   // This instance's journal of unsaved work: the drawing's canonical bytes,
   // the file it belongs to ("" while unnamed), whether it differs from it and

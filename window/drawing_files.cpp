@@ -372,8 +372,8 @@ void DrawingFiles::Copy() {
 void DrawingFiles::Print() {
   form_.EndDrag();
   if (!services_.printImage) return;
-  const std::string error =
-      services_.printImage(BoardImage(board_.Store()), document_.Named() ? document_.Name() : kProgramCaption);
+  const std::string error = services_.printImage(BoardImage(board_.Store()),
+                                                 document_.Named() ? document_.Name() : kProgramCaption, document_.Path());
   if (!error.empty()) form_.ShowMessage("not printed: " + error);
 }
 

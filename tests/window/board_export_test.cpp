@@ -84,8 +84,8 @@ class ExportTest : public FilesTest {
       written.push_back({"transparent png", path, "", Sample(image), clear});
       return std::string();
     };
-    s.printImage = [this](const gfx::Surface& image, const std::string& name) {
-      written.push_back({"print", name, "", Sample(image), 0});
+    s.printImage = [this](const gfx::Surface& image, const std::string& name, const std::string& file) {
+      written.push_back({"print", name, file, Sample(image), 0});
       return std::string();
     };
     form.Files().SetServices(s);
@@ -188,13 +188,16 @@ TEST_F(ExportTest, TheDialogSuggestsThePngBesideTheDrawing) {
   EXPECT_EQ(suggestions, (std::vector<std::string>{"", Path("d.png")}));
 }
 
+// Printing is told the drawing's file, never to print over it.
 TEST_F(ExportTest, ThePrintJobIsNamedAfterTheDrawing) {
   form.Files().Print();
   form.Files().Save();
   form.Files().Print();
   ASSERT_EQ(written.size(), 2u);
   EXPECT_EQ(written[0].path, "freehand drawing");
+  EXPECT_EQ(written[0].text, "");
   EXPECT_EQ(written[1].path, "d.freehand");
+  EXPECT_EQ(written[1].text, Path("d.freehand"));
   EXPECT_EQ(written[1].sample, (std::vector<gfx::TColor>{0x0000FF, 0xE0FFFF}));
 }
 
