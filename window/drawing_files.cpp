@@ -247,7 +247,8 @@ std::string DrawingFiles::Take(const std::string& given, std::span<const stroke:
 
 std::string DrawingFiles::Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes,
                                   const std::optional<stroke::JournalBase>& base) {
-  const std::string named = path.starts_with('/') ? path : "";
+  // An older version's journal may hold "." or "..": the name is made normal as every name is.
+  const std::string named = path.starts_with('/') ? AbsoluteName(path) : "";
   std::optional<DiskCopy> disk;
   if (!named.empty() && base) {
     // The file as the crashed instance last read or wrote it: any change

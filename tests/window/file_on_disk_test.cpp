@@ -283,4 +283,27 @@ TEST_F(FileOnDiskTest, RelativeNamesAreMadeAbsoluteWhereTheyEnter) {
   fs::current_path(working);
 }
 
+// A name with ".." from a working folder that is removed afterwards: the
+// drawing keeps a name that still leads to its file, and so does its journal.
+TEST_F(FileOnDiskTest, ANameWithDotDotOutlivesTheWorkingFolder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(Path("dr"));
+  fs::create_directories(Path("wd"));
+  Drag(10, 10, 60, 10);
+  SaveAs("dr/f.freehand");
+  form.Files().New();
+  const fs::path working = fs::current_path();
+  fs::current_path(Path("wd"));
+  ASSERT_EQ(form.Files().Load("../dr/f.freehand"), "");
+  fs::current_path(working);
+  fs::remove(Path("wd"));
+  Drag(10, 30, 60, 30);
+  ASSERT_TRUE(journal.has_value());
+  EXPECT_EQ(journal->file, Path("dr/f.freehand"));
+  asked.clear();
+  ASSERT_TRUE(form.Files().Save());
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(Read(Path("dr/f.freehand")), stroke::EncodeDrawing(Store()));
+}
+
 }  // namespace
