@@ -126,7 +126,7 @@ std::string AskFileName(const std::string& title, const std::string& filter,
 
 SaveChangesAnswer AskSaveChanges(const std::string& name) {
   const QString text = name.empty() ? QStringLiteral("save changes to the drawing?")
-                                    : QStringLiteral("save changes to %1?").arg(QFile::decodeName(name.c_str()));
+                                    : QStringLiteral("save changes to %1?").arg(QString::fromStdString(name));
   QMessageBox box(QMessageBox::Question, "freehand", text,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                   QApplication::activeWindow());

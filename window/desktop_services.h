@@ -27,9 +27,9 @@ struct ExportChoice {
 // What the desktop does for the main window's file, image and print actions;
 // the program fills it in from its host. An unset member's action does nothing.
 struct DesktopServices {
-  // "save changes?" about the drawing shown as `name`.
+  // "save changes?" about the drawing shown as `name` (DisplayName's, as every name shown).
   std::function<SaveAnswer(const std::string& name)> askSaveChanges;
-  // "NAME was changed by another program since it was opened. Overwrite it?";
+  // "NAME was changed by another program since it was opened. Overwrite it?" (NAME as DisplayName shows it);
   // every end of the question but a click on Overwrite or Save As cancels.
   std::function<OverwriteAnswer(const std::string& name)> askOverwrite;
   // `why` the drawing cannot be saved where it was going (a read-only file or

@@ -46,7 +46,7 @@ class DrawingDocument {
   }
 
   // "freehand drawing" while unnamed; else "name - freehand drawing",
-  // with a leading "*" when `changed`.
+  // with a leading "*" when `changed`; the name as DisplayName shows it.
   std::string Caption(bool changed) const;
 
  private:

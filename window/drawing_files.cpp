@@ -146,7 +146,7 @@ bool DrawingFiles::Save() {
   if (!document_.Named()) return SaveAs();
   if (FileOnDisk() == DiskState::kChanged) {
     if (!services_.askOverwrite) return false;
-    switch (services_.askOverwrite(document_.Name())) {
+    switch (services_.askOverwrite(DisplayName(document_.Name()))) {
       case OverwriteAnswer::kOverwrite: break;
       case OverwriteAnswer::kSaveAs: return SaveAs();
       case OverwriteAnswer::kCancel: return false;
@@ -174,7 +174,7 @@ bool DrawingFiles::MayDiscard() {
   // A drawing whose file is gone or was replaced is kept nowhere else.
   if (!Changed() && FileOnDisk() == DiskState::kAsLeft) return true;
   if (!services_.askSaveChanges) return false;
-  switch (services_.askSaveChanges(document_.Named() ? document_.Name() : "")) {
+  switch (services_.askSaveChanges(document_.Named() ? DisplayName(document_.Name()) : "")) {
     case SaveAnswer::kSave: return Save();
     case SaveAnswer::kDiscard: return true;
     case SaveAnswer::kCancel: return false;

@@ -306,4 +306,21 @@ TEST_F(FileOnDiskTest, ANameWithDotDotOutlivesTheWorkingFolder) {
   EXPECT_EQ(Read(Path("dr/f.freehand")), stroke::EncodeDrawing(Store()));
 }
 
+// A name with a newline and a byte that is not UTF-8 shows escaped the same
+// way in the title, the "save changes?" question and the overwrite question.
+TEST_F(FileOnDiskTest, NamesShowEscapedEverywhere) {
+  const std::string name = "a\nb\xff.freehand", shown = "a\\nb\\xff.freehand";
+  Drag(10, 10, 60, 10);
+  SaveAs(name);
+  EXPECT_EQ(form.Caption(), shown + " - freehand drawing");
+  Drag(10, 30, 60, 30);
+  EXPECT_EQ(form.Caption(), "*" + shown + " - freehand drawing");
+  ApplyChange(Change::kReplacedByRename, Path(name), folder);
+  asked.clear();
+  answers = {SaveAnswer::kSave};
+  overwrites = {OverwriteAnswer::kCancel};
+  EXPECT_FALSE(form.Files().MayDiscard());
+  EXPECT_EQ(asked, (std::vector<std::string>{"save changes? " + shown, "overwrite? " + shown}));
+}
+
 }  // namespace
