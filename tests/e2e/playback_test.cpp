@@ -103,7 +103,8 @@ TEST(Playback, PartWayAPrefixAtTheEndTheRepaintAndStopsLeaveEverythingAsItWas) {
       {"Escape", [&] { app.Key("Escape"); }},
       {"a drag on the board", [&] { app.Drag(1, {{200, 300}, {260, 300}, {260, 350}}); }},
       {"a click on clear", [&] { app.Click(Button::kClear); }},
-      // Through X and Qt's shortcut check: the focused button ("clear") is not pressed.
+      // Any other key, through X and Qt's shortcut check (the focused button is
+      // tests/shell/key_input_test.cpp's: under Xvfb with no window manager Qt may hold no focus).
       {"Space", [&] { app.Key("space"); }},
       {"Return", [&] { app.Key("Return"); }},
       {"a", [&] { app.Key("a"); }},
