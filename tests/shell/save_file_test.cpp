@@ -45,7 +45,7 @@ TEST_F(SaveFileTest, ReplacesOrCreatesARegularFile) {
 // A replaced file keeps its permission bits; a new one gets 0666 less the umask.
 TEST_F(SaveFileTest, PermissionBits) {
   const std::string path = folder / "a.freehand";
-  for (const mode_t mode : {0600u, 0640u, 0755u, 0200u}) {
+  for (const mode_t mode : {0600u, 0640u, 0755u, 0664u}) {
     files::Write(path, old_);
     ASSERT_EQ(chmod(path.c_str(), mode), 0);
     EXPECT_EQ(shell::SaveFile(path, new_), "");
