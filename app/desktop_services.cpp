@@ -46,6 +46,7 @@ window::DesktopServices QtDesktopServices() {
     }
     return window::OverwriteAnswer::kCancel;
   };
+  s.askSaveElsewhere = shell::AskSaveElsewhere;
   s.askFileName = [](window::FileKind, bool forSaving, const std::string& suggested) {
     const char* title = forSaving ? QT_TRANSLATE_NOOP("DesktopServices", "save drawing")
                                   : QT_TRANSLATE_NOOP("DesktopServices", "open drawing");
@@ -65,8 +66,9 @@ window::DesktopServices QtDesktopServices() {
   s.writePdf = [](const std::string& path, const std::vector<picture::StrokePath>& paths, bool background,
                   const std::string& title) { return shell::SavePdf(path, {paths, background}, title); };
   s.copyImage = [](const gfx::Surface& image, const std::string& svg) { shell::CopyImage(image, svg); };
-  s.printDrawing = [](const std::vector<picture::StrokePath>& paths, const std::string& name) {
-    return shell::PrintDrawing({paths, true}, name);
+  s.printDrawing = [](const std::vector<picture::StrokePath>& paths, const std::string& name,
+                      const std::string& drawingFile) {
+    return shell::PrintDrawing({paths, true}, name, drawingFile);
   };
   s.callLater = shell::CallLater;
   // The settings file is opened at each call, so nothing is read at start-up.

@@ -15,6 +15,7 @@
 #include "shell/command_line.h"
 #include "shell/save_file.h"
 #include "shell/window_texts.h"
+#include "stroke/write_access.h"
 #include "window/display_name.h"
 #include "window/drawing_files.h"
 #include "window/same_file.h"
@@ -36,6 +37,10 @@ int Fail(const std::string& name, const std::string& why) {
 int ExportCommand(const std::string& drawing, const std::string& out, bool animate, bool smooth) {
   // Replacing the drawing with its picture would lose the drawing.
   if (window::SameFile(drawing, out)) return Fail(out, QT_TRANSLATE_NOOP("window", "that is the drawing being exported"));
+  // A protected file stays as it is; a folder that cannot be written is named as the cause.
+  if (const stroke::WriteCheck check = stroke::CheckWrite(out); check.block != stroke::WriteBlock::kNone)
+    return Fail(check.block == stroke::WriteBlock::kReadOnlyFolder ? check.folder : out,
+                stroke::WriteBlockText(check.block));
   try {
     std::vector<stroke::StoredStroke> strokes;
     if (const std::string e = window::DrawingFiles::Read(drawing, strokes); !e.empty()) return Fail(drawing, e);

@@ -29,10 +29,11 @@ UnsavedWork::~UnsavedWork() {
 }
 
 void UnsavedWork::Serve(window::DesktopServices& s) {
-  s.keepJournal = [this](std::span<const std::uint8_t> drawing, const std::string& file, bool differs) {
+  s.keepJournal = [this](std::span<const std::uint8_t> drawing, const std::string& file, bool differs,
+                         const std::optional<stroke::JournalBase>& base) {
     if (!writer_) return;
     if (file.size() > stroke::MaxJournalPath) return Warn("the drawing's file name is too long");
-    writer_->Write(stroke::EncodeJournal(drawing, file, differs));
+    writer_->Write(stroke::EncodeJournal(drawing, file, differs, base, self_));
   };
   s.dropJournal = [this] {
     if (writer_) writer_->Remove();
@@ -80,7 +81,7 @@ void UnsavedWork::OfferOrphans(window::DrawingFiles& files) {
       case shell::RecoverAnswer::kNone:
         return;  // no choice made (Escape, a signal, the session ending): every journal stays
     }
-    if (const std::string e = files.Recover(file, journal.strokes); !e.empty()) {
+    if (const std::string e = files.Recover(file, journal.strokes, journal.base); !e.empty()) {
       form_.ShowMessage("not recovered: " + e);
       return;  // every journal stays for a later start
     }

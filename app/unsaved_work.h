@@ -4,6 +4,7 @@
 
 #include "disk/journal_folder.h"
 #include "disk/journal_writer.h"
+#include "disk/process_identity.h"
 #include "toolkit/form.h"
 #include "window/desktop_services.h"
 #include "window/drawing_files.h"
@@ -34,6 +35,7 @@ class UnsavedWork {
   disk::JournalFolder folder_;
   tk::TForm& form_;
   std::string claim_error_;
+  const stroke::JournalWriterId self_ = disk::ThisProcess();  // named in each journal written
   std::unique_ptr<disk::JournalWriter> writer_;
   bool warned_ = false;
 };

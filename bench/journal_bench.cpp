@@ -70,8 +70,9 @@ struct Board {
       for (int slot = 1; slot <= store.StrokeCount(); ++slot) strokes.push_back(store.Snapshot(slot));
     window::DesktopServices s;
     if (writer != nullptr) {
-      s.keepJournal = [writer](std::span<const std::uint8_t> drawing, const std::string& file, bool differs) {
-        writer->Write(stroke::EncodeJournal(drawing, file, differs));
+      s.keepJournal = [writer](std::span<const std::uint8_t> drawing, const std::string& file, bool differs,
+                               const std::optional<stroke::JournalBase>& base) {
+        writer->Write(stroke::EncodeJournal(drawing, file, differs, base));
       };
       s.dropJournal = [writer] { writer->Remove(); };
     }

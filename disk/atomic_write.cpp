@@ -10,11 +10,12 @@
 #include <cerrno>
 #include <system_error>
 
+#include "stroke/write_access.h"
+
 namespace disk {
 
 namespace {
 
-constexpr int kMaxLinks = 40;  // as the kernel follows them
 constexpr char kTempEnd[] = ".freehand-tmp";
 
 std::string Reason(int error) {
@@ -23,32 +24,9 @@ std::string Reason(int error) {
   return text;
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string BaseOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Follows `path` through symbolic links to the name that is not one (which
-// need not exist). Returns 0 or the error that stopped it.
-int FollowLinks(std::string& path) {
-  for (int hops = 0;; ++hops) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
-    if (!S_ISLNK(st.st_mode)) return 0;
-    if (hops == kMaxLinks) return ELOOP;
-    std::string target(PATH_MAX, '\0');
-    const ssize_t n = readlink(path.c_str(), target.data(), target.size());
-    if (n < 0) return errno;
-    if (static_cast<std::size_t>(n) == target.size()) return ENAMETOOLONG;
-    target.resize(static_cast<std::size_t>(n));
-    path = target[0] == '/' || path.find('/') == std::string::npos ? target : FolderOf(path) + "/" + target;
-  }
 }
 
 // ".BASE.XXXXXX.freehand-tmp", cut to fit a file name; the cut never splits a
@@ -96,7 +74,10 @@ int KeepMode(int fd, mode_t mode) {
 
 std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
   std::string target = path;
-  if (const int e = FollowLinks(target); e != 0) return Reason(e);
+  if (const int e = stroke::FollowLinks(target); e != 0) return Reason(e);
+  // A file the user cannot write, or took the write bits from, is never replaced.
+  if (const stroke::WriteCheck check = stroke::CheckWrite(target); check.block != stroke::WriteBlock::kNone)
+    return stroke::WriteBlockText(check.block);
   struct stat old;
   const bool replacing = lstat(target.c_str(), &old) == 0;
   if (!replacing && errno != ENOENT) return Reason(errno);
@@ -107,7 +88,7 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
 
   // Every name below is relative to the folder, so the file, the rename and
   // the folder's sync all happen in the same folder even if it is renamed.
-  const int folder = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder = open(stroke::FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return Reason(errno);
   // The new bytes go to a file with no name first (O_TMPFILE), so that a
   // process killed while writing or syncing leaves nothing beside the

@@ -15,6 +15,8 @@
 #include <tuple>
 #include <utility>
 
+#include "disk/process_identity.h"
+
 namespace disk {
 
 namespace {
@@ -82,6 +84,15 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
   struct stat st {};
   if (::lstat(to.c_str(), &st) == 0) return EEXIST;
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Whether the journal names a writer that still runs. A journal that cannot
+// be read or decoded names none: it is offered, to be refused and moved aside.
+bool WriterRunning(const std::string& journal) {
+  std::vector<std::uint8_t> bytes;
+  stroke::Journal read;
+  return stroke::ReadJournalFile(journal, bytes) == stroke::JournalError::kNone &&
+         stroke::DecodeJournal(bytes, read) == stroke::JournalError::kNone && StillRunning(read.writer);
 }
 
 }  // namespace
@@ -251,7 +262,10 @@ std::vector<JournalOrphan> JournalFolder::TakeOrphans() const {
       ::close(fd);
       continue;
     }
-    if (!Exists(journal)) {  // removed or moved aside by a taker before us
+    // Removed or moved aside by a taker before us; or its writer still runs,
+    // though its lock file is gone (removed by hand or by a cleaner of old
+    // files): the lock file made here goes again, for the writer to take back.
+    if (!Exists(journal) || WriterRunning(journal)) {
       if (made) ::unlink(lock.c_str());
       ::close(fd);
       continue;

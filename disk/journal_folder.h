@@ -42,7 +42,9 @@ class JournalOrphan {
 // The folder of journals of unsaved work, one per running instance: `<id>.journal`,
 // replaced whole by each write, beside `<id>.lock`, which the instance holds with
 // flock for its whole life. When the process ends the kernel drops the lock, so a
-// journal whose lock can be taken belongs to no running instance.
+// journal whose lock can be taken belongs to no running instance, unless the lock
+// file itself was removed (a cleaner of old files): so each journal also names its
+// writer (process id, start time, boot), and one whose writer runs is never taken.
 class JournalFolder {
  public:
   explicit JournalFolder(std::string dir) : dir_(std::move(dir)) {}
@@ -70,8 +72,9 @@ class JournalFolder {
   // Where this instance's journal goes; "" until claimed. Reclaim may change it.
   std::string JournalPath() const;
   // Every `*.journal` in the folder whose lock could be taken (a missing lock file is
-  // made), oldest first by modification time. Never this or any running instance's
-  // own; none when the folder is missing or unreadable.
+  // made) and whose writer (disk::StillRunning) no longer runs, oldest first by
+  // modification time. Never this or any running instance's own, also when its
+  // lock file is gone; none when the folder is missing or unreadable.
   std::vector<JournalOrphan> TakeOrphans() const;
   // The clean end: deletes this instance's journal and lock file and lets go of the
   // lock. Call it once nothing writes the journal any more. "" or the system's reason.

@@ -29,11 +29,13 @@ bool SameStroke(const stroke::StoredStroke& a, const stroke::StoredStroke& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   const stroke::StoredStroke sentinelStroke{{0x123456, 3, -5, 7}, {1, 0, 9, 0}};
-  stroke::Journal journal{"/sentinel", true, {sentinelStroke}};
+  const stroke::JournalWriterId sentinelWriter{7, 9, {}};
+  stroke::Journal journal{"/sentinel", true, {sentinelStroke}, std::nullopt, sentinelWriter, 0};
   const stroke::JournalError error = stroke::DecodeJournal(bytes, journal);
   if (error != stroke::JournalError::kNone) {
     Check(journal.file == "/sentinel" && journal.differs && journal.strokes.size() == 1 &&
-              SameStroke(journal.strokes[0], sentinelStroke),
+              SameStroke(journal.strokes[0], sentinelStroke) && !journal.base && journal.writer == sentinelWriter &&
+              journal.version == 0,
           "a refused decode changed its output");
     Check(*stroke::JournalErrorText(error) != '\0', "a refusal without a text");
     return 0;
@@ -45,8 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   stroke::StrokeStore store;
   Check(store.ReplaceAll(journal.strokes), "a decoded journal's drawing did not load");
-  const std::vector<std::uint8_t> again =
-      stroke::EncodeJournal(stroke::EncodeDrawing(store), journal.file, journal.differs);
-  Check(std::ranges::equal(again, bytes), "a decoded journal wrote back differently");
+  Check(!journal.base || !journal.file.empty(), "accepted a base without a file");
+  const std::vector<std::uint8_t> again = stroke::EncodeJournal(stroke::EncodeDrawing(store), journal.file,
+                                                                journal.differs, journal.base, journal.writer);
+  // Only the current version is written; an older one reads as its values in the current one.
+  if (journal.version == stroke::JournalVersion)
+    Check(std::ranges::equal(again, bytes), "a decoded journal wrote back differently");
+  else
+    Check(journal.version == 1 && !journal.base && journal.writer == stroke::JournalWriterId{},
+          "an older journal came with what only the current version holds");
   return 0;
 }

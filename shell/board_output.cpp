@@ -9,11 +9,15 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
+#include <vector>
 
 #include "picture/board_geometry.h"
 #include "shell/qt_image.h"
 #include "shell/save_file.h"
+#include "stroke/drawing_file.h"
 #include "window/display_name.h"
+#include "window/same_file.h"
 
 namespace shell {
 
@@ -24,20 +28,27 @@ void CopyImage(const gfx::Surface& image, const std::string& svg) {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::string PrintDrawing(const BoardDrawing& drawing, const std::string& documentName) {
+std::string PrintDrawing(const BoardDrawing& drawing, const std::string& documentName, const std::string& drawingFile) {
   QPrinter printer(QPrinter::HighResolution);
   SetUpPrinter(printer, QSize(picture::BoardWidth, picture::BoardHeight), documentName);
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   dialog.setWindowTitle(QCoreApplication::translate("BoardOutput", "print drawing"));
   if (dialog.exec() != QDialog::Accepted) return "";
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    return PrintToPdfFile(printer, drawing);
+    return PrintToPdfFile(printer, drawing, drawingFile);
   return PaintOnPage(printer, drawing) ? "" : "the printer could not be started";
 }
 
 // Qt's own PDF output writes the file in place and reports success after a
 // failed write; this one is made in memory and written as every save is.
-std::string PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing) {
+std::string PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing, const std::string& drawingFile) {
+  const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
+  if (!drawingFile.empty() && window::SameFile(path, drawingFile))
+    return window::DisplayName(path) + " is the drawing's own file";
+  std::vector<std::uint8_t> head;
+  if (stroke::ReadDrawingFile(path, head) == stroke::DrawingError::kNone && head.size() >= sizeof stroke::DrawingMagic &&
+      std::equal(std::begin(stroke::DrawingMagic), std::end(stroke::DrawingMagic), head.begin()))
+    return window::DisplayName(path) + " is a drawing";
   QByteArray pdf;
   {
     QBuffer buffer(&pdf);
@@ -49,7 +60,6 @@ std::string PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing)
     writer.setCreator(printer.creator());
     if (!PaintOnPage(writer, drawing)) return "cannot make the PDF";
   }
-  const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
   const std::string error =
       SaveFile(path, {reinterpret_cast<const std::uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size())});
   return error.empty() ? "" : window::DisplayName(path) + ": " + error;

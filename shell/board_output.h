@@ -16,12 +16,14 @@ void CopyImage(const gfx::Surface& image, const std::string& svg = "");
 
 // Qt's print dialog over the active window (a printer, or a PDF file without
 // one), set up by SetUpPrinter; prints the drawing as vectors if the user goes
-// ahead. "" or why it failed.
-std::string PrintDrawing(const BoardDrawing& drawing, const std::string& documentName);
+// ahead. "" or why it failed. `drawingFile` ("" unnamed) is never printed over.
+std::string PrintDrawing(const BoardDrawing& drawing, const std::string& documentName, const std::string& drawingFile);
 
 // The page `printer` was set up for, as a PDF written whole to its output
 // file through SaveFile: "" or why not, with any old file left as it was.
-std::string PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing);
+// Never over `drawingFile` (the drawing's own file, by any name) nor over any
+// file that reads as a drawing (it starts as one does), as an export never is.
+std::string PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing, const std::string& drawingFile = "");
 
 // A landscape page for a picture wider than tall, portrait otherwise; the job
 // (and a PDF's title) named `documentName`.

@@ -13,6 +13,8 @@
 #include <optional>
 #include <span>
 
+#include "shell/window_texts.h"
+
 namespace shell {
 
 namespace {
@@ -179,7 +181,7 @@ std::string AskFileName(const std::string& title, const std::string& filter,
 
 SaveChangesAnswer AskSaveChanges(const std::string& name) {
   const QString text = name.empty() ? FileDialogs::tr("save changes to the drawing?")
-                                    : FileDialogs::tr("save changes to %1?").arg(QFile::decodeName(name.c_str()));
+                                    : FileDialogs::tr("save changes to %1?").arg(QString::fromStdString(name));
   QMessageBox box(QMessageBox::Question, "freehand", text,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                   QApplication::activeWindow());
@@ -222,6 +224,16 @@ OverwriteAnswer AskOverwrite(const std::string& name) {
   if (box.clickedButton() == overwrite) return OverwriteAnswer::kOverwrite;
   if (box.clickedButton() == saveAs) return OverwriteAnswer::kSaveAs;
   return OverwriteAnswer::kCancel;
+}
+
+bool AskSaveElsewhere(const std::string& why) {
+  DismissableBox box(WindowMessage(why));
+  box.setIcon(QMessageBox::Warning);
+  QPushButton* saveAs = box.addButton(FileDialogs::tr("Save &As…"), QMessageBox::AcceptRole);
+  box.addButton(FileDialogs::tr("&Cancel"), QMessageBox::RejectRole);
+  box.setDefaultButton(saveAs);
+  box.exec();
+  return box.clickedButton() == saveAs;
 }
 
 }  // namespace shell

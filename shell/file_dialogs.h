@@ -56,4 +56,8 @@ enum class OverwriteAnswer { kOverwrite, kSaveAs, kCancel };
 // without a click cancel.
 OverwriteAnswer AskOverwrite(const std::string& name);
 
+// `why` (UTF-8) a file cannot be replaced, with Save As… (the default) and
+// Cancel: true only for a click on Save As… (or Alt+A); every other end is false.
+bool AskSaveElsewhere(const std::string& why);
+
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "shell/accessible_form.h"
 #include "shell/native_controls.h"
@@ -121,6 +123,7 @@ FormWindow::FormWindow(tk::TForm& form, QWidget* frame)
     ShowDirty();
   });
   for (QPushButton* b : buttons_) b->installEventFilter(this);  // the form may take their presses
+  qApp->installEventFilter(this);  // and every key of this window, and presses on its menu bar
   if (!buttons_.empty()) buttons_.front()->setFocus();
   setAcceptDrops(static_cast<bool>(form.OnDropFiles));
   // Tab only: a click on the board leaves the focus where it is.
@@ -199,7 +202,38 @@ void FormWindow::showEvent(QShowEvent* e) {
   form_.Invalidate();
 }
 
+bool FormWindow::InThisWindow(QObject* o) const {
+  return o->isWidgetType() && static_cast<QWidget*>(o)->window() == window();
+}
+
+// Offered to the form before any widget of the window sees it, so a key
+// taken there neither presses the focused button (Space, Return), moves the
+// focus (Tab) nor opens a menu (Alt+letter); a press on the menu bar opens
+// no menu. The check for shortcuts comes before the press: a key taken there
+// is remembered, so that its press goes nowhere either.
+bool FormWindow::TakenByForm(QObject* watched, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::ShortcutOverride:
+      if (!InThisWindow(watched) || !form_.TakePress()) return false;
+      taken_key_ = static_cast<QKeyEvent*>(e)->key();
+      e->accept();
+      break;
+    case QEvent::KeyPress:
+      if (!InThisWindow(watched)) return false;
+      if (std::exchange(taken_key_, 0) != static_cast<QKeyEvent*>(e)->key() && !form_.TakePress()) return false;
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (!qobject_cast<QMenuBar*>(watched) || !InThisWindow(watched) || !form_.TakePress()) return false;
+      break;
+    default: return false;
+  }
+  ShowDirty();
+  return true;
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (TakenByForm(watched, e)) return true;
   // A press the form takes never reaches the button, so its release clicks nothing.
   if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
       std::find(buttons_.begin(), buttons_.end(), watched) != buttons_.end() && form_.TakePress()) {

@@ -72,12 +72,16 @@ class FormWindow : public QWidget {
   void Press(QMouseEvent* e, tk::TShiftState extra);
   void LogFirstPaint();
   void FocusMovedTo(QWidget* now);
+  bool InThisWindow(QObject* o) const;
+  // A key press anywhere in this window, or a press on its menu bar, that the form takes (TakePress).
+  bool TakenByForm(QObject* watched, QEvent* e);
 
   tk::TForm& form_;
   QImage image_;        // over the surface's pixels
   QRegion show_only_;   // pending areas that need no paint cycle
   std::vector<QPushButton*> buttons_;
   bool painted_ = false;
+  int taken_key_ = 0;  // the Qt key whose shortcut check the form took: its press goes nowhere
   bool exposed_ = false;  // as the last expose left the window
 };
 

@@ -54,7 +54,7 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "bring back the stroke taken back last"),
     QT_TRANSLATE_NOOP("window", "repaint the board (\"repaint\")"),
     QT_TRANSLATE_NOOP("window", "play the drawing back stroke by stroke; again: stop"),
-    QT_TRANSLATE_NOOP("window", "stop playing back"), QT_TRANSLATE_NOOP("window", "export as .png or .svg"),
+    QT_TRANSLATE_NOOP("window", "stop playing back"), QT_TRANSLATE_NOOP("window", "export as .png, .svg or .pdf"),
     QT_TRANSLATE_NOOP("window", "copy the board's image"), QT_TRANSLATE_NOOP("window", "print the board"),
     QT_TRANSLATE_NOOP("window", "pen width 1"), QT_TRANSLATE_NOOP("window", "pen width 2"),
     QT_TRANSLATE_NOOP("window", "pen width 3"), QT_TRANSLATE_NOOP("window", "pen width 4"),
@@ -64,8 +64,12 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "Free software under the MIT licence."),
     QT_TRANSLATE_NOOP("window", "Documentation: the manual page (man freehand) and %1."),
     // Files (window/drawing_files.cpp, export_animation.cpp, app/unsaved_work.cpp).
+    // A file that may not be replaced, and the question after it.
+    QT_TRANSLATE_NOOP("window", "not saved: %1: %2."),
+    QT_TRANSLATE_NOOP("window", "Save the drawing under another name?"),
     QT_TRANSLATE_NOOP("window", "not saved: %1: %2"), QT_TRANSLATE_NOOP("window", "not exported: %1: %2"),
     QT_TRANSLATE_NOOP("window", "not exported: %1 is the drawing's own file"),
+    QT_TRANSLATE_NOOP("window", "%1 is the drawing's own file"), QT_TRANSLATE_NOOP("window", "%1 is a drawing"),
     QT_TRANSLATE_NOOP("window", "export needs a name ending in %1"), QT_TRANSLATE_NOOP("window", "not printed: %1"),
     QT_TRANSLATE_NOOP("window", "not recovered: %1"),
     QT_TRANSLATE_NOOP("window", "unsaved work is not being protected: %1"),
@@ -90,6 +94,7 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "that is a folder"), QT_TRANSLATE_NOOP("window", "that is not a regular file"),
     QT_TRANSLATE_NOOP("window", "cannot encode the image"), QT_TRANSLATE_NOOP("window", "cannot make the PDF"),
     QT_TRANSLATE_NOOP("window", "the printer could not be started"),
+    QT_TRANSLATE_NOOP("window", "the file is read-only"), QT_TRANSLATE_NOOP("window", "the folder cannot be written"),
     // A line of the key list: the keys, then what they do (whole lines only).
     QT_TRANSLATE_NOOP("window", "%1: %2"),
     // Why no display answered, for each one tried.

@@ -16,4 +16,10 @@ std::optional<FileStamp> StampOf(const std::string& path) {
   return StampOf(st);
 }
 
+std::uint64_t ContentHash(std::span<const std::uint8_t> bytes) {
+  std::uint64_t h = 0xcbf29ce484222325u;  // the FNV-1a offset basis and prime
+  for (const std::uint8_t b : bytes) h = (h ^ b) * 0x100000001b3u;
+  return h;
+}
+
 }  // namespace stroke

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 struct stat;
@@ -24,5 +25,9 @@ struct FileStamp {
 // errno telling why (ENOENT: no such file), when it cannot be looked up.
 std::optional<FileStamp> StampOf(const std::string& path);
 FileStamp StampOf(const struct stat& st);  // of what fstat or stat returned
+
+// A 64-bit hash of a file's bytes (FNV-1a), to tell whether a file still holds
+// what it held: not meant to withstand a file made to collide.
+std::uint64_t ContentHash(std::span<const std::uint8_t> bytes);
 
 }  // namespace stroke

@@ -69,6 +69,9 @@ bool TForm::TakePress() {
 }
 
 void TForm::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
+  // A taken press whose release went elsewhere (a box took it) is over:
+  // this press and its release are the form's again.
+  taken_buttons_ &= ~(1u << b);
   if (TakePress()) {
     taken_buttons_ |= 1u << b;
     return;
@@ -122,6 +125,7 @@ void TForm::ClickItem(TControl& c, int item) {
 }
 
 bool TForm::KeyDown(TKey key, TShiftState s) {
+  if (TakePress()) return true;
   Guard([&] {
     if (focused_ && focused_->Visible() && focused_->Enabled()) focused_->KeyDown(key, s);
     if (key != 0 && OnKeyDown) OnKeyDown(this, key, s);

@@ -59,9 +59,11 @@ class TForm : public TComponent {
   TKeyEvent OnKeyDown;            // keys the focused control leaves alone
   TCloseQueryEvent OnCloseQuery;  // may keep the window open
   TDropFilesEvent OnDropFiles;    // files dropped on the window; unset: none accepted
-  // A mouse press anywhere on the form, native controls included, before any
-  // control sees it; a handler that sets Take keeps it and that button's
-  // release from every control (moves are routed as ever).
+  // A mouse press anywhere on the form, native controls and the menu bar
+  // included, or a key press, before any control sees it; a handler that sets
+  // Take keeps it (and a mouse button's release) from every control and from
+  // OnKeyDown (moves are routed as ever). A taken press whose release goes
+  // elsewhere ends with the next press of that button.
   std::function<void(TObject* Sender, bool& Take)> OnPress;
   TNotifyEvent OnModalBegin;  // a box, a dialog or a menu is about to take the input (EndDrag)
 
@@ -86,7 +88,8 @@ class TForm : public TComponent {
   void DoDestroy();  // runs OnDestroy once
 
   void MouseDown(TMouseButton b, TShiftState s, int x, int y);  // form client pixels; OnPress first
-  // A press on a native control: true when OnPress took it, and the control must not see it.
+  // A press on a native control or the menu bar, or a key going to a native
+  // control: true when OnPress took it, and the control must not see it.
   bool TakePress();
   void MouseMove(TShiftState s, int x, int y);
   void MouseUp(TMouseButton b, TShiftState s, int x, int y);

@@ -464,10 +464,6 @@ werden an Qt weitergegeben.
         <translation>Abspielen anhalten</translation>
     </message>
     <message>
-        <source>export as .png or .svg</source>
-        <translation>als .png oder .svg exportieren</translation>
-    </message>
-    <message>
         <source>copy the board&apos;s image</source>
         <translation>Bild der Zeichenfläche kopieren</translation>
     </message>
@@ -942,6 +938,34 @@ werden an Qt weitergegeben.
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>als .png, .svg oder .pdf exportieren</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2.</source>
+        <translation>nicht gespeichert: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save the drawing under another name?</source>
+        <translation>Die Zeichnung unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>%1 is the drawing&apos;s own file</source>
+        <translation>%1 ist die Datei der Zeichnung selbst</translation>
+    </message>
+    <message>
+        <source>%1 is a drawing</source>
+        <translation>%1 ist eine Zeichnung</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>in den Ordner kann nicht geschrieben werden</translation>
     </message>
 </context>
 </TS>

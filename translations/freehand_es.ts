@@ -464,10 +464,6 @@ se pasan a Qt.
         <translation>detener la reproducción</translation>
     </message>
     <message>
-        <source>export as .png or .svg</source>
-        <translation>exportar como .png o .svg</translation>
-    </message>
-    <message>
         <source>copy the board&apos;s image</source>
         <translation>copiar la imagen del tablero</translation>
     </message>
@@ -942,6 +938,34 @@ se pasan a Qt.
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>exportar como .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2.</source>
+        <translation>no guardado: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save the drawing under another name?</source>
+        <translation>¿Guardar el dibujo con otro nombre?</translation>
+    </message>
+    <message>
+        <source>%1 is the drawing&apos;s own file</source>
+        <translation>%1 es el propio archivo del dibujo</translation>
+    </message>
+    <message>
+        <source>%1 is a drawing</source>
+        <translation>%1 es un dibujo</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>no se puede escribir en la carpeta</translation>
     </message>
 </context>
 </TS>

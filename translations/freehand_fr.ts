@@ -464,10 +464,6 @@ sont transmises à Qt.
         <translation>arrêter la lecture</translation>
     </message>
     <message>
-        <source>export as .png or .svg</source>
-        <translation>exporter en .png ou .svg</translation>
-    </message>
-    <message>
         <source>copy the board&apos;s image</source>
         <translation>copier l&apos;image de la planche</translation>
     </message>
@@ -942,6 +938,34 @@ sont transmises à Qt.
     <message>
         <source>%1; %2</source>
         <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>exporter en .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2.</source>
+        <translation>non enregistré : %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Save the drawing under another name?</source>
+        <translation>Enregistrer le dessin sous un autre nom ?</translation>
+    </message>
+    <message>
+        <source>%1 is the drawing&apos;s own file</source>
+        <translation>%1 est le fichier du dessin lui-même</translation>
+    </message>
+    <message>
+        <source>%1 is a drawing</source>
+        <translation>%1 est un dessin</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>le dossier n&apos;est pas accessible en écriture</translation>
     </message>
 </context>
 </TS>

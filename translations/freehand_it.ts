@@ -464,10 +464,6 @@ sono passate a Qt.
         <translation>ferma la riproduzione</translation>
     </message>
     <message>
-        <source>export as .png or .svg</source>
-        <translation>esporta come .png o .svg</translation>
-    </message>
-    <message>
         <source>copy the board&apos;s image</source>
         <translation>copia l&apos;immagine della tavola</translation>
     </message>
@@ -942,6 +938,34 @@ sono passate a Qt.
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>esporta come .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2.</source>
+        <translation>non salvato: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save the drawing under another name?</source>
+        <translation>Salvare il disegno con un altro nome?</translation>
+    </message>
+    <message>
+        <source>%1 is the drawing&apos;s own file</source>
+        <translation>%1 è il file del disegno stesso</translation>
+    </message>
+    <message>
+        <source>%1 is a drawing</source>
+        <translation>%1 è un disegno</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>la cartella non è scrivibile</translation>
     </message>
 </context>
 </TS>

@@ -464,10 +464,6 @@ Qt に渡されます。
         <translation>再生を停止</translation>
     </message>
     <message>
-        <source>export as .png or .svg</source>
-        <translation>.png または .svg にエクスポート</translation>
-    </message>
-    <message>
         <source>copy the board&apos;s image</source>
         <translation>ボードの画像をコピー</translation>
     </message>
@@ -942,6 +938,34 @@ Qt に渡されます。
     <message>
         <source>%1; %2</source>
         <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>.png、.svg または .pdf にエクスポート</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2.</source>
+        <translation>保存されていません: %1: %2。</translation>
+    </message>
+    <message>
+        <source>Save the drawing under another name?</source>
+        <translation>別の名前で絵を保存しますか？</translation>
+    </message>
+    <message>
+        <source>%1 is the drawing&apos;s own file</source>
+        <translation>%1 は絵そのもののファイルです</translation>
+    </message>
+    <message>
+        <source>%1 is a drawing</source>
+        <translation>%1 は絵のファイルです</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>ファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>フォルダーに書き込めません</translation>
     </message>
 </context>
 </TS>

@@ -464,10 +464,6 @@ são repassadas ao Qt.
         <translation>parar a reprodução</translation>
     </message>
     <message>
-        <source>export as .png or .svg</source>
-        <translation>exportar como .png ou .svg</translation>
-    </message>
-    <message>
         <source>copy the board&apos;s image</source>
         <translation>copiar a imagem do quadro</translation>
     </message>
@@ -942,6 +938,34 @@ são repassadas ao Qt.
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>exportar como .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2.</source>
+        <translation>não salvo: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save the drawing under another name?</source>
+        <translation>Salvar o desenho com outro nome?</translation>
+    </message>
+    <message>
+        <source>%1 is the drawing&apos;s own file</source>
+        <translation>%1 é o próprio arquivo do desenho</translation>
+    </message>
+    <message>
+        <source>%1 is a drawing</source>
+        <translation>%1 é um desenho</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>a pasta não pode ser gravada</translation>
     </message>
 </context>
 </TS>

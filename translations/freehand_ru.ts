@@ -464,10 +464,6 @@ passed on to Qt.
         <translation>остановить воспроизведение</translation>
     </message>
     <message>
-        <source>export as .png or .svg</source>
-        <translation>экспорт в .png или .svg</translation>
-    </message>
-    <message>
         <source>copy the board&apos;s image</source>
         <translation>копировать изображение доски</translation>
     </message>
@@ -942,6 +938,34 @@ passed on to Qt.
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>экспорт в .png, .svg или .pdf</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2.</source>
+        <translation>не сохранено: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save the drawing under another name?</source>
+        <translation>Сохранить рисунок под другим именем?</translation>
+    </message>
+    <message>
+        <source>%1 is the drawing&apos;s own file</source>
+        <translation>%1 — это файл самого рисунка</translation>
+    </message>
+    <message>
+        <source>%1 is a drawing</source>
+        <translation>%1 — это рисунок</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>файл доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>в папку нельзя записывать</translation>
     </message>
 </context>
 </TS>

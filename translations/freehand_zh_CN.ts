@@ -464,10 +464,6 @@ passed on to Qt.
         <translation>停止回放</translation>
     </message>
     <message>
-        <source>export as .png or .svg</source>
-        <translation>导出为 .png 或 .svg</translation>
-    </message>
-    <message>
         <source>copy the board&apos;s image</source>
         <translation>复制画板图像</translation>
     </message>
@@ -942,6 +938,34 @@ passed on to Qt.
     <message>
         <source>%1; %2</source>
         <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>导出为 .png、.svg 或 .pdf</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2.</source>
+        <translation>未保存：%1：%2。</translation>
+    </message>
+    <message>
+        <source>Save the drawing under another name?</source>
+        <translation>以其他名称保存绘图吗？</translation>
+    </message>
+    <message>
+        <source>%1 is the drawing&apos;s own file</source>
+        <translation>%1 是绘图本身的文件</translation>
+    </message>
+    <message>
+        <source>%1 is a drawing</source>
+        <translation>%1 是一个绘图</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>文件为只读</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>无法写入该文件夹</translation>
     </message>
 </context>
 </TS>

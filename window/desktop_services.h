@@ -2,12 +2,14 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "gfx/surface.h"
 #include "picture/board_paths.h"
+#include "stroke/journal_file.h"
 
 namespace window {
 
@@ -27,11 +29,14 @@ struct ExportChoice {
 // What the desktop does for the main window's file, image and print actions;
 // the program fills it in from its host. An unset member's action does nothing.
 struct DesktopServices {
-  // "save changes?" about the drawing shown as `name`.
+  // "save changes?" about the drawing shown as `name` (DisplayName's, as every name shown).
   std::function<SaveAnswer(const std::string& name)> askSaveChanges;
-  // "NAME was changed by another program since it was opened. Overwrite it?";
+  // "NAME was changed by another program since it was opened. Overwrite it?" (NAME as DisplayName shows it);
   // every end of the question but a click on Overwrite or Save As cancels.
   std::function<OverwriteAnswer(const std::string& name)> askOverwrite;
+  // `why` the drawing cannot be saved where it was going (a read-only file or
+  // folder), with Save As… and Cancel: true only for a click on Save As….
+  std::function<bool(const std::string& why)> askSaveElsewhere;
   // A path from a file dialog, "" when cancelled; `suggested` preselects one, or,
   // ending in '/', is only the folder the dialog starts in.
   std::function<std::string(FileKind kind, bool forSaving, const std::string& suggested)> askFileName;
@@ -53,14 +58,19 @@ struct DesktopServices {
       writePdf;
   // Puts the board on the clipboard: its image, and `svg` for programs that paste vectors.
   std::function<void(const gfx::Surface& image, const std::string& svg)> copyImage;
-  // Prints `paths` on the board's colour as the print job `documentName`: "" or why not.
-  std::function<std::string(const std::vector<picture::StrokePath>& paths, const std::string& documentName)>
+  // Prints `paths` on the board's colour as the print job `documentName`: "" or why not. A file
+  // printed to is never `drawingFile` (the drawing's own, "" while unnamed) nor another drawing.
+  std::function<std::string(const std::vector<picture::StrokePath>& paths, const std::string& documentName,
+                            const std::string& drawingFile)>
       printDrawing;
 
   // This instance's journal of unsaved work: the drawing's canonical bytes,
-  // the file it belongs to ("" while unnamed) and whether it differs from it.
-  // Each call replaces the journal whole; writing may finish in the background.
-  std::function<void(std::span<const std::uint8_t> drawing, const std::string& file, bool differs)> keepJournal;
+  // the file it belongs to ("" while unnamed), whether it differs from it and
+  // that file as last read or written, when known. Each call replaces the
+  // journal whole; writing may finish in the background.
+  std::function<void(std::span<const std::uint8_t> drawing, const std::string& file, bool differs,
+                     const std::optional<stroke::JournalBase>& base)>
+      keepJournal;
   std::function<void()> dropJournal;  // no journal any more: nothing unsaved
   // Runs `fn` once, `ms` milliseconds from now, on this thread.
   std::function<void(int ms, std::function<void()> fn)> callLater;

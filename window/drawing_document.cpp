@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "window/display_name.h"
+
 namespace window {
 
 std::string DrawingDocument::Name() const { return path_.substr(path_.find_last_of('/') + 1); }
@@ -24,7 +26,7 @@ void DrawingDocument::Recovered(std::string path, std::optional<DiskCopy> disk) 
 
 std::string DrawingDocument::Caption(bool changed) const {
   if (!Named()) return kProgramCaption;
-  return (changed ? "*" : "") + Name() + " - " + kProgramCaption;
+  return (changed ? "*" : "") + DisplayName(Name()) + " - " + kProgramCaption;
 }
 
 }  // namespace window

@@ -10,10 +10,13 @@
 namespace window {
 
 // The drawing's file as this program last read or wrote it: its stamp and
-// its bytes, to tell whether another program has changed it since.
+// a hash of its bytes (stroke::ContentHash), to tell whether another program
+// has changed it since. One taken from a journal (`fromJournal`) is only what
+// the crashed instance knew: the file gone or unreadable counts as changed.
 struct DiskCopy {
   stroke::FileStamp stamp;
-  std::vector<std::uint8_t> bytes;
+  std::uint64_t hash = 0;
+  bool fromJournal = false;
 };
 
 // The drawing as a file: its path ("" while unnamed) and the record's
@@ -43,7 +46,7 @@ class DrawingDocument {
   }
 
   // "freehand drawing" while unnamed; else "name - freehand drawing",
-  // with a leading "*" when `changed`.
+  // with a leading "*" when `changed`; the name as DisplayName shows it.
   std::string Caption(bool changed) const;
 
  private:

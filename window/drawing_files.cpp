@@ -10,6 +10,7 @@
 #include "picture/board_paths.h"
 #include "picture/drawing_svg.h"
 #include "stroke/drawing_file.h"
+#include "stroke/write_access.h"
 #include "window/absolute_name.h"
 #include "window/display_name.h"
 #include "window/same_file.h"
@@ -55,6 +56,15 @@ std::string FolderOrWorking(const std::string& folder) {
   return ec ? "" : working.string();
 }
 
+// What keeps this user from replacing `path`, naming the file or the folder
+// as the cause; "" when nothing does (the write itself may still fail).
+std::string WriteRefusal(const std::string& path) {
+  const stroke::WriteCheck check = stroke::CheckWrite(path);
+  if (check.block == stroke::WriteBlock::kNone) return "";
+  const std::string& cause = check.block == stroke::WriteBlock::kReadOnlyFolder ? check.folder : path;
+  return DisplayName(cause) + ": " + stroke::WriteBlockText(check.block);
+}
+
 const char kUnnamedDrawing[] = "drawing.freehand";
 
 const std::string kNoMemory = stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
@@ -82,7 +92,7 @@ void DrawingFiles::Refresh(bool documentChanged) noexcept {
   try {
     const std::vector<std::uint8_t> bytes = stroke::EncodeDrawing(board_.Store());
     const bool changed = document_.Changed(bytes);
-    if (journal) journal_.Keep(board_.Revision(), bytes, document_.Path(), changed);
+    if (journal) journal_.Keep(board_.Revision(), bytes, document_.Path(), changed, JournalBase());
     if (caption) {
       // An unnamed drawing keeps the program's caption: nothing to compare.
       caption_marked_ = document_.Named() && changed;
@@ -98,12 +108,15 @@ DrawingFiles::DiskState DrawingFiles::FileOnDisk() const {
   if (!document_.Named() || !left) return DiskState::kAsLeft;
   errno = 0;
   const std::optional<stroke::FileStamp> now = stroke::StampOf(document_.Path());
-  if (!now) return errno == ENOENT || errno == ENOTDIR ? DiskState::kGone : DiskState::kAsLeft;
+  // A base known only from a journal must be seen again to count as unchanged.
+  const DiskState unknown = left->fromJournal ? DiskState::kChanged : DiskState::kAsLeft;
+  if (!now) return errno == ENOENT || errno == ENOTDIR ? (left->fromJournal ? DiskState::kChanged : DiskState::kGone)
+                                                       : unknown;
   if (*now != left->stamp) return DiskState::kChanged;
   // A clock too coarse to see a rewrite of the same size: the bytes tell.
   std::vector<std::uint8_t> bytes;
-  if (stroke::ReadDrawingFile(document_.Path(), bytes) != stroke::DrawingError::kNone) return DiskState::kAsLeft;
-  return bytes == left->bytes ? DiskState::kAsLeft : DiskState::kChanged;
+  if (stroke::ReadDrawingFile(document_.Path(), bytes) != stroke::DrawingError::kNone) return unknown;
+  return stroke::ContentHash(bytes) == left->hash ? DiskState::kAsLeft : DiskState::kChanged;
 }
 
 bool DrawingFiles::SaveTo(const std::string& given) {
@@ -113,6 +126,11 @@ bool DrawingFiles::SaveTo(const std::string& given) {
     form_.ShowMessage("not saved: " + DisplayName(given) + ": " + kNoWorkingFolder);
     return false;
   }
+  // A protected file is never replaced; the drawing may go elsewhere.
+  if (const std::string refusal = WriteRefusal(path); !refusal.empty()) {
+    const std::string why = "not saved: " + refusal + ".\nSave the drawing under another name?";
+    return services_.askSaveElsewhere && services_.askSaveElsewhere(why) && SaveAs();
+  }
   std::vector<std::uint8_t> bytes = stroke::EncodeDrawing(board_.Store());
   const std::string error = services_.writeFile(path, bytes);
   if (!error.empty()) {
@@ -121,7 +139,8 @@ bool DrawingFiles::SaveTo(const std::string& given) {
   }
   // What another program does to the file from now on is told by its stamp.
   std::optional<DiskCopy> disk;
-  if (const std::optional<stroke::FileStamp> stamp = stroke::StampOf(path)) disk = DiskCopy{*stamp, bytes};
+  if (const std::optional<stroke::FileStamp> stamp = stroke::StampOf(path))
+    disk = DiskCopy{*stamp, stroke::ContentHash(bytes)};
   document_.Saved(path, std::move(bytes), std::move(disk));
   Refresh(true);
   memory_.DrawingUsed(path);
@@ -133,7 +152,7 @@ bool DrawingFiles::Save() {
   if (!document_.Named()) return SaveAs();
   if (FileOnDisk() == DiskState::kChanged) {
     if (!services_.askOverwrite) return false;
-    switch (services_.askOverwrite(document_.Name())) {
+    switch (services_.askOverwrite(DisplayName(document_.Name()))) {
       case OverwriteAnswer::kOverwrite: break;
       case OverwriteAnswer::kSaveAs: return SaveAs();
       case OverwriteAnswer::kCancel: return false;
@@ -161,7 +180,7 @@ bool DrawingFiles::MayDiscard() {
   // A drawing whose file is gone or was replaced is kept nowhere else.
   if (!Changed() && FileOnDisk() == DiskState::kAsLeft) return true;
   if (!services_.askSaveChanges) return false;
-  switch (services_.askSaveChanges(document_.Named() ? document_.Name() : "")) {
+  switch (services_.askSaveChanges(document_.Named() ? DisplayName(document_.Name()) : "")) {
     case SaveAnswer::kSave: return Save();
     case SaveAnswer::kDiscard: return true;
     case SaveAnswer::kCancel: return false;
@@ -177,7 +196,7 @@ std::string DrawingFiles::Read(const std::string& path, std::vector<stroke::Stor
     stroke::FileStamp stamp;
     error = stroke::ReadDrawingFile(path, bytes, &stamp);
     if (error == stroke::DrawingError::kNone) error = stroke::DecodeDrawing(bytes, strokes);
-    if (error == stroke::DrawingError::kNone && disk) *disk = DiskCopy{stamp, std::move(bytes)};
+    if (error == stroke::DrawingError::kNone && disk) *disk = DiskCopy{stamp, stroke::ContentHash(bytes)};
   } catch (const std::bad_alloc&) {
     error = stroke::DrawingError::kNoMemory;
   }
@@ -211,7 +230,7 @@ std::string DrawingFiles::Adopt(const std::string& path, std::span<const stroke:
   caption_marked_ = document_.Named() && recovered;
   form_.SetCaption(std::move(caption));
   journal_.Forget();
-  journal_.Keep(board_.Revision(), bytes, document_.Path(), recovered);
+  journal_.Keep(board_.Revision(), bytes, document_.Path(), recovered, JournalBase());
   return "";
 }
 
@@ -232,15 +251,30 @@ std::string DrawingFiles::Take(const std::string& given, std::span<const stroke:
   return "";
 }
 
-std::string DrawingFiles::Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes) {
-  const std::string named = path.starts_with('/') ? path : "";
-  // The file as it is now is what the user was told the drawing belongs to:
-  // another program's change after this is asked about at Save.
+std::string DrawingFiles::Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes,
+                                  const std::optional<stroke::JournalBase>& base) {
+  // An older version's journal may hold "." or "..": the name is made normal as every name is.
+  const std::string named = path.starts_with('/') ? AbsoluteName(path) : "";
   std::optional<DiskCopy> disk;
-  DiskCopy now;
-  if (!named.empty() && stroke::ReadDrawingFile(named, now.bytes, &now.stamp) == stroke::DrawingError::kNone)
-    disk = std::move(now);
+  if (!named.empty() && base) {
+    // The file as the crashed instance last read or wrote it: any change
+    // since, also one made while no instance ran, is asked about at Save.
+    disk = DiskCopy{base->stamp, base->hash, true};
+  } else if (!named.empty()) {
+    // A journal that knows no base (an older version's): the file as it is
+    // now is what the user was told the drawing belongs to.
+    std::vector<std::uint8_t> bytes;
+    stroke::FileStamp stamp;
+    if (stroke::ReadDrawingFile(named, bytes, &stamp) == stroke::DrawingError::kNone)
+      disk = DiskCopy{stamp, stroke::ContentHash(bytes)};
+  }
   return Adopt(named, strokes, true, std::move(disk));
+}
+
+std::optional<stroke::JournalBase> DrawingFiles::JournalBase() const {
+  const std::optional<DiskCopy>& disk = document_.Disk();
+  if (!document_.Named() || !disk) return std::nullopt;
+  return stroke::JournalBase{disk->stamp, disk->hash};
 }
 
 std::string DrawingFiles::Load(const std::string& given) {
@@ -324,6 +358,10 @@ bool DrawingFiles::MayExportTo(const ExportChoice& choice) {
     form_.ShowMessage("not exported: " + DisplayName(path) + " is the drawing's own file");
     return false;
   }
+  if (const std::string refusal = WriteRefusal(path); !refusal.empty()) {
+    form_.ShowMessage("not exported: " + refusal);
+    return false;
+  }
   const char* ext = Extension(choice.format);
   if (LowerExtension(path) != ext) {
     form_.ShowMessage(std::string("export needs a name ending in ") + ext);
@@ -352,8 +390,8 @@ void DrawingFiles::Copy() {
 void DrawingFiles::Print() {
   form_.EndDrag();
   if (!services_.printDrawing) return;
-  const std::string error =
-      services_.printDrawing(picture::BoardPaths(board_.Store(), memory_.LastExport().style), JobName());
+  const std::string error = services_.printDrawing(
+      picture::BoardPaths(board_.Store(), memory_.LastExport().style), JobName(), document_.Path());
   if (!error.empty()) form_.ShowMessage("not printed: " + error);
 }
 

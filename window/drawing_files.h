@@ -32,6 +32,8 @@ class DrawingFiles {
   // Under its name, or as SaveAs while unnamed; true once saved. A file that
   // another program has changed since it was read or saved is replaced only
   // when the user says so (or saved under another name); a deleted one is written.
+  // A file the user may not write, or one in a folder the user may not write
+  // (stroke::CheckWrite), is never replaced: the user is told which and may save under another name.
   bool Save();
   bool SaveAs();  // asks for a name; true once saved
   void Open();    // asks about changes, then for a name
@@ -45,7 +47,7 @@ class DrawingFiles {
   // Asks about changes when there are any, or when the drawing's file is gone
   // or is no longer the one read or saved; false when the user cancels or the save fails.
   bool MayDiscard();
-  void Export();  // asks for a .png, .svg or .pdf name; never the drawing's own file
+  void Export();  // asks for a .png, .svg or .pdf name; never the drawing's own file, nor a protected one
   // Asks the same for the replay as an animated PNG or SVG (window/export_animation.cpp).
   void ExportAnimation();
   void Copy();
@@ -66,8 +68,10 @@ class DrawingFiles {
                    std::optional<DiskCopy> disk = std::nullopt);
   // Unsaved work brought back from a journal: `strokes` as the drawing of
   // `path` ("" unnamed; a name that is not absolute counts as none), changed
-  // until saved. Like Take, all or nothing.
-  std::string Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes);
+  // until saved, based on `base` (the file as the journal's writer last read
+  // or wrote it; none: the file as it is now). Like Take, all or nothing.
+  std::string Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes,
+                      const std::optional<stroke::JournalBase>& base = std::nullopt);
 
   // The board's record changed, or a stroke ended: the caption and the
   // journal follow. Never throws; what could not follow catches up later.
@@ -83,6 +87,7 @@ class DrawingFiles {
   // told, or there is none to compare), gone, or changed by another program.
   enum class DiskState { kAsLeft, kGone, kChanged };
   DiskState FileOnDisk() const;
+  std::optional<stroke::JournalBase> JournalBase() const;  // the file's base for the journal, when known
   bool SaveTo(const std::string& path);
   void OpenAfterAsking(const std::string& path);
   std::string SaveSuggestion() const;

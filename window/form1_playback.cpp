@@ -46,9 +46,15 @@ void TForm1::BoardPlaybackEnd(BoardPlayback&) {
   PaintBox1->SetAccessibleDescription(BoardDescription(Strokes().StrokeCount(), PlaybackState::kPlayed));
 }
 
-// The press only stops the playback: it draws, picks and clicks nothing.
+// The press or key only stops the playback: it draws, picks, clicks and does nothing else.
 void TForm1::FormPress(TObject*, bool& Take) { Take = StopPlayBack(); }
 
-void TForm1::FormModalBegin(TObject*) { StopPlayBack(); }
+// A box, dialog or menu takes the input, and with it the release of whatever
+// button draws: a right or middle stroke ends here as a left one does
+// (EndDrag), so no stroke records after its button is up.
+void TForm1::FormModalBegin(TObject*) {
+  StopPlayBack();
+  if (board_->Drawing()) board_->MouseUp();
+}
 
 }  // namespace window

@@ -51,7 +51,7 @@ constexpr const char* kDoes[] = {
     "repaint the board (\"repaint\")",
     "play the drawing back stroke by stroke; again: stop",
     "stop playing back",
-    "export as .png or .svg",
+    "export as .png, .svg or .pdf",
     "copy the board's image",
     "print the board",
     "pen width 1",

@@ -28,14 +28,14 @@ bool UnsavedJournal::Due(std::uint64_t revision, bool inStroke) {
 }
 
 void UnsavedJournal::Keep(std::uint64_t revision, std::span<const std::uint8_t> drawing, const std::string& file,
-                          bool differs) {
+                          bool differs, const std::optional<stroke::JournalBase>& base) {
   if (ended_) return;
   has_written_ = true;
   written_ = revision;
   last_write_ = Now();
   const bool empty = drawing.size() <= stroke::DrawingHeaderBytes;
   if (differs && !empty) {
-    if (services_.keepJournal) services_.keepJournal(drawing, file, differs);
+    if (services_.keepJournal) services_.keepJournal(drawing, file, differs, base);
     exists_ = true;
   } else if (exists_) {
     if (services_.dropJournal) services_.dropJournal();

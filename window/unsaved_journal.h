@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -27,8 +28,9 @@ class UnsavedJournal {
   // Never while no journal is kept (keepJournal unset).
   bool Due(std::uint64_t revision, bool inStroke);
   // The drawing at `revision` as it is now: kept when it differs from `file`
-  // and holds a stroke, else the journal is dropped.
-  void Keep(std::uint64_t revision, std::span<const std::uint8_t> drawing, const std::string& file, bool differs);
+  // (whose base is `base`) and holds a stroke, else the journal is dropped.
+  void Keep(std::uint64_t revision, std::span<const std::uint8_t> drawing, const std::string& file, bool differs,
+            const std::optional<stroke::JournalBase>& base);
   void Forget() { has_written_ = false; }  // the document changed, or the program ends: the next Due is true
   void End();  // a clean end: the journal goes and stays gone
 

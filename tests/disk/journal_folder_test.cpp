@@ -3,6 +3,7 @@
 // first), on a real folder, with a process that really died.
 #include "disk/journal_folder.h"
 #include "disk/journal_writer.h"
+#include "disk/process_identity.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -322,4 +323,55 @@ TEST_F(JournalFolderTest, ALockNameTakenByAnotherMovesTheJournalToANewName) {
   EXPECT_TRUE(Locked(LockOf(now)));
   EXPECT_EQ(Read(first), bytes_) << "the journal another instance holds was touched";
   ::close(theirs);
+}
+
+// A journal's lock file removed (by hand, or a cleaner of old files in the
+// state folder) while its writer runs: the journal names its writer, so no
+// other start takes it, and no lock file is left in the writer's way. Once
+// the writer is gone (another process under its id, another boot) it is an
+// orphan; a journal naming no writer (version 1) goes by its lock alone.
+TEST_F(JournalFolderTest, AJournalWhoseWriterRunsIsNeverTakenThoughItsLockFileIsGone) {
+  const stroke::JournalWriterId self = disk::ThisProcess();
+  ASSERT_NE(self.startTicks, 0u) << "no start time in /proc/self/stat";
+  stroke::JournalWriterId reused = self, rebooted = self, impossible = self;
+  reused.startTicks += 1;
+  rebooted.boot[0] ^= 0xFF;
+  impossible.pid = 0x7FFFFFFF;  // above any pid_max
+  const Bytes empty = {'F', 'R', 'E', 'E', 'H', 'A', 'N', 'D', 0x01, 0x00, 0x00};
+  const struct {
+    const char* what;
+    stroke::JournalWriterId writer;
+    bool taken;
+  } cases[] = {
+      {"this very process", self, false},
+      {"another process under its id", reused, true},
+      {"another boot", rebooted, true},
+      {"no such process", impossible, true},
+      {"an unknown writer", {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Plant("a.journal", stroke::EncodeJournal(empty, "/d.freehand", true, std::nullopt, c.writer), 1000);
+    disk::JournalFolder other(folder);
+    std::vector<disk::JournalOrphan> orphans = other.TakeOrphans();
+    EXPECT_EQ(Paths(orphans), c.taken ? std::vector<std::string>{folder + "/a.journal"} : std::vector<std::string>{});
+    orphans.clear();
+    if (!c.taken) {
+      EXPECT_EQ(Entries(), std::vector<std::string>{"a.journal"}) << "a lock file was left";
+    }
+    fs::remove_all(folder);
+  }
+
+  // A running instance: its journal stays its own, under its own name.
+  Writing a(folder);
+  ASSERT_EQ(a.Start(), "");
+  const std::string journal = a.own.JournalPath();
+  a.writer->Write(stroke::EncodeJournal(empty, "/d.freehand", true, std::nullopt, self));
+  a.writer->Flush();
+  ASSERT_EQ(::unlink(LockOf(journal).c_str()), 0);
+  EXPECT_TRUE(disk::JournalFolder(folder).TakeOrphans().empty()) << "a running instance's journal was taken";
+  a.writer->Write(stroke::EncodeJournal(empty, "/e.freehand", true, std::nullopt, self));
+  a.writer->Flush();
+  EXPECT_EQ(a.own.JournalPath(), journal);
+  EXPECT_TRUE(Locked(LockOf(journal)));
 }

@@ -1,5 +1,5 @@
-// The drawing's file on disk changed by another program: saving asks before
-// it overwrites, quitting asks when the saved file has gone, and a drawing
+// The drawing's file on disk changed by another program or made read-only:
+// saving asks before it overwrites and never replaces a read-only file, quitting asks when the saved file has gone, and a drawing
 // opened by a relative name is saved back to that file wherever the program
 // that recovers it runs.
 #include <gtest/gtest.h>
@@ -65,6 +65,8 @@ void RewriteInPlace(const std::string& path) {
 }
 
 void Truncate(const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 0), 0); }
+// Made read-only by its owner: no write bit for anyone, which holds root too.
+void MakeReadOnly(const std::string& path) { ASSERT_EQ(chmod(path.c_str(), 0444), 0); }
 void Delete(const std::string& path) { ASSERT_EQ(unlink(path.c_str()), 0); }
 
 enum class Outcome {
@@ -89,6 +91,9 @@ const Overwrite kOverwrites[] = {
     {"TruncatedSaveAs", Truncate, false, "alt+a", Outcome::kSavedAs},
     {"DeletedIsWrittenWithoutAQuestion", Delete, false, nullptr, Outcome::kWritten},
     {"ReplacedSavedWhenQuittingEscapeCancels", Replace, true, "Escape", Outcome::kKeptTheirs},
+    // A read-only file is never replaced: the box offers Save As… and Cancel.
+    {"MadeReadOnlySaveAs", MakeReadOnly, false, "alt+a", Outcome::kSavedAs},
+    {"MadeReadOnlySavedWhenQuittingEscapeCancels", MakeReadOnly, true, "Escape", Outcome::kKeptTheirs},
 };
 
 class OverwriteQuestion : public ChangedFile, public ::testing::WithParamInterface<Overwrite> {};

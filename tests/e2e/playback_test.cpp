@@ -94,7 +94,8 @@ TEST(Playback, PartWayAPrefixAtTheEndTheRepaintAndStopsLeaveEverythingAsItWas) {
   EXPECT_EQ(foreign, 0) << "pixels the whole drawing does not have";
   EXPECT_TRUE(AwaitBoardOf(app, whole, 15000)) << "the end is not what repaint shows";
 
-  // Escape, a press and a drag on the board, and a click on "clear" each stop it on the whole drawing.
+  // Escape, a press and a drag on the board, a click on "clear" and any other key each stop it on the
+  // whole drawing, and do nothing else.
   const struct {
     const char* stop;
     std::function<void()> act;
@@ -102,6 +103,11 @@ TEST(Playback, PartWayAPrefixAtTheEndTheRepaintAndStopsLeaveEverythingAsItWas) {
       {"Escape", [&] { app.Key("Escape"); }},
       {"a drag on the board", [&] { app.Drag(1, {{200, 300}, {260, 300}, {260, 350}}); }},
       {"a click on clear", [&] { app.Click(Button::kClear); }},
+      // Any other key, through X and Qt's shortcut check (the focused button is
+      // tests/shell/key_input_test.cpp's: under Xvfb with no window manager Qt may hold no focus).
+      {"Space", [&] { app.Key("space"); }},
+      {"Return", [&] { app.Key("Return"); }},
+      {"a", [&] { app.Key("a"); }},
   };
   for (const auto& s : stops) {
     SCOPED_TRACE(s.stop);

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -145,6 +146,7 @@ constexpr Point kLeftWindow{0, 0}, kRightWindow{452, 380};  // whole on a 1280 x
 const Drawing kLeftDrawing{{{{50, 50}, {250, 50}, {250, 250}}}};     // left of the right window
 const Drawing kRightDrawing{{{{400, 150}, {700, 150}, {600, 250}}}};  // right of the left window
 
+// A running instance's journal is never offered, also once its lock file is gone.
 TEST(Recovery, OnlyAKilledInstancesJournalIsOffered) {
   StateHome state;
   FreehandSession living({}, "freehand drawing", &state);
@@ -178,6 +180,10 @@ TEST(Recovery, OnlyAKilledInstancesJournalIsOffered) {
     EXPECT_EQ(third.Close(), 0);
   }
   {
+    // Its lock file removed while it idles (a cleaner of old files, by hand):
+    // the journal names its writer, which still runs.
+    const std::string lock = livingJournal[0].substr(0, livingJournal[0].size() - 8) + ".lock";
+    ASSERT_EQ(::unlink(lock.c_str()), 0);
     FreehandSession fourth({}, "freehand drawing", &state);
     EXPECT_FALSE(fourth.AwaitMessageBox(true)) << "a running instance's drawing was offered";
     ExpectQuietClose(fourth);

@@ -131,7 +131,7 @@ TEST_F(AnimatedExportTest, RefusalsAreOneLineAndWriteNothing) {
       {{"--animate", house}, 2, "freehand: --animate needs --export (try --help)\n"},
       {{"--export", folder / "a.gif", "--animate", house}, 2, "freehand: --export needs a name ending in .png or .svg\n"},
       {{"--export", readOnly.Path() + "/a.png", "--animate", house}, 1,
-       "freehand: " + readOnly.Path() + "/a.png: read-only file system\n"},
+       "freehand: " + readOnly.Path() + ": the folder cannot be written\n"},
       {{"--export", full.Path() + "/a.png", "--animate", house}, 1,
        "freehand: " + full.Path() + "/a.png: no space left on device\n"},
       {{"--export", full.Path() + "/a.svg", "--animate", house}, 1,

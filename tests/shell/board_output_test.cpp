@@ -3,6 +3,8 @@
 #include "shell/board_output.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QClipboard>
 #include <QMimeData>
@@ -88,6 +90,37 @@ TEST(BoardOutput, APdfThatDoesNotFitIsToldAndTheOldOneStays) {
   const std::string written(std::istreambuf_iterator<char>(again), {});
   EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
   EXPECT_NE(written.find("%%EOF"), std::string::npos) << "a PDF cut short";
+}
+
+// A PDF never replaces the drawing's own file, by its name or through a
+// link, nor any other file that reads as a drawing, nor a read-only file:
+// each is refused with its reason and left as it was.
+TEST(BoardOutput, APdfNeverReplacesADrawingOrAProtectedFile) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString();
+  const std::string drawing = folder + "/d.freehand";
+  const std::string drawingBytes = "FREEHAND\x01\x00\x00";
+  std::ofstream(drawing, std::ios::binary) << drawingBytes;
+  std::ofstream(folder + "/other.pdf", std::ios::binary) << drawingBytes;  // a drawing under another name
+  std::ofstream(folder + "/old.pdf", std::ios::binary) << "%PDF-1.4 old\n";
+  ASSERT_EQ(::chmod((folder + "/old.pdf").c_str(), 0444), 0);
+  ASSERT_EQ(::symlink(drawing.c_str(), (folder + "/link.pdf").c_str()), 0);
+  const struct {
+    std::string target, error, bytes;
+  } cases[] = {
+      {drawing, drawing + " is the drawing's own file", drawingBytes},
+      {folder + "/link.pdf", folder + "/link.pdf is the drawing's own file", drawingBytes},
+      {folder + "/other.pdf", folder + "/other.pdf is a drawing", drawingBytes},
+      {folder + "/old.pdf", folder + "/old.pdf: the file is read-only", "%PDF-1.4 old\n"},
+  };
+  for (const auto& c : cases) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(c.target));
+    EXPECT_EQ(shell::PrintToPdfFile(printer, Drawing(), drawing), c.error);
+    std::ifstream in(c.target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes) << c.target;
+  }
 }
 
 // What a program printed on stdout; nothing when it could not run or failed.

@@ -101,4 +101,55 @@ TEST_F(ExportCommandTest, RefusalsWriteNothingAndSayItInOneLine) {
   EXPECT_EQ(Entries(), std::vector<std::string>{});
 }
 
+// A file the user may not write stays as it is, whatever the folder allows:
+// one line names the file, or the folder when that is what cannot be written,
+// and the exit status is 1. Run as "nobody" (setpriv) when the test runs as
+// root; a file with no write bit is refused to root too.
+TEST_F(ExportCommandTest, NeverReplacesAProtectedFile) {
+  const bool root = geteuid() == 0;
+  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+  files::Write(folder / "d.freehand", house_);
+  ASSERT_EQ(chmod((folder / "d.freehand").c_str(), 0644), 0);
+  const struct Case {
+    const char* what;
+    mode_t fileMode, folderMode;
+    bool usersOwn, asRoot;
+    bool toFolder;  // the folder is named as the cause
+  } cases[] = {
+      {"one's own file made read-only", 0444, 0777, true, false, false},
+      {"another user's file", 0644, 0777, false, false, false},
+      {"a writable file in a read-only folder", 0666, 0555, true, false, true},
+      {"root and a file with no write bit", 0444, 0755, false, true, false},
+  };
+  const Bytes theirs{'t', 'h', 'e', 'i', 'r', 's'};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!root && (c.asRoot || !c.usersOwn)) continue;  // needs root to be root, or to give files away
+    const std::string dir = folder / "out", out = dir + "/o.png";
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    files::Write(out, theirs);
+    ASSERT_EQ(chmod(out.c_str(), c.fileMode), 0);
+    if (root && !c.asRoot) {
+      ASSERT_EQ(chown(dir.c_str(), 65534, 65534), 0);
+      if (c.usersOwn) {
+        ASSERT_EQ(chown(out.c_str(), 65534, 65534), 0);
+      }
+    }
+    ASSERT_EQ(chmod(dir.c_str(), c.folderMode), 0);
+    std::vector<std::string> args{"--export", out, folder / "d.freehand"};
+    if (root && !c.asRoot)
+      args.insert(args.begin(), {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", FREEHAND_EXE});
+    else
+      args.insert(args.begin(), FREEHAND_EXE);
+    const files::Finished run = files::Run(args, err_ / "err");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "freehand: " + (c.toFolder ? dir + ": the folder cannot be written"
+                                                  : out + ": the file is read-only") + "\n");
+    EXPECT_EQ(files::Read(out), theirs);
+    EXPECT_EQ(files::Entries(dir), std::vector<std::string>{"o.png"});
+    ASSERT_EQ(chmod(dir.c_str(), 0700), 0);
+    std::filesystem::remove_all(dir);
+  }
+}
+
 }  // namespace

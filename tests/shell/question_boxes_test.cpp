@@ -1,4 +1,4 @@
-// The recovery and overwrite questions: only a button's click (or its Alt
+// The recovery, overwrite and read-only questions: only a button's click (or its Alt
 // letter) chooses; Escape and closing the box choose nothing, which never
 // throws work away.
 #include <gtest/gtest.h>
@@ -105,6 +105,24 @@ TEST(QuestionBoxes, OnlyOverwriteWritesOverAnotherProgramsFile) {
     EXPECT_FALSE(stuck) << c.end.name << " left the box open";
     EXPECT_EQ(got, c.answer);
     EXPECT_EQ(text.toStdString(), "house.freehand was changed by another program since it was opened. Overwrite it?");
+  }
+}
+
+// The box about a read-only file or folder: only Save As… (its default, or
+// Alt+A) saves elsewhere; every other end saves nothing.
+TEST(QuestionBoxes, OnlySaveAsLeadsAwayFromAProtectedFile) {
+  Host();
+  const struct {
+    End end;
+    bool saveAs;
+  } kCases[] = {{kAltA, true}, {kReturn, true}, {kAltC, false}, {kEscape, false}, {kClose, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.end.name);
+    bool stuck = false;
+    const bool got = AskAndEnd<bool>(
+        [] { return shell::AskSaveElsewhere("not saved: /a/b.freehand: the file is read-only."); }, c.end, stuck);
+    EXPECT_FALSE(stuck) << c.end.name << " left the box open";
+    EXPECT_EQ(got, c.saveAs);
   }
 }
 

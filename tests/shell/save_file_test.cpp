@@ -45,7 +45,7 @@ TEST_F(SaveFileTest, ReplacesOrCreatesARegularFile) {
 // A replaced file keeps its permission bits; a new one gets 0666 less the umask.
 TEST_F(SaveFileTest, PermissionBits) {
   const std::string path = folder / "a.freehand";
-  for (const mode_t mode : {0600u, 0640u, 0755u, 0444u}) {
+  for (const mode_t mode : {0600u, 0640u, 0755u, 0664u}) {
     files::Write(path, old_);
     ASSERT_EQ(chmod(path.c_str(), mode), 0);
     EXPECT_EQ(shell::SaveFile(path, new_), "");
@@ -109,10 +109,52 @@ TEST_F(SaveFileTest, AReadOnlyFolderLeavesTheOldFile) {
     setfsuid(0);
     setfsgid(0);
   }
-  EXPECT_EQ(error, "permission denied");
-  EXPECT_EQ(pngError, "permission denied");
+  EXPECT_EQ(error, "the folder cannot be written");
+  EXPECT_EQ(pngError, "the folder cannot be written");
   EXPECT_EQ(Read(path), old_);
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.freehand"}));
+}
+
+// A file the user may not write is never replaced, by any way of saving,
+// though its folder is writable: made read-only by its owner (also for root),
+// or another user's. Root is an unprivileged file-system identity for the
+// second kind (this thread only).
+TEST_F(SaveFileTest, AProtectedFileIsNeverReplaced) {
+  fs::permissions(folder.path(), fs::perms::all);
+  struct Kind {
+    const char* what;
+    mode_t mode;
+    bool asAnotherUser;
+  };
+  const std::function<std::string(const std::string&)> ways[] = {
+      [this](const std::string& p) { return shell::SaveFile(p, new_); },
+      [](const std::string& p) { return shell::SavePng(p, gfx::Surface(4, 4)); },
+      [](const std::string& p) { return shell::SavePng(p, gfx::Surface(4, 4), gfx::clWhite); },
+  };
+  for (const Kind kind : {Kind{"read-only", 0444, false}, Kind{"another user's", 0644, true}}) {
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+      const std::string path = folder / "a.freehand";
+      files::Write(path, old_);
+      ASSERT_EQ(chmod(path.c_str(), kind.mode), 0);
+      const bool drop = kind.asAnotherUser && geteuid() == 0;
+      if (kind.asAnotherUser && !drop) GTEST_SKIP() << "needs root to act as another user";
+      if (drop) {
+        setfsgid(65534);
+        setfsuid(65534);
+      }
+      const std::string error = ways[way](path);
+      if (drop) {
+        setfsuid(0);
+        setfsgid(0);
+      }
+      EXPECT_EQ(error, "the file is read-only") << kind.what << ", way " << way;
+      EXPECT_EQ(Read(path), old_) << kind.what << ", way " << way;
+      EXPECT_EQ(Entries(), (std::vector<std::string>{"a.freehand"}));
+      struct stat st;
+      ASSERT_EQ(stat(path.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, kind.mode);
+    }
+  }
 }
 
 // A device as target: refused, and the node is still the device. A private

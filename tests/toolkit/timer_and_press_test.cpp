@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/toolkit/probe_control.h"
@@ -107,6 +108,34 @@ TEST(PressTaking, TheTakenPressAndItsReleaseReachNoControl) {
   EXPECT_FALSE(form.TakePress());
   take = true;
   EXPECT_TRUE(form.TakePress());
+}
+
+// A taken press whose release went elsewhere (a box took it) does not take
+// the release of the next press of that button: that press and its release
+// reach the control. A key press is taken the same way, from the focused
+// control and OnKeyDown alike.
+TEST(PressTaking, ATakenPressEndsWithTheNextPressAndKeysAreTakenToo) {
+  tk::HeadlessHost host;
+  tk::TForm form(20, 20);
+  form.AttachHost(&host);
+  std::vector<std::string> log;
+  auto& probe = form.Add<ProbeControl>("probe");
+  probe.SetBounds(0, 0, 20, 20);
+  probe.log = &log;
+  bool take = true;
+  form.OnPress = [&](tk::TObject*, bool& Take) { Take = std::exchange(take, false); };
+  int keys = 0;
+  form.OnKeyDown = [&](tk::TObject*, tk::TKey&, tk::TShiftState) { ++keys; };
+  form.MouseDown(tk::mbRight, tk::ssRight, 5, 5);  // taken; its release never comes
+  form.MouseDown(tk::mbRight, tk::ssRight, 6, 6);
+  form.MouseUp(tk::mbRight, 0, 6, 6);
+  EXPECT_EQ(log, (std::vector<std::string>{"probe enter", "probe down R 6,6", "probe up R 6,6"}));
+
+  take = true;
+  EXPECT_TRUE(form.KeyDown('A', 0));
+  EXPECT_EQ(keys, 0) << "a taken key reached OnKeyDown";
+  EXPECT_FALSE(form.KeyDown('A', 0));
+  EXPECT_EQ(keys, 1);
 }
 
 // Every modal path begins with OnModalBegin: a box, a menu opening, EndDrag itself.

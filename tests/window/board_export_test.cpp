@@ -92,8 +92,9 @@ class ExportTest : public FilesTest {
       written.push_back({"pdf", path, title, {}, 0, paths, background});
       return std::string();
     };
-    s.printDrawing = [this](const std::vector<picture::StrokePath>& paths, const std::string& name) {
-      written.push_back({"print", name, "", {}, 0, paths});
+    s.printDrawing = [this](const std::vector<picture::StrokePath>& paths, const std::string& name,
+                            const std::string& file) {
+      written.push_back({"print", name, file, {}, 0, paths});
       return std::string();
     };
     s.copyImage = [this](const gfx::Surface& image, const std::string& svg) {
@@ -224,13 +225,16 @@ TEST_F(ExportTest, TheDialogSuggestsThePngBesideTheDrawing) {
   EXPECT_EQ(suggestions, (std::vector<std::string>{"", Path("d.png")}));
 }
 
+// Printing is told the drawing's file, never to print over it.
 TEST_F(ExportTest, ThePrintJobIsNamedAfterTheDrawing) {
   form.Files().Print();
   form.Files().Save();
   form.Files().Print();
   ASSERT_EQ(written.size(), 2u);
   EXPECT_EQ(written[0].path, "freehand drawing");
+  EXPECT_EQ(written[0].text, "");
   EXPECT_EQ(written[1].path, "d.freehand");
+  EXPECT_EQ(written[1].text, Path("d.freehand"));
   ASSERT_EQ(written[1].paths.size(), 1u);
   EXPECT_EQ(written[1].paths[0].color, 0x0000FFu);
 }

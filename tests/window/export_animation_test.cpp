@@ -30,7 +30,8 @@ class ExportAnimationTest : public FilesTest {
       written[path] = std::string(bytes.begin(), bytes.end());
       return "";
     };
-    s.keepJournal = [this](std::span<const std::uint8_t>, const std::string&, bool) { ++journalWrites; };
+    s.keepJournal = [this](std::span<const std::uint8_t>, const std::string&, bool,
+                           const std::optional<stroke::JournalBase>&) { ++journalWrites; };
     s.recall = [this](const std::string& key) {
       const auto it = settings.find(key);
       return it == settings.end() ? std::vector<std::string>{} : it->second;

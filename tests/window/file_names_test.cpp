@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "window/absolute_name.h"
 #include "window/display_name.h"
 #include "window/same_file.h"
 
@@ -59,6 +60,42 @@ TEST(SameFile, OneFileByAnyName) {
   const std::string here = fs::current_path();
   fs::current_path(folder);
   EXPECT_TRUE(window::SameFile("a", path("hard")));
+  fs::current_path(here);
+  fs::remove_all(folder);
+}
+
+// Names are made absolute and lexically normal where that leads to the same
+// file; where a link before a ".." leads elsewhere, the folder is the one the
+// system finds. The layout: F/dr/f.freehand, F/dr/l.freehand (a link to it),
+// F/dr/sub/, F/wd/ (the working folder) holding a decoy f.freehand and "up",
+// a link to F/dr/sub.
+TEST(AbsoluteName, NormalWhereItLeadsToTheSameFile) {
+  namespace fs = std::filesystem;
+  char pattern[] = "/tmp/freehand-names-XXXXXX";
+  const std::string folder = fs::canonical(mkdtemp(pattern)).string();
+  fs::create_directories(folder + "/dr/sub");
+  fs::create_directories(folder + "/wd");
+  std::ofstream(folder + "/dr/f.freehand") << "drawing";
+  std::ofstream(folder + "/wd/f.freehand") << "decoy";
+  fs::create_symlink("f.freehand", folder + "/dr/l.freehand");
+  fs::create_symlink(folder + "/dr/sub", folder + "/wd/up");
+  const std::string here = fs::current_path();
+  fs::current_path(folder + "/wd");
+  const struct {
+    std::string given, expected;
+  } cases[] = {
+      {"", ""},
+      {"f.freehand", folder + "/wd/f.freehand"},
+      {"../dr/f.freehand", folder + "/dr/f.freehand"},
+      {"./../dr/./f.freehand", folder + "/dr/f.freehand"},
+      {folder + "/wd/../dr//f.freehand", folder + "/dr/f.freehand"},
+      {"../dr/new.freehand", folder + "/dr/new.freehand"},                // not made yet
+      {"../dr/l.freehand", folder + "/dr/l.freehand"},                    // the link itself is kept
+      {"up/../f.freehand", folder + "/dr/f.freehand"},                    // not the decoy in wd
+      {"up/../new.freehand", folder + "/dr/new.freehand"},
+      {"missing/../f.freehand", folder + "/wd/missing/../f.freehand"},  // names nothing: as given
+  };
+  for (const auto& c : cases) EXPECT_EQ(window::AbsoluteName(c.given), c.expected) << c.given;
   fs::current_path(here);
   fs::remove_all(folder);
 }

@@ -180,8 +180,9 @@ TEST_F(FileOnDiskTest, AFileGoneOrReplacedCountsAsUnsavedWork) {
   }
 }
 
-// A recovered drawing saves back to its file as that was at the recovery; a
-// change another program makes after that is asked about.
+// From a journal that knows no base (version 1), a recovered drawing saves
+// back to its file as that was at the recovery; a change another program
+// makes after that is asked about.
 TEST_F(FileOnDiskTest, ARecoveredDrawingTakesItsFileAsItIsAtTheRecovery) {
   Drag(10, 10, 60, 10);
   SaveAs("r.freehand");
@@ -202,6 +203,47 @@ TEST_F(FileOnDiskTest, ARecoveredDrawingTakesItsFileAsItIsAtTheRecovery) {
   EXPECT_FALSE(form.Files().Save());
   EXPECT_EQ(asked, (std::vector<std::string>{"overwrite? r.freehand"}));
   EXPECT_EQ(Read(Path("r.freehand")), theirs);
+}
+
+// The journal holds the file as the drawing last read or wrote it; a drawing
+// recovered from it takes that as its base, so a change another program made
+// after the crash (before the recovery, too) or the file gone is asked about.
+TEST_F(FileOnDiskTest, ARecoveredDrawingTakesTheBaseItsJournalRecorded) {
+  int n = 0;
+  for (const Change change : {Change::kNone, Change::kReplacedByRename, Change::kRewrittenSameSizeSameTime,
+                              Change::kDeleted}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    const std::string name = "j" + std::to_string(++n) + ".freehand";
+    answers = {SaveAnswer::kDiscard};  // when asked
+    form.Files().New();
+    Drag(10, 10, 60, 10);
+    SaveAs(name);
+    Drag(10, 30, 60, 30);
+    ASSERT_TRUE(journal && journal->base);
+    struct stat st {};
+    ASSERT_EQ(::stat(Path(name).c_str(), &st), 0);
+    EXPECT_EQ(journal->base->stamp, stroke::StampOf(st));
+    EXPECT_EQ(journal->base->hash, stroke::ContentHash(Read(Path(name))));
+    std::vector<stroke::StoredStroke> strokes;
+    ASSERT_EQ(stroke::DecodeDrawing(journal->drawing, strokes), stroke::DrawingError::kNone);
+    const std::optional<stroke::JournalBase> base = journal->base;
+
+    ApplyChange(change, Path(name), folder);  // another program, after the crash
+    const std::vector<std::uint8_t> theirs = Read(Path(name));
+    answers = {SaveAnswer::kDiscard};
+    form.Files().New();
+    answers.clear();
+    ASSERT_EQ(form.Files().Recover(Path(name), strokes, base), "");
+    asked.clear();
+    const bool changed = change != Change::kNone;
+    if (changed) overwrites = {OverwriteAnswer::kCancel};
+    EXPECT_EQ(form.Files().Save(), !changed);
+    EXPECT_EQ(asked, changed ? std::vector<std::string>{"overwrite? " + name} : std::vector<std::string>{});
+    if (changed) {
+      EXPECT_EQ(Read(Path(name)), theirs) << "another program's save was lost";
+      EXPECT_EQ(std::filesystem::exists(Path(name)), change != Change::kDeleted);
+    }
+  }
 }
 
 // Names that are not absolute are taken in the working folder of the moment
@@ -239,6 +281,46 @@ TEST_F(FileOnDiskTest, RelativeNamesAreMadeAbsoluteWhereTheyEnter) {
   EXPECT_EQ(asked, (std::vector<std::string>{"save as"}));
   EXPECT_EQ(Read(Path("b/pic.freehand")), (std::vector<std::uint8_t>{'o', 't', 'h', 'e', 'r'}));
   fs::current_path(working);
+}
+
+// A name with ".." from a working folder that is removed afterwards: the
+// drawing keeps a name that still leads to its file, and so does its journal.
+TEST_F(FileOnDiskTest, ANameWithDotDotOutlivesTheWorkingFolder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(Path("dr"));
+  fs::create_directories(Path("wd"));
+  Drag(10, 10, 60, 10);
+  SaveAs("dr/f.freehand");
+  form.Files().New();
+  const fs::path working = fs::current_path();
+  fs::current_path(Path("wd"));
+  ASSERT_EQ(form.Files().Load("../dr/f.freehand"), "");
+  fs::current_path(working);
+  fs::remove(Path("wd"));
+  Drag(10, 30, 60, 30);
+  ASSERT_TRUE(journal.has_value());
+  EXPECT_EQ(journal->file, Path("dr/f.freehand"));
+  asked.clear();
+  ASSERT_TRUE(form.Files().Save());
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(Read(Path("dr/f.freehand")), stroke::EncodeDrawing(Store()));
+}
+
+// A name with a newline and a byte that is not UTF-8 shows escaped the same
+// way in the title, the "save changes?" question and the overwrite question.
+TEST_F(FileOnDiskTest, NamesShowEscapedEverywhere) {
+  const std::string name = "a\nb\xff.freehand", shown = "a\\nb\\xff.freehand";
+  Drag(10, 10, 60, 10);
+  SaveAs(name);
+  EXPECT_EQ(form.Caption(), shown + " - freehand drawing");
+  Drag(10, 30, 60, 30);
+  EXPECT_EQ(form.Caption(), "*" + shown + " - freehand drawing");
+  ApplyChange(Change::kReplacedByRename, Path(name), folder);
+  asked.clear();
+  answers = {SaveAnswer::kSave};
+  overwrites = {OverwriteAnswer::kCancel};
+  EXPECT_FALSE(form.Files().MayDiscard());
+  EXPECT_EQ(asked, (std::vector<std::string>{"save changes? " + shown, "overwrite? " + shown}));
 }
 
 }  // namespace

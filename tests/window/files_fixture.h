@@ -35,8 +35,9 @@ class FilesTest : public BoardTest {
       std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
       return "";
     };
-    s.keepJournal = [this](std::span<const std::uint8_t> drawing, const std::string& file, bool differs) {
-      journal = Journal{{drawing.begin(), drawing.end()}, file, differs};
+    s.keepJournal = [this](std::span<const std::uint8_t> drawing, const std::string& file, bool differs,
+                           const std::optional<stroke::JournalBase>& base) {
+      journal = Journal{{drawing.begin(), drawing.end()}, file, differs, base};
       ++journalWrites;
     };
     s.dropJournal = [this] { journal.reset(); };
@@ -90,6 +91,7 @@ class FilesTest : public BoardTest {
     std::vector<std::uint8_t> drawing;
     std::string file;
     bool differs;
+    std::optional<stroke::JournalBase> base;
   };
   std::optional<Journal> journal;  // the journal as the program left it
   int journalWrites = 0;

@@ -124,10 +124,13 @@ TEST_F(MainMenu, TakeBackAndBringBackFollowTheRecord) {
   form.MenuClick(*form.BringBack1);
   EXPECT_EQ(form.Strokes().StrokeCount(), 1);
   EXPECT_EQ(enabled(), "TB");
-  // While a stroke is being drawn nothing can come back.
+  // A stroke's first step leaves nothing to bring back; the menu opening ends
+  // the stroke, as it takes the button's release.
   Down(10, 80, tk::mbRight);
+  Move(30, 80);
   EXPECT_EQ(enabled(), "T-");
-  Up(10, 80, tk::mbRight);
+  EXPECT_FALSE(form.Board().Drawing());
+  Up(30, 80, tk::mbRight);
 }
 
 // Opening a menu in the middle of a left drag ends the stroke there, as a

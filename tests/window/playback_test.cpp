@@ -224,34 +224,68 @@ TEST_F(Playback, EachStopShowsTheWholeDrawingAndDoesNothingElse) {
   EXPECT_EQ(Store().StrokeCount(), 5) << "the stroke taken back before comes back";
 }
 
-// A key that changes the record stops the playback first, then acts on the
-// whole drawing as it would have; the board then says what it holds again.
-TEST_F(Playback, ARecordChangingKeyStopsThenActs) {
+// Any key stops the playback and does nothing else: not one that changes the
+// record, opens a box, moves the focus or would press a button; the whole
+// drawing shows. Once stopped, keys act again.
+TEST_F(Playback, AnyKeyOnlyStops) {
   Draw();
   const struct {
     const char* key;
     tk::TKey code;
     tk::TShiftState shift;
-    int strokesAfter;
-  } keys[] = {{"Backspace", tk::VK_BACK, 0, 3}, {"Bring Back", 'Y', tk::ssCtrl, 4}, {"Take Back", 'Z', tk::ssCtrl, 3}};
+  } keys[] = {{"Backspace", tk::VK_BACK, 0}, {"Bring Back", 'Y', tk::ssCtrl}, {"Take Back", 'Z', tk::ssCtrl},
+              {"New", 'N', tk::ssCtrl},      {"F1", tk::VK_F1, 0},            {"a", 'A', 0},
+              {"Right", tk::VK_RIGHT, 0},    {"Return", tk::VK_RETURN, 0},    {"Space", tk::VK_SPACE, 0}};
   for (const auto& k : keys) {
     SCOPED_TRACE(k.key);
+    const Untouched before = Now();
     Play();
     Tick(10);
+    host.messages.clear();
     EXPECT_TRUE(form.KeyDown(k.code, k.shift));
-    EXPECT_EQ(Store().StrokeCount(), k.strokesAfter);
+    EXPECT_EQ(Description(), "4 strokes, played back");
     EXPECT_TRUE(BoardIs(Whole()));
-    EXPECT_EQ(Description(), std::to_string(k.strokesAfter) + " strokes");
+    EXPECT_TRUE(host.messages.empty()) << "a box opened";
+    EXPECT_TRUE(asked.empty()) << "a question came";
+    ExpectUntouched(before);
     Tick(100);
     EXPECT_TRUE(BoardIs(Whole()));
   }
-  answers = {window::SaveAnswer::kDiscard};
+  EXPECT_TRUE(form.KeyDown(tk::VK_BACK, 0));
+  EXPECT_EQ(Store().StrokeCount(), 3) << "keys act again once stopped";
+}
+
+// A right press stops the playback; a box takes its release. The next right
+// stroke is recorded until its own release, and a stroke whose release a box
+// takes ends there: nothing records with the button up.
+TEST_F(Playback, NoStrokeRecordsAfterItsButtonIsUp) {
+  Draw();
   Play();
   Tick(10);
-  EXPECT_TRUE(form.KeyDown('N', tk::ssCtrl));
-  EXPECT_EQ(asked, std::vector<std::string>{"save changes? "});
-  EXPECT_EQ(Store().StrokeCount(), 0);
-  EXPECT_TRUE(BoardIs(Whole()));
+  Down(400, 400, tk::mbRight);  // stops the playback
+  form.ShowMessage("a box");    // takes the release
+  Down(400, 420, tk::mbRight);
+  Move(450, 420);
+  Up(450, 420, tk::mbRight);
+  EXPECT_FALSE(form.Board().Drawing());
+  ASSERT_EQ(Store().StrokeCount(), 5);
+  const std::vector<std::uint8_t> after = stroke::EncodeDrawing(Store());
+  Move(480, 460);
+  EXPECT_EQ(stroke::EncodeDrawing(Store()), after) << "a stroke recorded after its release";
+
+  for (const tk::TMouseButton b : {tk::mbRight, tk::mbMiddle, tk::mbLeft}) {
+    SCOPED_TRACE(static_cast<int>(b));
+    Down(100, 300, b);
+    Move(150, 300);
+    form.ShowMessage("a box");  // the release goes to the box
+    EXPECT_FALSE(form.Board().Drawing());
+    const std::vector<std::uint8_t> ended = stroke::EncodeDrawing(Store());
+    Move(200, 350);
+    EXPECT_EQ(stroke::EncodeDrawing(Store()), ended);
+    Up(200, 350, b);  // late, on the board: nothing more
+    EXPECT_EQ(stroke::EncodeDrawing(Store()), ended);
+    ASSERT_TRUE(form.KeyDown(tk::VK_BACK, 0));
+  }
 }
 
 // Uncovered mid-playback, the board shows the cut it had reached, whole or in part.

@@ -44,19 +44,17 @@ TEST_F(RecordChangeTest, BufferFullMarksTheDrawingThoughNoReleaseComes) {
   EXPECT_FALSE(form.CloseQuery());
 }
 
-// A box during a left drag ends the stroke as a lost release does; moves with
-// no button held afterwards draw nothing. A right drag has no capture: it goes
-// on until a release on the board, as ever.
-TEST_F(RecordChangeTest, ABoxShownDuringADragEndsALeftDragOnly) {
+// A box during a drag of any button ends the stroke as a lost release does
+// (the box takes the release); moves with no button held afterwards draw nothing.
+TEST_F(RecordChangeTest, ABoxShownDuringADragEndsTheStroke) {
   struct Case {
     const char* box;
     tk::TMouseButton button;
-    bool goesOn;
   };
   const Case cases[] = {
-      {"the key list (F1)", tk::mbLeft, false},
-      {"no buffer space (a second button on the ninth stroke)", tk::mbLeft, false},
-      {"the key list (F1)", tk::mbRight, true},
+      {"the key list (F1)", tk::mbLeft},
+      {"no buffer space (a second button on the ninth stroke)", tk::mbLeft},
+      {"the key list (F1) during a right drag", tk::mbRight},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
@@ -75,16 +73,11 @@ TEST_F(RecordChangeTest, ABoxShownDuringADragEndsALeftDragOnly) {
     else
       EXPECT_TRUE(form.KeyDown(tk::VK_F1, 0));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(form.Board().Drawing(), c.goesOn);
+    EXPECT_FALSE(form.Board().Drawing());
     Move(150, 150);  // no button held
-    if (c.goesOn)
-      EXPECT_GT(Store().Count(slot), 10);
-    else
-      EXPECT_EQ(Store().Count(slot), 10);
-    if (!c.goesOn) {
-      EXPECT_EQ(Store().BlockBytes(slot), 2u + 2u * 3u);  // finished
-      ExpectJournalOfTheRecord(Path("a.freehand"));
-    }
+    EXPECT_EQ(Store().Count(slot), 10);
+    EXPECT_EQ(Store().BlockBytes(slot), 2u + 2u * 3u);  // finished
+    ExpectJournalOfTheRecord(Path("a.freehand"));
     EXPECT_EQ(form.Caption(), kMarked);
     Up(150, 150, c.button);
   }
