@@ -85,34 +85,62 @@ void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::v
   }
 }
 
+// Whether the curve's points for t in [a, b] lie within `tol` of the
+// polyline, sampled: the distance changes no faster than the curve moves,
+// and the curve moves no faster than `speed` px per unit of t, so after a
+// sample at distance d the next may be (tol - d) px of curve further on, kept
+// between kLeastSpacing and kSampleSpacing px (a point between two samples is
+// then at most kLeastSpacing beyond tol). A sample is measured against the
+// segments up to kWindow either side of segment s (the one whose points'
+// parameters bound [a, b]), which can only overstate.
+bool SamplesNearPolyline(const std::vector<PathPoint>& p, int first, int last, int s, const Cubic& c,
+                         double speed, double a, double b, double tol) {
+  constexpr int kWindow = 3;
+  const double least = kLeastSpacing / speed, most = kSampleSpacing / speed;
+  const double tol2 = tol * tol;
+  const int lo = std::max(first, s - kWindow), hi = std::min(last - 1, s + kWindow);
+  for (double t = a;; ) {
+    const PathPoint q = c.At(t);
+    // The segment itself first; the wider window only when it misses.
+    double nearest2 = SegmentDistance2(q, p[s], p[s + 1]);
+    if (nearest2 > tol2)
+      for (int k = lo; k <= hi; ++k) nearest2 = std::min(nearest2, SegmentDistance2(q, p[k], p[k + 1]));
+    const double nearest = std::sqrt(nearest2);
+    if (nearest > tol) return false;
+    if (t >= b) return true;
+    t = std::min(b, t + std::clamp((tol - nearest) / speed, least, most));
+  }
+}
+
 // Whether every point of the curve lies within `tol` of the polyline
-// p[first..last]. The distance changes no faster than the curve moves, and
-// the curve moves no faster than three times its longest control leg per
-// unit of t, so after a sample at distance d the next may be (tol - d) px of
-// curve further on, kept between kLeastSpacing and kSampleSpacing px (a point
-// between two samples is then at most kLeastSpacing beyond tol). A sample is
-// measured against the segments near the points whose parameters surround it
-// (a sample only moves the search forward), which can only overstate.
+// p[first..last], given each point's parameter u (u = 0 at first and 1 at
+// last). Between parameters u[i] and u[i + 1] the curve strays from the
+// straight interpolation of its points there by at most h^2 / 8 times its
+// largest second derivative on the interval (h = |u[i + 1] - u[i]|; the
+// second derivative is linear in t, so largest at an end), and that
+// interpolation stays within the larger of the two points' errors of the
+// segment p[i]-p[i + 1]. Consecutive intervals run from 0 to 1, so they cover
+// the curve. Only an interval where that bound exceeds tol is sampled.
 bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                        const Cubic& c, double tol) {
   const double speed = 3 * std::max({Length(c.c1 - c.p0), Length(c.c2 - c.c1), Length(c.p3 - c.c2), 1e-9});
-  const double least = kLeastSpacing / speed, most = kSampleSpacing / speed;
-  constexpr int kWindow = 3;
-  const double tol2 = tol * tol;
-  int j = first;
-  for (double t = least; t < 1; ) {
-    while (j + 1 < last && u[j + 1 - first] <= t) ++j;
-    const PathPoint q = c.At(t);
-    // The segments beside the sample first; the wider window only when those miss.
-    double nearest2 = HUGE_VAL;
-    for (int s = std::max(first, j - 1); s <= std::min(last - 1, j + 1); ++s)
-      nearest2 = std::min(nearest2, SegmentDistance2(q, p[s], p[s + 1]));
-    if (nearest2 > tol2)
-      for (int s = std::max(first, j - kWindow); s <= std::min(last - 1, j + kWindow); ++s)
-        nearest2 = std::min(nearest2, SegmentDistance2(q, p[s], p[s + 1]));
-    const double nearest = std::sqrt(nearest2);
-    if (nearest > tol) return false;
-    t += std::clamp((tol - nearest) / speed, least, most);
+  const PathPoint e0 = 6.0 * ((c.c2 - c.c1) - (c.c1 - c.p0)), e1 = 6.0 * ((c.p3 - c.c2) - (c.c2 - c.c1));
+  auto error2 = [&](int i) {
+    const PathPoint d = c.At(u[i - first]) - p[i];
+    return Dot(d, d);
+  };
+  auto bend = [&](double t) { return Length((1 - t) * e0 + t * e1); };
+  double errorBefore2 = error2(first), bendBefore = bend(u[0]);
+  for (int i = first; i < last; ++i) {
+    const double ua = u[i - first], ub = u[i + 1 - first];
+    const double errorAfter2 = error2(i + 1), bendAfter = bend(ub);
+    const double h = std::abs(ub - ua);
+    const double bound = std::sqrt(std::max(errorBefore2, errorAfter2)) + h * h / 8 * std::max(bendBefore, bendAfter);
+    if (bound > tol &&
+        !SamplesNearPolyline(p, first, last, i, c, speed, std::min(ua, ub), std::max(ua, ub), tol))
+      return false;
+    errorBefore2 = errorAfter2;
+    bendBefore = bendAfter;
   }
   return true;
 }
