@@ -192,7 +192,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
                PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
                std::vector<PathPiece>& out) {
   const int first = lo, last = hi;
-  std::vector<double> u, along(static_cast<std::size_t>(last - first + 1));  // q's polyline from first
+  std::vector<double> u, bestU, along(static_cast<std::size_t>(last - first + 1));  // q's polyline from first
   for (int i = first + 1; i <= last; ++i) along[i - first] = along[i - first - 1] + Length(q[i] - q[i - 1]);
   int start = first;
   PathPoint t0 = startTangent;
@@ -210,6 +210,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
         Span s{start, end, t0, end == last ? endTangent : JoinTangent(q, lo, hi, end)};
         if (!TryFit(p, q, along, first, s, tolerance, curveToo, u)) return false;
         best = s;
+        bestU.swap(u);  // the parameters the fit ended with, for the curve's check below
         return true;
       };
       best = {start, start + 1, t0, {}};
@@ -234,8 +235,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
         for (int end = last - kFirstReach, tries = 0; end > start && tries < 4 && !fits(end); end -= 4, ++tries) {
         }
       if (good == start) break;
-      Span chosen = best;
-      if (curveToo || TryFit(p, q, along, first, chosen, tolerance, true, u)) break;
+      if (curveToo || CurveNearPolyline(p, best.first, best.last, bestU, best.c, tolerance.curve)) break;
     }
     if (good == start) best = {start, start + 1, t0, JoinTangent(q, lo, hi, start + 1)};  // one step: a line
     out.push_back(best.cubic ? PathPiece{true, best.c.c1, best.c.c2, best.c.p3}
