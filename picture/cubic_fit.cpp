@@ -86,29 +86,52 @@ void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::v
 }
 
 // Whether the curve's points for t in [a, b] lie within `tol` of the
-// polyline, sampled: the distance changes no faster than the curve moves,
+// polyline, sampled. The distance changes no faster than the curve moves,
 // and the curve moves no faster than `speed` px per unit of t, so after a
 // sample at distance d the next may be (tol - d) px of curve further on, kept
 // between kLeastSpacing and kSampleSpacing px (a point between two samples is
-// then at most kLeastSpacing beyond tol). A sample is measured against the
-// segments up to kWindow either side of segment s (the one whose points'
-// parameters bound [a, b]), which can only overstate.
+// then at most kLeastSpacing beyond tol). Where the curve bends less than
+// `bend` (px per unit of t squared), a longer step of h is tried first: the
+// distance from one segment is convex, and the curve strays from its chord
+// between two samples by at most h^2 / 8 times `bend`, so the step holds
+// when both samples' distances from the first one's nearest segment plus
+// that stay within tol. A sample is measured against the segments up to
+// kWindow either side of segment s (the one whose points' parameters bound
+// [a, b]), which can only overstate.
 bool SamplesNearPolyline(const std::vector<PathPoint>& p, int first, int last, int s, const Cubic& c,
-                         double speed, double a, double b, double tol) {
+                         double speed, double bend, double a, double b, double tol) {
   constexpr int kWindow = 3;
   const double least = kLeastSpacing / speed, most = kSampleSpacing / speed;
   const double tol2 = tol * tol;
   const int lo = std::max(first, s - kWindow), hi = std::min(last - 1, s + kWindow);
-  for (double t = a;; ) {
-    const PathPoint q = c.At(t);
+  double t = a;
+  PathPoint at = c.At(t);
+  for (;;) {
     // The segment itself first; the wider window only when it misses.
-    double nearest2 = SegmentDistance2(q, p[s], p[s + 1]);
+    int nearestSegment = s;
+    double nearest2 = SegmentDistance2(at, p[s], p[s + 1]);
     if (nearest2 > tol2)
-      for (int k = lo; k <= hi; ++k) nearest2 = std::min(nearest2, SegmentDistance2(q, p[k], p[k + 1]));
+      for (int k = lo; k <= hi; ++k) {
+        const double d2 = SegmentDistance2(at, p[k], p[k + 1]);
+        if (d2 < nearest2) nearest2 = d2, nearestSegment = k;
+      }
     const double nearest = std::sqrt(nearest2);
     if (nearest > tol) return false;
     if (t >= b) return true;
-    t = std::min(b, t + std::clamp((tol - nearest) / speed, least, most));
+    const double step = std::clamp((tol - nearest) / speed, least, most);
+    const double jump = bend > 0 ? std::sqrt(4 * (tol - nearest) / bend) : b - t;
+    if (jump > step) {
+      const double next = std::min(b, t + jump), h = next - t;
+      const PathPoint there = c.At(next);
+      const double away = std::sqrt(SegmentDistance2(there, p[nearestSegment], p[nearestSegment + 1]));
+      if (std::max(nearest, away) + h * h / 8 * bend <= tol) {
+        t = next;
+        at = there;
+        continue;
+      }
+    }
+    t = std::min(b, t + step);
+    at = c.At(t);
   }
 }
 
@@ -137,7 +160,8 @@ bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, con
     const double h = std::abs(ub - ua);
     const double bound = std::sqrt(std::max(errorBefore2, errorAfter2)) + h * h / 8 * std::max(bendBefore, bendAfter);
     if (bound > tol &&
-        !SamplesNearPolyline(p, first, last, i, c, speed, std::min(ua, ub), std::max(ua, ub), tol))
+        !SamplesNearPolyline(p, first, last, i, c, speed, std::max(bendBefore, bendAfter), std::min(ua, ub),
+                             std::max(ua, ub), tol))
       return false;
     errorBefore2 = errorAfter2;
     bendBefore = bendAfter;
