@@ -58,14 +58,15 @@ Cubic LeastSquares(const std::vector<PathPoint>& p, int first, int last, const s
 
 // The worst distance of a point from the curve at its parameter (the ends
 // too: a piece may end on a smoothed point); once one point is farther than
-// `enough`, that distance (the rest are not looked at).
+// `enough`, infinity (the rest are not looked at).
 double WorstPoint(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                   const Cubic& c, double enough) {
   const double enough2 = enough * enough;
   double most = 0;
-  for (int i = first; i <= last && most <= enough2; ++i) {
+  for (int i = first; i <= last; ++i) {
     const PathPoint d = c.At(u[i - first]) - p[i];
     most = std::max(most, Dot(d, d));
+    if (most > enough2) return HUGE_VAL;
   }
   return std::sqrt(most);
 }
@@ -194,14 +195,19 @@ bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, co
   ChordLengths(along, base, s.first, s.last, u);
   Cubic c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
   const double hopeless = kNewtonWindow * tolerance.points;
-  double error = WorstPoint(p, s.first, s.last, u, c, hopeless);
+  // An error that would both miss the tolerance and end the rounds need not
+  // be measured to the end: the first point beyond both decides.
+  auto decisive = [&](double before, bool lastRound) {
+    return lastRound ? tolerance.points : std::max(tolerance.points, kNewtonGain * before);
+  };
+  double error = WorstPoint(p, s.first, s.last, u, c, decisive(hopeless, false));
   double before = hopeless;
   for (int round = 0; round < kNewtonRounds && error > tolerance.points && error < kNewtonGain * before;
        ++round) {
     Reparameterise(q, s.first, s.last, u, c);
     c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
     before = error;
-    error = WorstPoint(p, s.first, s.last, u, c, hopeless);
+    error = WorstPoint(p, s.first, s.last, u, c, decisive(before, round + 1 == kNewtonRounds));
   }
   if (error > tolerance.points) return false;
   if (curveToo && !CurveNearPolyline(p, s.first, s.last, u, c, tolerance.curve)) return false;
