@@ -58,29 +58,34 @@ Cubic LeastSquares(const std::vector<PathPoint>& p, int first, int last, const s
 
 // The worst distance of a point from the curve at its parameter (the ends
 // too: a piece may end on a smoothed point); once one point is farther than
-// `enough`, infinity (the rest are not looked at).
+// `enough`, infinity (the rest are not looked at). The curve's points at
+// the parameters are left in onCurve (all of them unless cut short).
 double WorstPoint(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
-                  const Cubic& c, double enough) {
+                  const Cubic& c, double enough, std::vector<PathPoint>& onCurve) {
   const double enough2 = enough * enough;
+  onCurve.resize(u.size());
   double most = 0;
   for (int i = first; i <= last; ++i) {
-    const PathPoint d = c.At(u[i - first]) - p[i];
+    const PathPoint at = c.At(u[i - first]);
+    onCurve[i - first] = at;
+    const PathPoint d = at - p[i];
     most = std::max(most, Dot(d, d));
     if (most > enough2) return HUGE_VAL;
   }
   return std::sqrt(most);
 }
 
-// One Newton step per parameter towards the nearest point of the curve.
+// One Newton step per parameter towards the nearest point of the curve c,
+// whose points at the parameters are onCurve.
 void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::vector<double>& u,
-                    const Cubic& c) {
+                    const std::vector<PathPoint>& onCurve, const Cubic& c) {
   // The derivatives' own control points, once.
   const PathPoint d0 = 3.0 * (c.c1 - c.p0), d1 = 3.0 * (c.c2 - c.c1), d2 = 3.0 * (c.p3 - c.c2);
   const PathPoint e0 = 2.0 * (d1 - d0), e1 = 2.0 * (d2 - d1);
   for (int i = first + 1; i < last; ++i) {
     double& t = u[i - first];
     const double s = 1 - t;
-    const PathPoint d = c.At(t) - p[i], v = (s * s) * d0 + (2 * s * t) * d1 + (t * t) * d2, a = s * e0 + t * e1;
+    const PathPoint d = onCurve[i - first] - p[i], v = (s * s) * d0 + (2 * s * t) * d1 + (t * t) * d2, a = s * e0 + t * e1;
     const double den = Dot(v, v) + Dot(d, a);
     if (den > 1e-12) t = std::clamp(t - Dot(d, v) / den, 0.0, 1.0);
   }
@@ -191,7 +196,8 @@ struct Span {
 // keep the tolerance and, with `curveToo`, the curve does (s.c then holds it).
 // Newton steps stop early once they no longer gain.
 bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, const std::vector<double>& along,
-            int base, Span& s, const FitTolerance& tolerance, bool curveToo, std::vector<double>& u) {
+            int base, Span& s, const FitTolerance& tolerance, bool curveToo, std::vector<double>& u,
+            std::vector<PathPoint>& onCurve) {
   ChordLengths(along, base, s.first, s.last, u);
   Cubic c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
   const double hopeless = kNewtonWindow * tolerance.points;
@@ -200,14 +206,14 @@ bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, co
   auto decisive = [&](double before, bool lastRound) {
     return lastRound ? tolerance.points : std::max(tolerance.points, kNewtonGain * before);
   };
-  double error = WorstPoint(p, s.first, s.last, u, c, decisive(hopeless, false));
+  double error = WorstPoint(p, s.first, s.last, u, c, decisive(hopeless, false), onCurve);
   double before = hopeless;
   for (int round = 0; round < kNewtonRounds && error > tolerance.points && error < kNewtonGain * before;
        ++round) {
-    Reparameterise(q, s.first, s.last, u, c);
+    Reparameterise(q, s.first, s.last, u, onCurve, c);  // onCurve is whole: the rounds go on
     c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
     before = error;
-    error = WorstPoint(p, s.first, s.last, u, c, decisive(before, round + 1 == kNewtonRounds));
+    error = WorstPoint(p, s.first, s.last, u, c, decisive(before, round + 1 == kNewtonRounds), onCurve);
   }
   if (error > tolerance.points) return false;
   if (curveToo && !CurveNearPolyline(p, s.first, s.last, u, c, tolerance.curve)) return false;
@@ -222,6 +228,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
                PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
                std::vector<PathPiece>& out) {
   const int first = lo, last = hi;
+  std::vector<PathPoint> onCurve;  // the curve at the parameters, for the Newton steps
   std::vector<double> u, bestU, along(static_cast<std::size_t>(last - first + 1));  // q's polyline from first
   for (int i = first + 1; i <= last; ++i) along[i - first] = along[i - first - 1] + Length(q[i] - q[i - 1]);
   int start = first;
@@ -238,7 +245,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
     for (bool curveToo : {false, true}) {
       auto fits = [&](int end) {
         Span s{start, end, t0, end == last ? endTangent : JoinTangent(q, lo, hi, end)};
-        if (!TryFit(p, q, along, first, s, tolerance, curveToo, u)) return false;
+        if (!TryFit(p, q, along, first, s, tolerance, curveToo, u, onCurve)) return false;
         best = s;
         bestU.swap(u);  // the parameters the fit ended with, for the curve's check below
         return true;
