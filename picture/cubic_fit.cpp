@@ -31,18 +31,21 @@ void ChordLengths(const std::vector<double>& along, int base, int first, int las
 Cubic LeastSquares(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                    PathPoint t0, PathPoint t1) {
   const PathPoint p0 = p[first], p3 = p[last];
-  double c00 = 0, c01 = 0, c11 = 0, x0 = 0, x1 = 0;
+  // The tangents come out of the sums: only the Bernstein weights are summed.
+  double b11 = 0, b12 = 0, b22 = 0;
+  PathPoint r1{}, r2{};
   for (int i = first; i <= last; ++i) {
-    const double t = u[i - first], s = 1 - t;
-    const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
-    const PathPoint a0 = b1 * t0, a1 = -b2 * t1;
-    c00 += Dot(a0, a0);
-    c01 += Dot(a0, a1);
-    c11 += Dot(a1, a1);
-    const PathPoint r = p[i] - ((b0 + b1) * p0 + (b2 + b3) * p3);
-    x0 += Dot(a0, r);
-    x1 += Dot(a1, r);
+    const double t = u[i - first], s = 1 - t, st = s * t;
+    const double b1 = 3 * st * s, b2 = 3 * st * t, b3 = t * t * t, b01 = 1 - b2 - b3;
+    b11 += b1 * b1;
+    b12 += b1 * b2;
+    b22 += b2 * b2;
+    const PathPoint r = p[i] - (b01 * p0 + (b2 + b3) * p3);
+    r1 = r1 + b1 * r;
+    r2 = r2 + b2 * r;
   }
+  const double c00 = b11 * Dot(t0, t0), c01 = -b12 * Dot(t0, t1), c11 = b22 * Dot(t1, t1);
+  const double x0 = Dot(t0, r1), x1 = -Dot(t1, r2);
   const double chord = Length(p3 - p0);
   const double det = c00 * c11 - c01 * c01;
   double alpha0 = 0, alpha1 = 0;
