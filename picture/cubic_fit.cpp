@@ -67,9 +67,13 @@ double WorstPoint(const std::vector<PathPoint>& p, int first, int last, const st
                   const Cubic& c, double enough, std::vector<PathPoint>& onCurve) {
   const double enough2 = enough * enough;
   onCurve.resize(u.size());
+  // The cubic in powers of t: p0 + t (k1 + t (k2 + t k3)).
+  const PathPoint k1 = 3.0 * (c.c1 - c.p0), k2 = 3.0 * ((c.c2 - c.c1) - (c.c1 - c.p0)),
+                  k3 = (c.p3 - c.p0) - 3.0 * (c.c2 - c.c1);
   double most = 0;
   for (int i = first; i <= last; ++i) {
-    const PathPoint at = c.At(u[i - first]);
+    const double t = u[i - first];
+    const PathPoint at = c.p0 + t * (k1 + t * (k2 + t * k3));
     onCurve[i - first] = at;
     const PathPoint d = at - p[i];
     most = std::max(most, Dot(d, d));
@@ -82,13 +86,13 @@ double WorstPoint(const std::vector<PathPoint>& p, int first, int last, const st
 // whose points at the parameters are onCurve.
 void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::vector<double>& u,
                     const std::vector<PathPoint>& onCurve, const Cubic& c) {
-  // The derivatives' own control points, once.
-  const PathPoint d0 = 3.0 * (c.c1 - c.p0), d1 = 3.0 * (c.c2 - c.c1), d2 = 3.0 * (c.p3 - c.c2);
-  const PathPoint e0 = 2.0 * (d1 - d0), e1 = 2.0 * (d2 - d1);
+  // The derivatives in powers of t, once: v = k1 + t (2 k2 + t 3 k3), a = 2 k2 + t 6 k3.
+  const PathPoint k1 = 3.0 * (c.c1 - c.p0), k2 = 3.0 * ((c.c2 - c.c1) - (c.c1 - c.p0)),
+                  k3 = (c.p3 - c.p0) - 3.0 * (c.c2 - c.c1);
+  const PathPoint v2 = 2.0 * k2, v3 = 3.0 * k3, a3 = 6.0 * k3;
   for (int i = first + 1; i < last; ++i) {
     double& t = u[i - first];
-    const double s = 1 - t;
-    const PathPoint d = onCurve[i - first] - p[i], v = (s * s) * d0 + (2 * s * t) * d1 + (t * t) * d2, a = s * e0 + t * e1;
+    const PathPoint d = onCurve[i - first] - p[i], v = k1 + t * (v2 + t * v3), a = v2 + t * a3;
     const double den = Dot(v, v) + Dot(d, a);
     if (den > 1e-12) t = std::clamp(t - Dot(d, v) / den, 0.0, 1.0);
   }
