@@ -152,32 +152,28 @@ bool SamplesNearPolyline(const std::vector<PathPoint>& p, int first, int last, i
 // p[first..last], given each point's parameter u (u = 0 at first and 1 at
 // last). Between parameters u[i] and u[i + 1] the curve strays from the
 // straight interpolation of its points there by at most h^2 / 8 times its
-// largest second derivative on the interval (h = |u[i + 1] - u[i]|; the
-// second derivative is linear in t, so largest at an end), and that
-// interpolation stays within the larger of the two points' errors of the
-// segment p[i]-p[i + 1]. Consecutive intervals run from 0 to 1, so they cover
+// largest second derivative (h = |u[i + 1] - u[i]|; the second derivative is
+// linear in t, so largest at t = 0 or 1), and that interpolation stays
+// within the larger of the two points' errors of the segment p[i]-p[i + 1]. Consecutive intervals run from 0 to 1, so they cover
 // the curve. Only an interval where that bound exceeds tol is sampled.
 bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                        const Cubic& c, double tol) {
   const double speed = 3 * std::max({Length(c.c1 - c.p0), Length(c.c2 - c.c1), Length(c.p3 - c.c2), 1e-9});
   const PathPoint e0 = 6.0 * ((c.c2 - c.c1) - (c.c1 - c.p0)), e1 = 6.0 * ((c.p3 - c.c2) - (c.c2 - c.c1));
+  const double bend = std::max(Length(e0), Length(e1));  // the second derivative at its largest
   auto error2 = [&](int i) {
     const PathPoint d = c.At(u[i - first]) - p[i];
     return Dot(d, d);
   };
-  auto bend = [&](double t) { return Length((1 - t) * e0 + t * e1); };
-  double errorBefore2 = error2(first), bendBefore = bend(u[0]);
+  double errorBefore2 = error2(first);
   for (int i = first; i < last; ++i) {
     const double ua = u[i - first], ub = u[i + 1 - first];
-    const double errorAfter2 = error2(i + 1), bendAfter = bend(ub);
-    const double h = std::abs(ub - ua);
-    const double bound = std::sqrt(std::max(errorBefore2, errorAfter2)) + h * h / 8 * std::max(bendBefore, bendAfter);
-    if (bound > tol &&
-        !SamplesNearPolyline(p, first, last, i, c, speed, std::max(bendBefore, bendAfter), std::min(ua, ub),
-                             std::max(ua, ub), tol))
+    const double errorAfter2 = error2(i + 1);
+    const double h = std::abs(ub - ua), room = tol - h * h / 8 * bend;  // left for the points' errors
+    if ((room < 0 || std::max(errorBefore2, errorAfter2) > room * room) &&
+        !SamplesNearPolyline(p, first, last, i, c, speed, bend, std::min(ua, ub), std::max(ua, ub), tol))
       return false;
     errorBefore2 = errorAfter2;
-    bendBefore = bendAfter;
   }
   return true;
 }
