@@ -154,13 +154,18 @@ bool SamplesNearPolyline(const std::vector<PathPoint>& p, int first, int last, i
 // straight interpolation of its points there by at most h^2 / 8 times its
 // largest second derivative (h = |u[i + 1] - u[i]|; the second derivative is
 // linear in t, so largest at t = 0 or 1), and that interpolation stays
-// within the larger of the two points' errors of the segment p[i]-p[i + 1]. Consecutive intervals run from 0 to 1, so they cover
-// the curve. Only an interval where that bound exceeds tol is sampled.
+// within the larger of the two points' errors of the segment p[i]-p[i + 1].
+// Consecutive intervals run from 0 to 1, so they cover the curve. Only an
+// interval where that bound exceeds tol is sampled.
 bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                        const Cubic& c, double tol) {
   const double speed = 3 * std::max({Length(c.c1 - c.p0), Length(c.c2 - c.c1), Length(c.p3 - c.c2), 1e-9});
   const PathPoint e0 = 6.0 * ((c.c2 - c.c1) - (c.c1 - c.p0)), e1 = 6.0 * ((c.p3 - c.c2) - (c.c2 - c.c1));
   const double bend = std::max(Length(e0), Length(e1));  // the second derivative at its largest
+  // Points that all share one parameter (no length between them) cover
+  // nothing: the curve is then sampled whole, against the first segments.
+  if (u[0] != 0 || u[last - first] != 1)
+    return SamplesNearPolyline(p, first, last, first, c, speed, bend, 0, 1, tol);
   auto error2 = [&](int i) {
     const PathPoint d = c.At(u[i - first]) - p[i];
     return Dot(d, d);

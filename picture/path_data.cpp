@@ -37,8 +37,10 @@ void AppendNumber(PieceText& out, Tenths n) {
   if (n < 0) out.Add('-');
   const Tenths a = n < 0 ? -n : n;
   const Tenths whole = a / 10, tenth = a % 10;
-  if (whole != 0 || tenth == 0)
-    out.size = static_cast<int>(std::to_chars(out.text + out.size, out.text + sizeof out.text, whole).ptr - out.text);
+  if (whole != 0 || tenth == 0) {
+    const char* end = std::to_chars(out.text + out.size, out.text + sizeof out.text, whole).ptr;
+    out.size = static_cast<int>(end - out.text);
+  }
   if (tenth != 0) {
     out.Add('.');
     out.Add(static_cast<char>('0' + tenth));
