@@ -31,18 +31,21 @@ void ChordLengths(const std::vector<double>& along, int base, int first, int las
 Cubic LeastSquares(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                    PathPoint t0, PathPoint t1) {
   const PathPoint p0 = p[first], p3 = p[last];
-  double c00 = 0, c01 = 0, c11 = 0, x0 = 0, x1 = 0;
+  // The tangents come out of the sums: only the Bernstein weights are summed.
+  double b11 = 0, b12 = 0, b22 = 0;
+  PathPoint r1{}, r2{};
   for (int i = first; i <= last; ++i) {
-    const double t = u[i - first], s = 1 - t;
-    const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
-    const PathPoint a0 = b1 * t0, a1 = -b2 * t1;
-    c00 += Dot(a0, a0);
-    c01 += Dot(a0, a1);
-    c11 += Dot(a1, a1);
-    const PathPoint r = p[i] - ((b0 + b1) * p0 + (b2 + b3) * p3);
-    x0 += Dot(a0, r);
-    x1 += Dot(a1, r);
+    const double t = u[i - first], s = 1 - t, st = s * t;
+    const double b1 = 3 * st * s, b2 = 3 * st * t, b3 = t * t * t, b01 = 1 - b2 - b3;
+    b11 += b1 * b1;
+    b12 += b1 * b2;
+    b22 += b2 * b2;
+    const PathPoint r = p[i] - (b01 * p0 + (b2 + b3) * p3);
+    r1 = r1 + b1 * r;
+    r2 = r2 + b2 * r;
   }
+  const double c00 = b11 * Dot(t0, t0), c01 = -b12 * Dot(t0, t1), c11 = b22 * Dot(t1, t1);
+  const double x0 = Dot(t0, r1), x1 = -Dot(t1, r2);
   const double chord = Length(p3 - p0);
   const double det = c00 * c11 - c01 * c01;
   double alpha0 = 0, alpha1 = 0;
@@ -58,61 +61,124 @@ Cubic LeastSquares(const std::vector<PathPoint>& p, int first, int last, const s
 
 // The worst distance of a point from the curve at its parameter (the ends
 // too: a piece may end on a smoothed point); once one point is farther than
-// `enough`, that distance (the rest are not looked at).
+// `enough`, infinity (the rest are not looked at). The curve's points at
+// the parameters are left in onCurve (all of them unless cut short).
 double WorstPoint(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
-                  const Cubic& c, double enough) {
+                  const Cubic& c, double enough, std::vector<PathPoint>& onCurve) {
   const double enough2 = enough * enough;
+  onCurve.resize(u.size());
+  // The cubic in powers of t: p0 + t (k1 + t (k2 + t k3)).
+  const PathPoint k1 = 3.0 * (c.c1 - c.p0), k2 = 3.0 * ((c.c2 - c.c1) - (c.c1 - c.p0)),
+                  k3 = (c.p3 - c.p0) - 3.0 * (c.c2 - c.c1);
   double most = 0;
-  for (int i = first; i <= last && most <= enough2; ++i) {
-    const PathPoint d = c.At(u[i - first]) - p[i];
+  for (int i = first; i <= last; ++i) {
+    const double t = u[i - first];
+    const PathPoint at = c.p0 + t * (k1 + t * (k2 + t * k3));
+    onCurve[i - first] = at;
+    const PathPoint d = at - p[i];
     most = std::max(most, Dot(d, d));
+    if (most > enough2) return HUGE_VAL;
   }
   return std::sqrt(most);
 }
 
-// One Newton step per parameter towards the nearest point of the curve.
+// One Newton step per parameter towards the nearest point of the curve c,
+// whose points at the parameters are onCurve.
 void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::vector<double>& u,
-                    const Cubic& c) {
-  // The derivatives' own control points, once.
-  const PathPoint d0 = 3.0 * (c.c1 - c.p0), d1 = 3.0 * (c.c2 - c.c1), d2 = 3.0 * (c.p3 - c.c2);
-  const PathPoint e0 = 2.0 * (d1 - d0), e1 = 2.0 * (d2 - d1);
+                    const std::vector<PathPoint>& onCurve, const Cubic& c) {
+  // The derivatives in powers of t, once: v = k1 + t (2 k2 + t 3 k3), a = 2 k2 + t 6 k3.
+  const PathPoint k1 = 3.0 * (c.c1 - c.p0), k2 = 3.0 * ((c.c2 - c.c1) - (c.c1 - c.p0)),
+                  k3 = (c.p3 - c.p0) - 3.0 * (c.c2 - c.c1);
+  const PathPoint v2 = 2.0 * k2, v3 = 3.0 * k3, a3 = 6.0 * k3;
   for (int i = first + 1; i < last; ++i) {
     double& t = u[i - first];
-    const double s = 1 - t;
-    const PathPoint d = c.At(t) - p[i], v = (s * s) * d0 + (2 * s * t) * d1 + (t * t) * d2, a = s * e0 + t * e1;
+    const PathPoint d = onCurve[i - first] - p[i], v = k1 + t * (v2 + t * v3), a = v2 + t * a3;
     const double den = Dot(v, v) + Dot(d, a);
     if (den > 1e-12) t = std::clamp(t - Dot(d, v) / den, 0.0, 1.0);
   }
 }
 
+// Whether the curve's points for t in [a, b] lie within `tol` of the
+// polyline, sampled. The distance changes no faster than the curve moves,
+// and the curve moves no faster than `speed` px per unit of t, so after a
+// sample at distance d the next may be (tol - d) px of curve further on, kept
+// between kLeastSpacing and kSampleSpacing px (a point between two samples is
+// then at most kLeastSpacing beyond tol). Where the curve bends less than
+// `bend` (px per unit of t squared), a longer step of h is tried first: the
+// distance from one segment is convex, and the curve strays from its chord
+// between two samples by at most h^2 / 8 times `bend`, so the step holds
+// when both samples' distances from the first one's nearest segment plus
+// that stay within tol. A sample is measured against the segments up to
+// kWindow either side of segment s (the one whose points' parameters bound
+// [a, b]), which can only overstate.
+bool SamplesNearPolyline(const std::vector<PathPoint>& p, int first, int last, int s, const Cubic& c,
+                         double speed, double bend, double a, double b, double tol) {
+  constexpr int kWindow = 3;
+  const double least = kLeastSpacing / speed, most = kSampleSpacing / speed;
+  const double tol2 = tol * tol;
+  const int lo = std::max(first, s - kWindow), hi = std::min(last - 1, s + kWindow);
+  double t = a;
+  PathPoint at = c.At(t);
+  for (;;) {
+    // The segment itself first; the wider window only when it misses.
+    int nearestSegment = s;
+    double nearest2 = SegmentDistance2(at, p[s], p[s + 1]);
+    if (nearest2 > tol2)
+      for (int k = lo; k <= hi; ++k) {
+        const double d2 = SegmentDistance2(at, p[k], p[k + 1]);
+        if (d2 < nearest2) nearest2 = d2, nearestSegment = k;
+      }
+    const double nearest = std::sqrt(nearest2);
+    if (nearest > tol) return false;
+    if (t >= b) return true;
+    const double step = std::clamp((tol - nearest) / speed, least, most);
+    const double jump = bend > 0 ? std::sqrt(4 * (tol - nearest) / bend) : b - t;
+    if (jump > step) {
+      const double next = std::min(b, t + jump), h = next - t;
+      const PathPoint there = c.At(next);
+      const double away = std::sqrt(SegmentDistance2(there, p[nearestSegment], p[nearestSegment + 1]));
+      if (std::max(nearest, away) + h * h / 8 * bend <= tol) {
+        t = next;
+        at = there;
+        continue;
+      }
+    }
+    t = std::min(b, t + step);
+    at = c.At(t);
+  }
+}
+
 // Whether every point of the curve lies within `tol` of the polyline
-// p[first..last]. The distance changes no faster than the curve moves, and
-// the curve moves no faster than three times its longest control leg per
-// unit of t, so after a sample at distance d the next may be (tol - d) px of
-// curve further on, kept between kLeastSpacing and kSampleSpacing px (a point
-// between two samples is then at most kLeastSpacing beyond tol). A sample is
-// measured against the segments near the points whose parameters surround it
-// (a sample only moves the search forward), which can only overstate.
+// p[first..last], given each point's parameter u (u = 0 at first and 1 at
+// last). Between parameters u[i] and u[i + 1] the curve strays from the
+// straight interpolation of its points there by at most h^2 / 8 times its
+// largest second derivative (h = |u[i + 1] - u[i]|; the second derivative is
+// linear in t, so largest at t = 0 or 1), and that interpolation stays
+// within the larger of the two points' errors of the segment p[i]-p[i + 1].
+// Consecutive intervals run from 0 to 1, so they cover the curve. Only an
+// interval where that bound exceeds tol is sampled.
 bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                        const Cubic& c, double tol) {
   const double speed = 3 * std::max({Length(c.c1 - c.p0), Length(c.c2 - c.c1), Length(c.p3 - c.c2), 1e-9});
-  const double least = kLeastSpacing / speed, most = kSampleSpacing / speed;
-  constexpr int kWindow = 3;
-  const double tol2 = tol * tol;
-  int j = first;
-  for (double t = least; t < 1; ) {
-    while (j + 1 < last && u[j + 1 - first] <= t) ++j;
-    const PathPoint q = c.At(t);
-    // The segments beside the sample first; the wider window only when those miss.
-    double nearest2 = HUGE_VAL;
-    for (int s = std::max(first, j - 1); s <= std::min(last - 1, j + 1); ++s)
-      nearest2 = std::min(nearest2, SegmentDistance2(q, p[s], p[s + 1]));
-    if (nearest2 > tol2)
-      for (int s = std::max(first, j - kWindow); s <= std::min(last - 1, j + kWindow); ++s)
-        nearest2 = std::min(nearest2, SegmentDistance2(q, p[s], p[s + 1]));
-    const double nearest = std::sqrt(nearest2);
-    if (nearest > tol) return false;
-    t += std::clamp((tol - nearest) / speed, least, most);
+  const PathPoint e0 = 6.0 * ((c.c2 - c.c1) - (c.c1 - c.p0)), e1 = 6.0 * ((c.p3 - c.c2) - (c.c2 - c.c1));
+  const double bend = std::max(Length(e0), Length(e1));  // the second derivative at its largest
+  // Points that all share one parameter (no length between them) cover
+  // nothing: the curve is then sampled whole, against the first segments.
+  if (u[0] != 0 || u[last - first] != 1)
+    return SamplesNearPolyline(p, first, last, first, c, speed, bend, 0, 1, tol);
+  auto error2 = [&](int i) {
+    const PathPoint d = c.At(u[i - first]) - p[i];
+    return Dot(d, d);
+  };
+  double errorBefore2 = error2(first);
+  for (int i = first; i < last; ++i) {
+    const double ua = u[i - first], ub = u[i + 1 - first];
+    const double errorAfter2 = error2(i + 1);
+    const double h = std::abs(ub - ua), room = tol - h * h / 8 * bend;  // left for the points' errors
+    if ((room < 0 || std::max(errorBefore2, errorAfter2) > room * room) &&
+        !SamplesNearPolyline(p, first, last, i, c, speed, bend, std::min(ua, ub), std::max(ua, ub), tol))
+      return false;
+    errorBefore2 = errorAfter2;
   }
   return true;
 }
@@ -138,18 +204,24 @@ struct Span {
 // keep the tolerance and, with `curveToo`, the curve does (s.c then holds it).
 // Newton steps stop early once they no longer gain.
 bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, const std::vector<double>& along,
-            int base, Span& s, const FitTolerance& tolerance, bool curveToo, std::vector<double>& u) {
+            int base, Span& s, const FitTolerance& tolerance, bool curveToo, std::vector<double>& u,
+            std::vector<PathPoint>& onCurve) {
   ChordLengths(along, base, s.first, s.last, u);
   Cubic c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
   const double hopeless = kNewtonWindow * tolerance.points;
-  double error = WorstPoint(p, s.first, s.last, u, c, hopeless);
+  // An error that would both miss the tolerance and end the rounds need not
+  // be measured to the end: the first point beyond both decides.
+  auto decisive = [&](double before, bool lastRound) {
+    return lastRound ? tolerance.points : std::max(tolerance.points, kNewtonGain * before);
+  };
+  double error = WorstPoint(p, s.first, s.last, u, c, decisive(hopeless, false), onCurve);
   double before = hopeless;
   for (int round = 0; round < kNewtonRounds && error > tolerance.points && error < kNewtonGain * before;
        ++round) {
-    Reparameterise(q, s.first, s.last, u, c);
+    Reparameterise(q, s.first, s.last, u, onCurve, c);  // onCurve is whole: the rounds go on
     c = LeastSquares(q, s.first, s.last, u, s.t0, s.t1);
     before = error;
-    error = WorstPoint(p, s.first, s.last, u, c, hopeless);
+    error = WorstPoint(p, s.first, s.last, u, c, decisive(before, round + 1 == kNewtonRounds), onCurve);
   }
   if (error > tolerance.points) return false;
   if (curveToo && !CurveNearPolyline(p, s.first, s.last, u, c, tolerance.curve)) return false;
@@ -164,7 +236,8 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
                PathPoint startTangent, PathPoint endTangent, const FitTolerance& tolerance,
                std::vector<PathPiece>& out) {
   const int first = lo, last = hi;
-  std::vector<double> u, along(static_cast<std::size_t>(last - first + 1));  // q's polyline from first
+  std::vector<PathPoint> onCurve;  // the curve at the parameters, for the Newton steps
+  std::vector<double> u, bestU, along(static_cast<std::size_t>(last - first + 1));  // q's polyline from first
   for (int i = first + 1; i <= last; ++i) along[i - first] = along[i - first - 1] + Length(q[i] - q[i - 1]);
   int start = first;
   PathPoint t0 = startTangent;
@@ -180,8 +253,9 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
     for (bool curveToo : {false, true}) {
       auto fits = [&](int end) {
         Span s{start, end, t0, end == last ? endTangent : JoinTangent(q, lo, hi, end)};
-        if (!TryFit(p, q, along, first, s, tolerance, curveToo, u)) return false;
+        if (!TryFit(p, q, along, first, s, tolerance, curveToo, u, onCurve)) return false;
         best = s;
+        bestU.swap(u);  // the parameters the fit ended with, for the curve's check below
         return true;
       };
       best = {start, start + 1, t0, {}};
@@ -206,8 +280,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
         for (int end = last - kFirstReach, tries = 0; end > start && tries < 4 && !fits(end); end -= 4, ++tries) {
         }
       if (good == start) break;
-      Span chosen = best;
-      if (curveToo || TryFit(p, q, along, first, chosen, tolerance, true, u)) break;
+      if (curveToo || CurveNearPolyline(p, best.first, best.last, bestU, best.c, tolerance.curve)) break;
     }
     if (good == start) best = {start, start + 1, t0, JoinTangent(q, lo, hi, start + 1)};  // one step: a line
     out.push_back(best.cubic ? PathPiece{true, best.c.c1, best.c.c2, best.c.p3}

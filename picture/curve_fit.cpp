@@ -84,13 +84,20 @@ void Smooth(const std::vector<PathPoint>& p, int lo, int hi, std::vector<PathPoi
   for (int i = lo + 1; i < hi; ++i) {
     PathPoint sum{};
     double weights = 0;
-    for (int j = std::max(lo, i - kSmoothReach); j <= std::min(hi, i + kSmoothReach); ++j) {
-      const double w = kSmoothReach + 1 - std::abs(i - j);
-      sum = sum + w * p[j];
-      weights += w;
+    if (i - kSmoothReach >= lo && i + kSmoothReach <= hi) {  // the whole reach (a fixed loop, unrolled)
+      for (int k = -kSmoothReach; k <= kSmoothReach; ++k)
+        sum = sum + static_cast<double>(kSmoothReach + 1 - std::abs(k)) * p[i + k];
+      weights = (kSmoothReach + 1) * (kSmoothReach + 1);
+    } else {
+      for (int j = std::max(lo, i - kSmoothReach); j <= std::min(hi, i + kSmoothReach); ++j) {
+        const double w = kSmoothReach + 1 - std::abs(i - j);
+        sum = sum + w * p[j];
+        weights += w;
+      }
     }
     q[i] = (1 / weights) * sum;
-    if (Length(q[i] - p[i]) > kMostMoved) q[i] = p[i];
+    const PathPoint moved = q[i] - p[i];
+    if (Dot(moved, moved) > kMostMoved * kMostMoved) q[i] = p[i];
   }
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace picture {
 
@@ -20,21 +21,29 @@ Tenths ToTenths(double v) {
   return static_cast<Tenths>(std::clamp(scaled, -kLimit, kLimit));
 }
 
+// A piece's text, built without allocating: a command letter and at most six
+// numbers of at most 21 characters each.
+struct PieceText {
+  char text[128];
+  int size = 0;
+  void Add(char c) { text[size++] = c; }
+  std::string_view View() const { return {text, static_cast<std::size_t>(size)}; }
+};
+
 // Appends n tenths as SVG writes a number: "-12.3", ".5", "-.5", "7", "0",
 // with a space before it unless it starts with a minus or follows a letter.
-void AppendNumber(std::string& out, Tenths n) {
-  if (!out.empty() && n >= 0 && std::isdigit(static_cast<unsigned char>(out.back()))) out += ' ';
-  if (n < 0) out += '-';
+void AppendNumber(PieceText& out, Tenths n) {
+  if (out.size > 0 && n >= 0 && std::isdigit(static_cast<unsigned char>(out.text[out.size - 1]))) out.Add(' ');
+  if (n < 0) out.Add('-');
   const Tenths a = n < 0 ? -n : n;
   const Tenths whole = a / 10, tenth = a % 10;
-  char digits[24];
   if (whole != 0 || tenth == 0) {
-    const auto r = std::to_chars(digits, digits + sizeof digits, whole);
-    out.append(digits, r.ptr);
+    const char* end = std::to_chars(out.text + out.size, out.text + sizeof out.text, whole).ptr;
+    out.size = static_cast<int>(end - out.text);
   }
   if (tenth != 0) {
-    out += '.';
-    out += static_cast<char>('0' + tenth);
+    out.Add('.');
+    out.Add(static_cast<char>('0' + tenth));
   }
 }
 
@@ -45,10 +54,10 @@ struct TenthsPoint {
 TenthsPoint Round(PathPoint p) { return {ToTenths(p.x), ToTenths(p.y)}; }
 
 // The piece's command and numbers, relative to `from` or absolute.
-std::string Piece(char command, const TenthsPoint* points, int count, TenthsPoint from, bool relative,
-                  char previous) {
-  std::string s;
-  if (command != previous) s += command;
+PieceText Piece(char command, const TenthsPoint* points, int count, TenthsPoint from, bool relative,
+                char previous) {
+  PieceText s;
+  if (command != previous) s.Add(command);
   for (int i = 0; i < count; ++i) {
     AppendNumber(s, relative ? points[i].x - from.x : points[i].x);
     AppendNumber(s, relative ? points[i].y - from.y : points[i].y);
@@ -60,9 +69,11 @@ std::string Piece(char command, const TenthsPoint* points, int count, TenthsPoin
 
 std::string SmoothPathData(const FittedPath& path) {
   TenthsPoint at = Round(path.start);
-  std::string d = "M";
-  AppendNumber(d, at.x);
-  AppendNumber(d, at.y);
+  PieceText start;
+  start.Add('M');
+  AppendNumber(start, at.x);
+  AppendNumber(start, at.y);
+  std::string d(start.View());
   if (path.pieces.empty()) return d + "l0 0";
   char previous = 'M';
   for (const PathPiece& piece : path.pieces) {
@@ -70,12 +81,12 @@ std::string SmoothPathData(const FittedPath& path) {
     const TenthsPoint* used = piece.cubic ? points : points + 2;
     const int count = piece.cubic ? 3 : 1;
     const char rel = piece.cubic ? 'c' : 'l', abs = piece.cubic ? 'C' : 'L';
-    std::string r = Piece(rel, used, count, at, true, previous);
-    std::string a = Piece(abs, used, count, at, false, previous);
+    const PieceText r = Piece(rel, used, count, at, true, previous);
+    const PieceText a = Piece(abs, used, count, at, false, previous);
     // A piece without its letter may start with a digit; it then needs a
     // space after the number before it, which Piece cannot see.
-    const bool absolute = a.size() < r.size();
-    const std::string& best = absolute ? a : r;
+    const bool absolute = a.size < r.size;
+    const std::string_view best = (absolute ? a : r).View();
     if (std::isdigit(static_cast<unsigned char>(best[0])) || best[0] == '.') d += ' ';
     d += best;
     previous = absolute ? abs : rel;
