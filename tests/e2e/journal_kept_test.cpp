@@ -4,6 +4,7 @@
 // instance leave the drawing for the next start, which offers it back.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -70,6 +71,7 @@ enum class BoxKind {
   kSaveQuestion,     // "save changes?" after the window's close button
   kSaveDialog,       // Ctrl+Shift+S
   kKeyList,          // F1's message box
+  kReadOnlyQuestion, // Ctrl+S on a drawing whose file was made read-only: "save it under another name?"
 };
 
 struct Box {
@@ -83,7 +85,8 @@ const Box kBoxes[] = {{"RecoverQuestion", BoxKind::kRecoverQuestion},
                       {"DamagedJournalMessage", BoxKind::kDamagedJournal},
                       {"SaveQuestion", BoxKind::kSaveQuestion},
                       {"SaveDialog", BoxKind::kSaveDialog},
-                      {"KeyList", BoxKind::kKeyList}};
+                      {"KeyList", BoxKind::kKeyList},
+                      {"ReadOnlyQuestion", BoxKind::kReadOnlyQuestion}};
 
 class BoxEndedWithoutAnswer : public ::testing::TestWithParam<std::tuple<Ending, Box>> {};
 
@@ -104,8 +107,13 @@ TEST_P(BoxEndedWithoutAnswer, KeepsTheDrawingForTheNextStart) {
     }
   }
   std::vector<std::uint8_t> kept;
+  // The read-only question is about a file: an empty drawing, opened, then drawn on.
+  const std::string file = state.Path() + "/empty.freehand";
+  const bool named = box.kind == BoxKind::kReadOnlyQuestion;
+  if (named) WriteBytes(file, DrawingBytes({}));
   {
-    FreehandSession app({}, kTitle, &state);
+    FreehandSession app(named ? std::vector<std::string>{file} : std::vector<std::string>{},
+                        named ? "empty.freehand - freehand drawing" : kTitle, &state);
     if (offeredAtStart) {
       ASSERT_TRUE(app.AwaitMessageBox(true)) << "nothing was said or offered at the start";
       if (box.kind == BoxKind::kDamagedJournal) {
@@ -125,6 +133,11 @@ TEST_P(BoxEndedWithoutAnswer, KeepsTheDrawingForTheNextStart) {
         case BoxKind::kSaveDialog:
           app.Key("ctrl+shift+s");
           ASSERT_TRUE(app.AwaitWindow("save drawing")) << "no save dialog";
+          break;
+        case BoxKind::kReadOnlyQuestion:
+          ASSERT_EQ(chmod(file.c_str(), 0444), 0);  // no write bit for anyone: read-only for root too
+          app.Key("ctrl+s");
+          ASSERT_TRUE(app.AwaitMessageBox(true)) << "saving a read-only file asked nothing";
           break;
         default:
           app.Key("F1");
