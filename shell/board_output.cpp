@@ -1,12 +1,10 @@
 #include "shell/board_output.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -14,7 +12,6 @@
 
 #include "picture/board_geometry.h"
 #include "shell/qt_image.h"
-#include "shell/save_file.h"
 #include "stroke/drawing_file.h"
 #include "window/display_name.h"
 #include "window/same_file.h"
@@ -39,8 +36,6 @@ std::string PrintDrawing(const BoardDrawing& drawing, const std::string& documen
   return PaintOnPage(printer, drawing) ? "" : "the printer could not be started";
 }
 
-// Qt's own PDF output writes the file in place and reports success after a
-// failed write; this one is made in memory and written as every save is.
 std::string PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing, const std::string& drawingFile) {
   const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
   if (!drawingFile.empty() && window::SameFile(path, drawingFile))
@@ -49,19 +44,9 @@ std::string PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing,
   if (stroke::ReadDrawingFile(path, head) == stroke::DrawingError::kNone && head.size() >= sizeof stroke::DrawingMagic &&
       std::equal(std::begin(stroke::DrawingMagic), std::end(stroke::DrawingMagic), head.begin()))
     return window::DisplayName(path) + " is a drawing";
-  QByteArray pdf;
-  {
-    QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly)) return "cannot make the PDF";
-    QPdfWriter writer(&buffer);
-    writer.setResolution(printer.resolution());
-    writer.setPageLayout(printer.pageLayout());
-    writer.setTitle(printer.docName());
-    writer.setCreator(printer.creator());
-    if (!PaintOnPage(writer, drawing)) return "cannot make the PDF";
-  }
-  const std::string error =
-      SaveFile(path, {reinterpret_cast<const std::uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size())});
+  const QByteArray pdf = PdfInMemory(printer.pageLayout(), printer.resolution(), printer.docName(),
+                                     [&drawing](QPaintDevice& page) { return PaintOnPage(page, drawing); });
+  const std::string error = WritePdf(path, pdf);
   return error.empty() ? "" : window::DisplayName(path) + ": " + error;
 }
 

@@ -44,28 +44,38 @@ void PaintBoard(QPainter& painter, const BoardDrawing& drawing) {
 }
 
 QByteArray BoardPdf(const BoardDrawing& drawing, const std::string& title) {
+  const QSizeF points(picture::BoardWidth * 72.0 / kBoardDpi, picture::BoardHeight * 72.0 / kBoardDpi);
+  const QPageLayout page(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+                         QMarginsF());
+  return PdfInMemory(page, kBoardDpi, QFile::decodeName(title.c_str()), [&drawing](QPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    PaintBoard(painter, drawing);
+    return painter.end();
+  });
+}
+
+std::string SavePdf(const std::string& path, const BoardDrawing& drawing, const std::string& title) {
+  return WritePdf(path, BoardPdf(drawing, title));
+}
+
+QByteArray PdfInMemory(const QPageLayout& layout, int resolution, const QString& title,
+                       const std::function<bool(QPaintDevice& page)>& paint) {
   QByteArray pdf;
   QBuffer buffer(&pdf);
   if (!buffer.open(QIODevice::WriteOnly)) return {};
   {
     QPdfWriter writer(&buffer);
-    writer.setResolution(kBoardDpi);
-    const QSizeF points(picture::BoardWidth * 72.0 / kBoardDpi, picture::BoardHeight * 72.0 / kBoardDpi);
-    if (!writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                          QPageLayout::Portrait, QMarginsF())))
-      return {};
-    writer.setTitle(QFile::decodeName(title.c_str()));
+    writer.setResolution(resolution);
+    if (!writer.setPageLayout(layout)) return {};
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("freehand"));
-    QPainter painter;
-    if (!painter.begin(&writer)) return {};
-    PaintBoard(painter, drawing);
-    if (!painter.end()) return {};
-  }
+    if (!paint(writer)) return {};
+  }  // the writer finishes the file as it goes
   return pdf;
 }
 
-std::string SavePdf(const std::string& path, const BoardDrawing& drawing, const std::string& title) {
-  const QByteArray pdf = BoardPdf(drawing, title);
+std::string WritePdf(const std::string& path, const QByteArray& pdf) {
   if (pdf.isEmpty()) return "cannot make the PDF";
   return SaveFile(path, {reinterpret_cast<const std::uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size())});
 }

@@ -1,11 +1,15 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <QByteArray>
+#include <QString>
 
 #include "picture/board_paths.h"
 
+class QPageLayout;
+class QPaintDevice;
 class QPainter;
 class QPainterPath;
 
@@ -34,5 +38,15 @@ QByteArray BoardPdf(const BoardDrawing& drawing, const std::string& title);
 // That PDF written to `path` through SaveFile: "" or why not, any old file
 // left as it was.
 std::string SavePdf(const std::string& path, const BoardDrawing& drawing, const std::string& title);
+
+// A PDF of one page of `layout` at `resolution` dots an inch, drawn by
+// `paint`, made in memory (Qt's own PDF file output writes in place and
+// reports success after a failed write). Empty when Qt or `paint` failed.
+QByteArray PdfInMemory(const QPageLayout& layout, int resolution, const QString& title,
+                       const std::function<bool(QPaintDevice& page)>& paint);
+
+// `pdf` written to `path` through SaveFile: "" or why not; an empty `pdf` is
+// one that could not be made, and nothing is written.
+std::string WritePdf(const std::string& path, const QByteArray& pdf);
 
 }  // namespace shell
