@@ -67,6 +67,8 @@ constexpr const char* kWindowTexts[] = {
     // A file that may not be replaced, and the question after it.
     QT_TRANSLATE_NOOP("window", "not saved: %1: %2."),
     QT_TRANSLATE_NOOP("window", "Save the drawing under another name?"),
+    QT_TRANSLATE_NOOP("window", "not exported: %1: %2."),
+    QT_TRANSLATE_NOOP("window", "Export the drawing under another name?"),
     QT_TRANSLATE_NOOP("window", "not saved: %1: %2"), QT_TRANSLATE_NOOP("window", "not exported: %1: %2"),
     QT_TRANSLATE_NOOP("window", "not exported: %1 is the drawing's own file"),
     QT_TRANSLATE_NOOP("window", "%1 is the drawing's own file"), QT_TRANSLATE_NOOP("window", "%1 is a drawing"),

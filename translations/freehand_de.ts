@@ -967,5 +967,13 @@ werden an Qt weitergegeben.
         <source>the folder cannot be written</source>
         <translation>in den Ordner kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>not exported: %1: %2.</source>
+        <translation>nicht exportiert: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Export the drawing under another name?</source>
+        <translation>Die Zeichnung unter einem anderen Namen exportieren?</translation>
+    </message>
 </context>
 </TS>

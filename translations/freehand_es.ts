@@ -967,5 +967,13 @@ se pasan a Qt.
         <source>the folder cannot be written</source>
         <translation>no se puede escribir en la carpeta</translation>
     </message>
+    <message>
+        <source>not exported: %1: %2.</source>
+        <translation>no exportado: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Export the drawing under another name?</source>
+        <translation>¿Exportar el dibujo con otro nombre?</translation>
+    </message>
 </context>
 </TS>

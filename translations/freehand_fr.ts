@@ -967,5 +967,13 @@ sont transmises à Qt.
         <source>the folder cannot be written</source>
         <translation>le dossier n&apos;est pas accessible en écriture</translation>
     </message>
+    <message>
+        <source>not exported: %1: %2.</source>
+        <translation>non exporté : %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Export the drawing under another name?</source>
+        <translation>Exporter le dessin sous un autre nom ?</translation>
+    </message>
 </context>
 </TS>

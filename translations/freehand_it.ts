@@ -967,5 +967,13 @@ sono passate a Qt.
         <source>the folder cannot be written</source>
         <translation>la cartella non è scrivibile</translation>
     </message>
+    <message>
+        <source>not exported: %1: %2.</source>
+        <translation>non esportato: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Export the drawing under another name?</source>
+        <translation>Esportare il disegno con un altro nome?</translation>
+    </message>
 </context>
 </TS>

@@ -967,5 +967,13 @@ Qt に渡されます。
         <source>the folder cannot be written</source>
         <translation>フォルダーに書き込めません</translation>
     </message>
+    <message>
+        <source>not exported: %1: %2.</source>
+        <translation>エクスポートされていません: %1: %2。</translation>
+    </message>
+    <message>
+        <source>Export the drawing under another name?</source>
+        <translation>別の名前で絵をエクスポートしますか？</translation>
+    </message>
 </context>
 </TS>

@@ -967,5 +967,13 @@ são repassadas ao Qt.
         <source>the folder cannot be written</source>
         <translation>a pasta não pode ser gravada</translation>
     </message>
+    <message>
+        <source>not exported: %1: %2.</source>
+        <translation>não exportado: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Export the drawing under another name?</source>
+        <translation>Exportar o desenho com outro nome?</translation>
+    </message>
 </context>
 </TS>

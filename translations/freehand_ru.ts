@@ -967,5 +967,13 @@ passed on to Qt.
         <source>the folder cannot be written</source>
         <translation>в папку нельзя записывать</translation>
     </message>
+    <message>
+        <source>not exported: %1: %2.</source>
+        <translation>не экспортировано: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Export the drawing under another name?</source>
+        <translation>Экспортировать рисунок под другим именем?</translation>
+    </message>
 </context>
 </TS>

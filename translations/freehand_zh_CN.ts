@@ -967,5 +967,13 @@ passed on to Qt.
         <source>the folder cannot be written</source>
         <translation>无法写入该文件夹</translation>
     </message>
+    <message>
+        <source>not exported: %1: %2.</source>
+        <translation>未导出：%1：%2。</translation>
+    </message>
+    <message>
+        <source>Export the drawing under another name?</source>
+        <translation>以其他名称导出绘图吗？</translation>
+    </message>
 </context>
 </TS>

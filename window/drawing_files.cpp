@@ -324,7 +324,7 @@ void DrawingFiles::Export() {
   form_.EndDrag();
   if (!services_.askExportName) return;
   const ExportChoice last = memory_.LastExport();
-  const ExportChoice choice = services_.askExportName(ExportSuggestion(Extension(last.format)), last);
+  const ExportChoice choice = AskExportTarget(services_.askExportName, ExportSuggestion(Extension(last.format)), last);
   if (!MayExportTo(choice)) return;
   const std::string& path = choice.path;
   const stroke::StrokeStore& store = board_.Store();
@@ -351,15 +351,28 @@ void DrawingFiles::Export() {
   memory_.ExportKindUsed(choice);
 }
 
+ExportChoice DrawingFiles::AskExportTarget(
+    const std::function<ExportChoice(const std::string& suggested, const ExportChoice& kind)>& ask,
+    const std::string& suggested, const ExportChoice& kind) {
+  ExportChoice choice = ask(suggested, kind);
+  while (!choice.path.empty()) {
+    const std::string refusal = WriteRefusal(choice.path);
+    if (refusal.empty()) return choice;
+    if (!services_.askSaveElsewhere) {
+      form_.ShowMessage("not exported: " + refusal);
+      return {};
+    }
+    if (!services_.askSaveElsewhere("not exported: " + refusal + ".\nExport the drawing under another name?")) return {};
+    choice = ask(choice.path, choice);
+  }
+  return choice;
+}
+
 bool DrawingFiles::MayExportTo(const ExportChoice& choice) {
   const std::string& path = choice.path;
   if (path.empty()) return false;
   if (document_.Named() && SameFile(path, document_.Path())) {
     form_.ShowMessage("not exported: " + DisplayName(path) + " is the drawing's own file");
-    return false;
-  }
-  if (const std::string refusal = WriteRefusal(path); !refusal.empty()) {
-    form_.ShowMessage("not exported: " + refusal);
     return false;
   }
   const char* ext = Extension(choice.format);

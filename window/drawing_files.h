@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -93,6 +94,12 @@ class DrawingFiles {
   std::string SaveSuggestion() const;
   std::string ExportSuggestion(const char* ext = ".png") const;  // `ext` with its dot
   std::string JobName() const;
+  // What the export dialog `ask` settles on; while it names a file that may
+  // not be written, the user is told why and asked for another name (the
+  // dialog again, on that name and kind). An empty path: cancelled or declined.
+  ExportChoice AskExportTarget(
+      const std::function<ExportChoice(const std::string& suggested, const ExportChoice& kind)>& ask,
+      const std::string& suggested, const ExportChoice& kind);
   // Whether `choice` names a file to export to; the reason why not is a message.
   bool MayExportTo(const ExportChoice& choice);
   std::string Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes, bool recovered,

@@ -13,7 +13,9 @@ namespace window {
 void DrawingFiles::ExportAnimation() {
   form_.EndDrag();
   if (!services_.askAnimationName || !services_.writeFile) return;
-  const ExportChoice choice = services_.askAnimationName(ExportSuggestion());
+  const ExportChoice choice = AskExportTarget(
+      [this](const std::string& suggested, const ExportChoice&) { return services_.askAnimationName(suggested); },
+      ExportSuggestion(), {});
   if (!MayExportTo(choice)) return;
   std::string error;
   try {

@@ -1,6 +1,5 @@
 // A file the user may not write is never replaced, by any way of saving from
-// the window: Save and Save As say why and offer another name, exports say
-// why. A read-only file (no write bit: also root is held to it) names the
+// the window: Save, Save As and the exports say why and offer another name. A read-only file (no write bit: also root is held to it) names the
 // file; a writable file in a folder that cannot be written names the folder.
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -24,8 +23,11 @@ class ProtectedFileTest : public FilesTest {
       asked.push_back("elsewhere? " + why);
       return elsewhere;
     };
-    s.askExportName = [this](const std::string&, const window::ExportChoice&) { return exportChoice; };
-    s.askAnimationName = [this](const std::string&) { return exportChoice; };
+    // The export dialogs answer the queued names in turn, in the chosen kind.
+    s.askExportName = [this](const std::string& suggested, const window::ExportChoice&) {
+      return ExportAnswer(suggested);
+    };
+    s.askAnimationName = [this](const std::string& suggested) { return ExportAnswer(suggested); };
     s.writePng = [](const std::string& path, const gfx::Surface&) {
       std::ofstream(path) << "png";
       return std::string();
@@ -36,8 +38,16 @@ class ProtectedFileTest : public FilesTest {
     };
     form.Files().SetServices(s);
   }
+  window::ExportChoice ExportAnswer(const std::string& suggested) {
+    asked.push_back("export " + suggested);
+    window::ExportChoice c = exportChoice;
+    c.path = exportNames.empty() ? "" : exportNames.front();
+    if (!exportNames.empty()) exportNames.erase(exportNames.begin());
+    return c;
+  }
   bool elsewhere = false;
   window::ExportChoice exportChoice;
+  std::vector<std::string> exportNames;
 };
 
 enum class Kind { kReadOnlyFile, kReadOnlyFolder };
@@ -106,14 +116,31 @@ TEST_F(ProtectedFileTest, NeverReplacedByAnyWayOfSaving) {
           break;
         }
         default: {
-          exportChoice = {file, way == Way::kExportSvg ? window::ImageFormat::kSvg : window::ImageFormat::kPng,
+          // Cancel on the question keeps everything; another name from it exports there.
+          exportChoice = {"", way == Way::kExportSvg ? window::ImageFormat::kSvg : window::ImageFormat::kPng,
                           way != Way::kExportTransparentPng};
-          if (way == Way::kExportAnimation) {
-            form.Files().ExportAnimation();
-          } else {
-            form.Files().Export();
-          }
-          EXPECT_EQ(host.messages, std::vector<std::string>{"not exported: " + cause});
+          const auto exportOnce = [&] {
+            asked.clear();
+            if (way == Way::kExportAnimation) {
+              form.Files().ExportAnimation();
+            } else {
+              form.Files().Export();
+            }
+          };
+          const std::string question =
+              "elsewhere? not exported: " + cause + ".\nExport the drawing under another name?";
+          elsewhere = false;
+          exportNames = {file};
+          exportOnce();
+          ASSERT_EQ(asked.size(), 2u);
+          EXPECT_EQ(asked[1], question);
+          elsewhere = true;
+          exportNames = {file, Path("elsewhere" + ext)};
+          exportOnce();
+          EXPECT_EQ(asked, (std::vector<std::string>{asked[0], question, "export " + file}));
+          EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+          EXPECT_TRUE(std::filesystem::exists(Path("elsewhere" + ext)));
+          std::filesystem::remove(Path("elsewhere" + ext));
         }
       }
       EXPECT_EQ(Read(file), theirs) << "the protected file was replaced";
