@@ -86,16 +86,23 @@ TEST_F(Timers, ADestroyedTimerIsForgotten) {
   EXPECT_EQ(fired, (std::vector<std::string>{"kept@4", "kept@8"}));
 }
 
+// A form holding one probe control over its whole client area, logging what reaches it.
+class PressTaking : public ::testing::Test {
+ protected:
+  PressTaking() {
+    form.AttachHost(&host);
+    probe.SetBounds(0, 0, 20, 20);
+    probe.log = &log;
+  }
+  tk::HeadlessHost host;
+  tk::TForm form{20, 20};
+  std::vector<std::string> log;
+  ProbeControl& probe = form.Add<ProbeControl>("probe");
+};
+
 // A press OnPress takes reaches no control, nor does its button's release;
 // another button's press and release go on as ever.
-TEST(PressTaking, TheTakenPressAndItsReleaseReachNoControl) {
-  tk::HeadlessHost host;
-  tk::TForm form(20, 20);
-  form.AttachHost(&host);
-  std::vector<std::string> log;
-  auto& probe = form.Add<ProbeControl>("probe");
-  probe.SetBounds(0, 0, 20, 20);
-  probe.log = &log;
+TEST_F(PressTaking, TheTakenPressAndItsReleaseReachNoControl) {
   bool take = true;
   form.OnPress = [&](tk::TObject*, bool& Take) { Take = take; };
   form.MouseDown(tk::mbLeft, tk::ssLeft, 5, 5);
@@ -114,14 +121,7 @@ TEST(PressTaking, TheTakenPressAndItsReleaseReachNoControl) {
 // the release of the next press of that button: that press and its release
 // reach the control. A key press is taken the same way, from the focused
 // control and OnKeyDown alike.
-TEST(PressTaking, ATakenPressEndsWithTheNextPressAndKeysAreTakenToo) {
-  tk::HeadlessHost host;
-  tk::TForm form(20, 20);
-  form.AttachHost(&host);
-  std::vector<std::string> log;
-  auto& probe = form.Add<ProbeControl>("probe");
-  probe.SetBounds(0, 0, 20, 20);
-  probe.log = &log;
+TEST_F(PressTaking, ATakenPressEndsWithTheNextPressAndKeysAreTakenToo) {
   bool take = true;
   form.OnPress = [&](tk::TObject*, bool& Take) { Take = std::exchange(take, false); };
   int keys = 0;
@@ -139,10 +139,7 @@ TEST(PressTaking, ATakenPressEndsWithTheNextPressAndKeysAreTakenToo) {
 }
 
 // Every modal path begins with OnModalBegin: a box, a menu opening, EndDrag itself.
-TEST(PressTaking, ModalPathsAnnounceThemselves) {
-  tk::HeadlessHost host;
-  tk::TForm form(20, 20);
-  form.AttachHost(&host);
+TEST_F(PressTaking, ModalPathsAnnounceThemselves) {
   int begun = 0;
   form.OnModalBegin = [&](tk::TObject*) { ++begun; };
   form.ShowMessage("a box");
