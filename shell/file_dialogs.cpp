@@ -68,6 +68,22 @@ std::optional<ExportName::Format> FormatOf(const QString& path, std::span<const 
   return std::nullopt;
 }
 
+// What is written under `path`, typed with `filter` chosen among `filters`: the
+// format of the name's extension (the filter's when it has none of theirs), the
+// filter's background and the filter's style. A PNG filter has no style, so a
+// vector name typed under it takes its format's first filter's.
+ExportName ExportKindOf(const QString& path, const ExportFilter& filter, std::span<const ExportFilter> filters) {
+  const ExportName::Format format = FormatOf(path, filters).value_or(filter.format);
+  bool smooth = filter.smooth;
+  if (filter.format == ExportName::kPng)
+    for (const ExportFilter& f : filters)
+      if (f.format == format) {
+        smooth = f.smooth;
+        break;
+      }
+  return {QFile::encodeName(path).toStdString(), format, filter.background, smooth};
+}
+
 // A save dialog offering `filters` (the first preselected) that keeps itself
 // open on a name it cannot export to.
 class ExportDialog : public QFileDialog {
@@ -140,18 +156,7 @@ ExportName AskExport(const QString& title, std::span<const ExportFilter> filters
   if (last) dialog.SelectKind(*last);
   if (!suggested.empty()) dialog.selectFile(QFile::decodeName(suggested.c_str()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const QString path = dialog.selectedFiles().constFirst();
-  const ExportFilter& filter = dialog.Filter();
-  const ExportName::Format format = FormatOf(path, filters).value_or(filter.format);
-  // A name of another format than the filter's takes that format's first filter's style.
-  bool smooth = filter.smooth;
-  if (format != filter.format)
-    for (const ExportFilter& f : filters)
-      if (f.format == format) {
-        smooth = f.smooth;
-        break;
-      }
-  return {QFile::encodeName(path).toStdString(), format, filter.background, smooth};
+  return ExportKindOf(dialog.selectedFiles().constFirst(), dialog.Filter(), filters);
 }
 
 }  // namespace

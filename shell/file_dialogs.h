@@ -24,10 +24,10 @@ struct ExportName {
 // Qt's own (its check must run inside it). Its filters offer PNG, SVG and PDF,
 // each with the board's colour or without, SVG and PDF each in smooth curves
 // or exact pixels; the filter of `last`'s kind is preselected (its path is
-// not used). The filter decides the background and the style; the name's
-// extension, .png, .svg or .pdf in any case, decides the format (in the style
-// of that format's first filter when the filter is of another), and a name without one
-// takes the filter's. Any other extension is refused with a message while the
+// not used). The filter decides the background and the style (a PNG filter
+// has none: a vector name typed under it takes its format's first filter's);
+// the name's extension, .png, .svg or .pdf in any case, decides the format,
+// and a name without one takes the filter's. Any other extension is refused with a message while the
 // dialog stays open. `suggested` preselects a name.
 ExportName AskExportName(const std::string& suggested, const ExportName& last);
 

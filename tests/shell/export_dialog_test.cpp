@@ -1,6 +1,7 @@
 // The export dialog: its filter decides the background and the style, the
-// name's extension the format; the last kind chosen comes preselected; a name
-// it cannot export to is refused while it stays open.
+// name's extension the format (also another than the filter's); the last kind
+// chosen comes preselected; a name it cannot export to is refused while it
+// stays open.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -124,12 +125,17 @@ TEST(ExportDialog, TheFilterDecidesTheBackgroundTheExtensionTheFormat) {
       {5, "f.svg", "f.svg", shell::ExportName::kSvg, false, false},
       {7, "g", "g.pdf", shell::ExportName::kPdf, false, true},
       {8, "h.PDF", "h.PDF", shell::ExportName::kPdf, true, false},
-      // The extension wins the format, the filter still takes the background;
-      // the style is the format's first, smooth curves.
+      // The extension wins the format; the filter still takes the background
+      // and the style, which a PNG filter has not: there it is the format's
+      // first, smooth curves.
       {3, "i.png", "i.png", shell::ExportName::kPng, false, true},
       {0, "j.svg", "j.svg", shell::ExportName::kSvg, true, true},
-      {9, "k.svg", "k.svg", shell::ExportName::kSvg, false, true},
-      {5, "l.pdf", "l.pdf", shell::ExportName::kPdf, false, true},
+      {1, "j.PDF", "j.PDF", shell::ExportName::kPdf, false, true},
+      {9, "k.svg", "k.svg", shell::ExportName::kSvg, false, false},
+      {5, "l.pdf", "l.pdf", shell::ExportName::kPdf, false, false},
+      {4, "m.pdf", "m.pdf", shell::ExportName::kPdf, true, false},
+      {7, "n.svg", "n.svg", shell::ExportName::kSvg, false, true},
+      {8, "o.png", "o.png", shell::ExportName::kPng, true, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.path);
@@ -140,7 +146,9 @@ TEST(ExportDialog, TheFilterDecidesTheBackgroundTheExtensionTheFormat) {
     EXPECT_EQ(got.path, folder + "/" + c.path);
     EXPECT_EQ(got.format, c.format);
     EXPECT_EQ(got.background, c.background);
-    if (c.format != shell::ExportName::kPng) EXPECT_EQ(got.smooth, c.smooth);
+    if (c.format != shell::ExportName::kPng) {
+      EXPECT_EQ(got.smooth, c.smooth);
+    }
   }
 }
 
