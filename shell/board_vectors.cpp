@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <cstdlib>
 
 #include "picture/board_geometry.h"
+#include "shell/pdf_date.h"
 #include "shell/save_file.h"
 
 namespace shell {
@@ -72,7 +74,9 @@ QByteArray PdfInMemory(const QPageLayout& layout, int resolution, const QString&
     writer.setCreator(QStringLiteral("freehand"));
     if (!paint(writer)) return {};
   }  // the writer finishes the file as it goes
-  return pdf;
+  // The date of writing is the one byte sequence that changes from one run to
+  // the next; reproducible builds name the date to use instead.
+  return WithCreationDate(std::move(pdf), SourceDateEpoch(std::getenv("SOURCE_DATE_EPOCH")));
 }
 
 std::string WritePdf(const std::string& path, const QByteArray& pdf) {

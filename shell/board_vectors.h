@@ -41,7 +41,9 @@ std::string SavePdf(const std::string& path, const BoardDrawing& drawing, const 
 
 // A PDF of one page of `layout` at `resolution` dots an inch, drawn by
 // `paint`, made in memory (Qt's own PDF file output writes in place and
-// reports success after a failed write). Empty when Qt or `paint` failed.
+// reports success after a failed write). The same drawing makes the same
+// bytes: the creation date is SOURCE_DATE_EPOCH's when that is set, else
+// there is none. Empty when Qt or `paint` failed.
 QByteArray PdfInMemory(const QPageLayout& layout, int resolution, const QString& title,
                        const std::function<bool(QPaintDevice& page)>& paint);
 

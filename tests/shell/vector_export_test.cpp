@@ -1,8 +1,8 @@
 // freehand --export to SVG and PDF, read back by other programs: the SVGs
 // parse (xmllint) and the smooth one renders (rsvg-convert) within a pixel of
 // the exact one's ink; the PDF is a page of the board's size holding no image
-// (pdfimages), and renders (pdftoppm) like the SVG of the same style; a PDF
-// that does not fit leaves the old file as it was.
+// (pdfimages), renders (pdftoppm) like the SVG of the same style and is the
+// same bytes each time; a PDF that does not fit leaves the old file as it was.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -177,6 +177,52 @@ TEST_F(VectorExportTest, ThePdfIsTheBoardsPageOfVectorsDrawnLikeTheSvg) {
     const std::vector<bool> a = Ink(picture), b = Ink(page);
     EXPECT_EQ(Stray(b, a, 800, 500), 0);
     EXPECT_EQ(Stray(a, b, 800, 500), 0);
+  }
+}
+
+// Two PDF exports of one drawing a second apart are the same bytes: dated as
+// SOURCE_DATE_EPOCH says (UTC), else, as also for a value that is no count of
+// seconds, not dated. The file's offsets still hold: pdfinfo reads it without
+// a complaint.
+TEST_F(VectorExportTest, ThePdfIsTheSameBytesEachTime) {
+  const struct {
+    const char* epoch;  // nullptr: not set
+    const char* date;   // as pdfinfo reads it in UTC; "" for none
+  } kCases[] = {
+      {nullptr, ""},
+      {"1700000000", "2023-11-14T22:13:20Z"},
+      {"0", "1970-01-01T00:00:00Z"},
+      {"253402300799", "9999-12-31T23:59:59Z"},
+      {"253402300800", ""},
+      {"-1", ""},
+      {"17e8", ""},
+      {"", ""},
+  };
+  const auto exportAs = [this](const char* epoch, const std::string& out) {
+    std::vector<std::string> argv{"env", "-u", "SOURCE_DATE_EPOCH"};
+    if (epoch != nullptr) argv.push_back(std::string("SOURCE_DATE_EPOCH=") + epoch);
+    argv.insert(argv.end(), {FREEHAND_EXE, "--export", folder / out, "--smooth", folder / "d.freehand"});
+    return files::Run(argv, folder / "err").status;
+  };
+  const auto name = [](std::size_t i, char round) { return std::to_string(i) + round + ".pdf"; };
+  for (std::size_t i = 0; i < std::size(kCases); ++i) ASSERT_EQ(exportAs(kCases[i].epoch, name(i, 'a')), 0);
+  sleep(1);  // the clock's second, all a PDF date holds, moves on
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    SCOPED_TRACE(kCases[i].epoch ? kCases[i].epoch : "not set");
+    ASSERT_EQ(exportAs(kCases[i].epoch, name(i, 'b')), 0);
+    EXPECT_TRUE(files::Read(folder / name(i, 'a')) == files::Read(folder / name(i, 'b'))) << "the two PDFs differ";
+    QProcess info;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TZ", "UTC");
+    info.setProcessEnvironment(env);
+    info.start("pdfinfo", {"-isodates", QString::fromStdString(folder / name(i, 'a'))});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    EXPECT_EQ(info.exitCode(), 0);
+    EXPECT_EQ(info.readAllStandardError(), "");
+    const QRegularExpressionMatch date =
+        QRegularExpression("^CreationDate: +(\\S+)$", QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(info.readAllStandardOutput()));
+    EXPECT_EQ(date.captured(1).toStdString(), kCases[i].date);
   }
 }
 
