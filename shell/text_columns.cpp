@@ -34,6 +34,9 @@ bool IsOpening(char32_t c) {
          QChar::category(c) == QChar::Punctuation_Open;
 }
 
+// How many columns a line may give up so that the last one is not a lone tail.
+constexpr int kTailRoom = 8;
+
 // One character of a paragraph: its code point, where it starts and its columns.
 struct Glyph {
   char32_t c;
@@ -73,22 +76,32 @@ QStringList WrapToColumns(const QString& text, int width) {
     return line;
   };
 
-  QStringList lines;
-  std::size_t start = 0;
-  while (start < glyphs.size()) {
-    int columns = 0;
-    std::size_t end = start, lastBreak = start;
-    while (end < glyphs.size() && columns + glyphs[end].columns <= width) {
-      if (end > start && breakBefore(end)) lastBreak = end;
-      columns += glyphs[end].columns;
-      ++end;
+  // Each line as long as it may be.
+  const auto wrap = [&](int columnsPerLine) {
+    QStringList lines;
+    std::size_t start = 0;
+    while (start < glyphs.size()) {
+      int columns = 0;
+      std::size_t end = start, lastBreak = start;
+      while (end < glyphs.size() && columns + glyphs[end].columns <= columnsPerLine) {
+        if (end > start && breakBefore(end)) lastBreak = end;
+        columns += glyphs[end].columns;
+        ++end;
+      }
+      if (end < glyphs.size() && !breakBefore(end) && lastBreak > start) end = lastBreak;
+      if (end == start) end = start + 1;  // a character wider than the line
+      lines << slice(start, end);
+      start = end;
+      while (start < glyphs.size() && glyphs[start].c == U' ') ++start;
     }
-    if (end < glyphs.size() && !breakBefore(end) && lastBreak > start) end = lastBreak;
-    if (end == start) end = start + 1;  // a character wider than the line
-    lines << slice(start, end);
-    start = end;
-    while (start < glyphs.size() && glyphs[start].c == U' ') ++start;
-  }
+    return lines;
+  };
+  // A last line of a character or two reads as a leftover: shorter lines,
+  // as many of them, may take a few more characters down to it.
+  const auto loneTail = [](const QStringList& lines) { return lines.size() > 1 && lines.back().size() <= 2; };
+  const QStringList lines = wrap(width);
+  for (int narrower = width - 1; loneTail(lines) && narrower >= width - kTailRoom && narrower > 0; --narrower)
+    if (const QStringList tried = wrap(narrower); tried.size() == lines.size() && !loneTail(tried)) return tried;
   return lines;
 }
 

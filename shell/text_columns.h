@@ -14,7 +14,8 @@ int Columns(QStringView text);
 // columns: at spaces, which the break takes away, and between two characters
 // when either is wide, but never before closing punctuation ("。", "）") nor
 // after opening punctuation ("（"). A word longer than the width is broken
-// where it must be.
+// where it must be. A last line of one or two characters is avoided by
+// breaking the lines up to a few columns shorter, where that does it.
 QStringList WrapToColumns(const QString& text, int width);
 
 }  // namespace shell

@@ -308,7 +308,10 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
   // Every line fits a terminal of 80 columns, wide characters taking two;
   // the description is one line, an empty one after it.
   ASSERT_EQ(TerminalColumns(QStringLiteral("器。a")), 5) << "the C library has no width table here";
-  for (const QString& line : help.split('\n')) EXPECT_LE(TerminalColumns(line), 80) << line.toStdString();
+  for (const QString& line : help.split('\n')) {
+    EXPECT_LE(TerminalColumns(line), 80) << line.toStdString();
+    if (!line.isEmpty()) EXPECT_GT(line.trimmed().size(), 2) << "a lone tail in\n" << help.toStdString();
+  }
   EXPECT_EQ(help.section('\n', 2, 2), QString()) << help.toStdString();
   program.start(FREEHAND_EXE, {"not-here.freehand"});
   ASSERT_TRUE(program.waitForFinished(10000));
