@@ -290,6 +290,37 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
     EXPECT_TRUE(seen);
   }
   EXPECT_EQ(question, lang.question);
+
+  // The file dialogs, Qt's own with our titles and filters: no two of their
+  // labels and buttons on one Alt letter.
+  const struct {
+    const char* name;
+    std::function<void()> show;
+  } dialogs[] = {
+      {"export", [] { shell::AskExportName("", {}); }},
+      {"export animation", [] { shell::AskAnimationName(""); }},
+      {"open", [] { shell::AskFileName("open drawing", "drawings (*.freehand)", "freehand", false, ""); }},
+      {"save", [] { shell::AskFileName("save drawing", "drawings (*.freehand)", "freehand", true, ""); }},
+  };
+  for (const auto& dialog : dialogs) {
+    SCOPED_TRACE(dialog.name);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* shown = QApplication::activeModalWidget();
+      if (shown == nullptr) return;
+      seen = true;
+      QStringList captions;
+      for (const QLabel* l : shown->findChildren<QLabel*>())
+        if (l->isVisibleTo(shown) && l->buddy() != nullptr) captions << l->text();
+      for (const QAbstractButton* b : shown->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(shown) && !b->text().isEmpty()) captions << b->text();
+      EXPECT_GE(captions.size(), 3) << captions.join(" | ").toStdString();
+      EXPECT_EQ(SharedMnemonics(captions), QStringList()) << captions.join(" | ").toStdString();
+      qobject_cast<QDialog*>(shown)->reject();
+    });
+    dialog.show();
+    EXPECT_TRUE(seen);
+  }
   EXPECT_TRUE(about.contains(QLatin1String(identity::kDocDir))) << about.toStdString();
 
   // --help and an error line from the real program, started as the user's desktop would.
