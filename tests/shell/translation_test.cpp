@@ -85,14 +85,14 @@ QChar Mnemonic(const QString& text) {
 }
 
 // The letters of `texts`' mnemonics that more than one of them takes.
-QStringList SharedMnemonics(const QStringList& texts) {
+std::string SharedMnemonics(const QStringList& texts) {
   std::set<QChar> letters;
-  QStringList shared;
+  QString shared;
   for (const QString& text : texts) {
     const QChar letter = Mnemonic(text);
-    if (!letter.isNull() && !letters.insert(letter).second) shared << QString(letter);
+    if (!letter.isNull() && !letters.insert(letter).second) shared += letter;
   }
-  return shared;
+  return shared.toStdString();
 }
 
 // The lines a message box's label shows, by paragraph: each laid out at the
@@ -273,7 +273,7 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
         EXPECT_EQ(MissingGlyphs(b->text(), b->font()), 0) << b->text().toStdString();
         captions << b->text();
       }
-      EXPECT_EQ(SharedMnemonics(captions), QStringList()) << captions.join(" | ").toStdString();
+      EXPECT_EQ(SharedMnemonics(captions), "") << captions.join(" | ").toStdString();
       const auto* label = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
       ASSERT_NE(label, nullptr);
       QStringList shownLines;
@@ -315,7 +315,7 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
       for (const QAbstractButton* b : shown->findChildren<QAbstractButton*>())
         if (b->isVisibleTo(shown) && !b->text().isEmpty()) captions << b->text();
       EXPECT_GE(captions.size(), 3) << captions.join(" | ").toStdString();
-      EXPECT_EQ(SharedMnemonics(captions), QStringList()) << captions.join(" | ").toStdString();
+      EXPECT_EQ(SharedMnemonics(captions), "") << captions.join(" | ").toStdString();
       qobject_cast<QDialog*>(shown)->reject();
     });
     dialog.show();
