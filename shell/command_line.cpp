@@ -55,7 +55,7 @@ std::string ToBytes(const QString& s) {
   std::string bytes;
   for (qsizetype i = 0; i < s.size(); ++i) {
     const char16_t c = s[i].unicode();
-    if (c >= 0xDC80 && c <= 0xDCFF && (i == 0 || !s[i - 1].isHighSurrogate())) {
+    if (c >= 0xDC80 && c <= 0xDCFF) {  // a pair's low half is taken with its high half below
       bytes += static_cast<char>(c - 0xDC00);
     } else {
       const qsizetype length = s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
