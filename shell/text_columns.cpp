@@ -1,5 +1,7 @@
 #include "shell/text_columns.h"
 
+#include <vector>
+
 namespace shell {
 
 namespace {

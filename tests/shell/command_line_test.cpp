@@ -295,6 +295,10 @@ TEST(CommandLine, ProgramAnswersBeforeAnyWindow) {
       {{"--version"}, {path}, "/dev/full", 1, "freehand: " + full, false},
       {{"-h", "-style", "Fusion"}, {path}, "/dev/full", 1, "freehand: " + full, false},
       {{"-bogus"}, {path}, "", 2, "freehand: unknown option 'bogus' (try --help)\n", false},
+      // The C locale speaks English whatever LANGUAGE asks for.
+      {{"-bogus"}, {path, "LANG=C.UTF-8", "LANGUAGE=de"}, "", 2, "freehand: unknown option 'bogus' (try --help)\n", false},
+      {{"-bogus"}, {path, "LC_ALL=POSIX", "LANG=de_DE.UTF-8", "LANGUAGE=de"}, "", 2,
+       "freehand: unknown option 'bogus' (try --help)\n", false},
       {{"-style"}, {path}, "", 2, "freehand: missing value after '-style' (try --help)\n", false},
       {{}, {path, "WAYLAND_DISPLAY=nowhere", runtime}, "", 1,
        "freehand: cannot connect to Wayland display nowhere at " + run.path() +
