@@ -9,6 +9,7 @@
 
 #include <freehand_identity.h>
 
+#include "shell/help_text.h"
 #include "shell/translation.h"
 #include "window/display_name.h"
 
@@ -32,10 +33,38 @@ CommandLine Error(const std::string& text) {
   return c;
 }
 
-// Qt sees each argument byte as one Latin-1 character, so that every value
-// maps back to exactly the bytes it came from: a file name need not be UTF-8.
-QString FromBytes(const char* arg) { return QString::fromLatin1(arg); }
-std::string ToBytes(const QString& s) { return s.toLatin1().toStdString(); }
+// Qt sees an argument as the text its bytes spell in UTF-8, each byte that is
+// not part of valid UTF-8 as a lone low surrogate U+DC80..U+DCFF of its own,
+// so that every value maps back to exactly the bytes it came from (a file name
+// need not be UTF-8) and a message about it is text, translation and all.
+QString FromBytes(std::string_view arg) {
+  QString s;
+  for (std::size_t i = 0; i < arg.size();) {
+    const std::size_t length = window::Utf8SequenceLength(arg, i);
+    if (length == 0) {
+      s += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(arg[i])));
+      ++i;
+    } else {
+      s += QString::fromUtf8(arg.data() + i, static_cast<qsizetype>(length));
+      i += length;
+    }
+  }
+  return s;
+}
+std::string ToBytes(const QString& s) {
+  std::string bytes;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i].unicode();
+    if (c >= 0xDC80 && c <= 0xDCFF) {  // a pair's low half is taken with its high half below
+      bytes += static_cast<char>(c - 0xDC00);
+    } else {
+      const qsizetype length = s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
+      bytes += QStringView(s).mid(i, length).toUtf8().toStdString();
+      i += length - 1;
+    }
+  }
+  return bytes;
+}
 
 // The options QApplication, its X11 platform and QCoreApplication take out of
 // argv, with one dash or two, and whether a value follows. Only those marked
@@ -70,6 +99,15 @@ const QtOption* FindQtOption(std::string_view arg, bool& joinedValue) {
     }
   }
   return nullptr;
+}
+
+// An option's names as --help shows them: "-h, --help", "--export <OUT>".
+QString NamesOf(const QCommandLineOption& option) {
+  QStringList names;
+  for (const QString& name : option.names()) names << (name.size() == 1 ? "-" : "--") + name;
+  QString text = names.join(QStringLiteral(", "));
+  if (!option.valueName().isEmpty()) text += " <" + option.valueName() + ">";
+  return text;
 }
 
 }  // namespace
@@ -116,7 +154,8 @@ CommandLine Parse(int argc, char** argv) {
       "smooth", translated(QT_TRANSLATE_NOOP(
                     "CommandLine", "With --export to an SVG or PDF, draw the strokes as smooth curves rather than exact pixel steps.")));
   parser.addOptions({help, version, exportTo, animate, smooth});
-  parser.addPositionalArgument("FILE", translated(QT_TRANSLATE_NOOP("CommandLine", "A drawing to open.")), "[FILE]");
+  const QString fileHelp = translated(QT_TRANSLATE_NOOP("CommandLine", "A drawing to open."));
+  parser.addPositionalArgument("FILE", fileHelp, "[FILE]");
 
   // Qt's options, each with its value, go to Qt; the rest is ours. A value of
   // --export is ours even when it looks like a Qt option.
@@ -140,21 +179,27 @@ CommandLine Parse(int argc, char** argv) {
     }
   }
   if (!parser.parse(args)) {
-    std::string why = window::DisplayName(ToBytes(parser.errorText()));  // "Unknown option 'x'."
-    if (!why.empty() && why.back() == '.') why.pop_back();
-    if (!why.empty() && why[0] >= 'A' && why[0] <= 'Z') why[0] = static_cast<char>(why[0] - 'A' + 'a');
-    return Error(Fill(Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 (try --help)")), why));
+    // "Unknown option 'x'." in Qt's words, translated by Qt: a line's middle
+    // here, so without its full stop and, in English, its capital.
+    QString why = parser.errorText();
+    if (why.endsWith(QLatin1Char('.')) || why.endsWith(QChar(0x3002))) why.chop(1);
+    if (!Translating() && !why.isEmpty()) why[0] = why[0].toLower();
+    return Error(Fill(Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 (try --help)")), window::DisplayName(ToBytes(why))));
   }
 
   if (parser.isSet(help)) {
     c.mode = CommandLine::kPrint;
-    // The usage line names the program, not the binary (Qt puts argv[0] there).
-    const QString text = parser.helpText();
-    c.text = Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: freehand [options] [FILE]")) +
-             text.mid(text.indexOf('\n')).toStdString() + "\n" +
-             Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                  "Qt's standard options, such as -style NAME, -platform NAME and -reverse, are\n"
-                                  "passed on to Qt.\n"));
+    // Laid out here rather than by Qt, which breaks lines only at spaces and
+    // counts a wide character as one column; the usage line names the
+    // program, not the binary.
+    std::vector<HelpRow> options;
+    for (const QCommandLineOption& o : {help, version, exportTo, animate, smooth}) options.push_back({NamesOf(o), o.description()});
+    c.text = HelpText(translated(QT_TRANSLATE_NOOP("CommandLine", "Usage: freehand [options] [FILE]")),
+                      parser.applicationDescription(), options, {{QStringLiteral("FILE"), fileHelp}},
+                      translated(QT_TRANSLATE_NOOP("CommandLine",
+                                                   "Qt's standard options, such as -style NAME, -platform NAME and -reverse, are\n"
+                                                   "passed on to Qt.\n")))
+                 .toStdString();
     return c;
   }
   if (parser.isSet(version)) {

@@ -1,14 +1,12 @@
 #include "shell/menu_bar.h"
 
 #include <QActionGroup>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 
 #include "shell/qt_convert.h"
-#include "shell/translation.h"
 #include "shell/window_texts.h"
 #include "toolkit/form.h"
 
@@ -25,14 +23,6 @@ QIcon SwatchIcon(gfx::TColor color) {
   painter.setPen(QColor(64, 64, 64));
   painter.drawRect(0, 0, 15, 15);
   return QIcon(pixmap);
-}
-
-// A shortcut as the menus show it: in the user's language when translated
-// ("Strg+S"), else exactly as the form names it.
-QString ShortCutText(const std::string& name) {
-  const QString portable = QString::fromStdString(name);
-  if (!Translating()) return portable;
-  return QKeySequence(portable, QKeySequence::PortableText).toString(QKeySequence::NativeText);
 }
 
 // Made a child of the menu bar: it goes with the menus that call it.
@@ -73,7 +63,7 @@ class MenuBuilder : public QObject {
         radios = nullptr;
         continue;
       }
-      if (!child->ShortCut().empty()) text += QLatin1Char('\t') + ShortCutText(child->ShortCut());
+      if (!child->ShortCut().empty()) text += QLatin1Char('\t') + KeyText(child->ShortCut());
       QAction* action = menu.addAction(text);
       action->setEnabled(child->Enabled());
       if (child->RadioItem() || child->Checked()) {

@@ -1,6 +1,7 @@
 #include "shell/window_texts.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QRegularExpression>
 
 #include <optional>
@@ -62,7 +63,7 @@ constexpr const char* kWindowTexts[] = {
     // About (window/form1_menu.cpp).
     QT_TRANSLATE_NOOP("window", "A drawing board that keeps each stroke as a chain of steps."),
     QT_TRANSLATE_NOOP("window", "Free software under the MIT licence."),
-    QT_TRANSLATE_NOOP("window", "Documentation: the manual page (man freehand) and %1."),
+    QT_TRANSLATE_NOOP("window", "Documentation: the manual page (man freehand) and the folder"),
     // Files (window/drawing_files.cpp, export_animation.cpp, app/unsaved_work.cpp).
     // A file that may not be replaced, and the question after it.
     QT_TRANSLATE_NOOP("window", "not saved: %1: %2."),
@@ -147,6 +148,13 @@ QRegularExpression PatternExpression(const QString& pattern) {
   return QRegularExpression(QRegularExpression::anchoredPattern(expression));
 }
 
+// The keys of a line of the key list ("Ctrl+Z, Backspace"), each as the menus show it.
+QString KeyNames(const QString& keys) {
+  QStringList names = keys.split(QStringLiteral(", "));
+  for (QString& name : names) name = KeyText(name.toStdString());
+  return names.join(QStringLiteral(", "));
+}
+
 QString Line(const QString& line, int depth) {
   if (line.isEmpty()) return line;
   if (const QString whole = Exact(line); whole != line) return whole;
@@ -159,6 +167,7 @@ QString Line(const QString& line, int depth) {
     QString text = QCoreApplication::translate(kContext, pattern);
     QStringList parts;
     for (int n = 1; n <= match.lastCapturedIndex(); ++n) parts << Line(match.captured(n), depth + 1);
+    if (source == QLatin1String(kKeyLine)) parts[0] = KeyNames(match.captured(1));
     // One pass over the translation, so a part holding "%2" is not filled in again.
     if (parts.size() == 1) return text.arg(parts[0]);
     if (parts.size() == 2) return text.arg(parts[0], parts[1]);
@@ -185,6 +194,15 @@ QString WindowMessage(const std::string& english) {
   QStringList lines = text.split(QLatin1Char('\n'));
   for (QString& line : lines) line = Line(line, 0);
   return lines.join(QLatin1Char('\n'));
+}
+
+QString KeyText(const std::string& keys) {
+  const QString portable = QString::fromStdString(keys);
+  if (!Translating()) return portable;
+  // Only what Qt reads as one key is a key's name ("Escape" is its "Esc"); anything else is kept.
+  const QKeySequence sequence(portable, QKeySequence::PortableText);
+  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return portable;
+  return sequence.toString(QKeySequence::NativeText);
 }
 
 std::string ErrorText(const std::string& why) {

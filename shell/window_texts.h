@@ -22,6 +22,11 @@ QString WindowCaption(const std::string& english);
 // nothing fits.
 QString WindowMessage(const std::string& english);
 
+// Keys as the form names them ("Ctrl+Shift+S", "Backspace"), as the menus
+// show them: in the user's language when translated ("Strg+Umschalt+S"), by
+// Qt's names; exactly as given otherwise, and for what names no key.
+QString KeyText(const std::string& keys);
+
 // `why` (a reason from the layers below) for a line on standard error, in
 // the user's language: translated by a short-lived application object when
 // none runs yet; exactly `why`, byte for byte, when nothing is translated.

@@ -12,7 +12,7 @@
     <name>CommandLine</name>
     <message>
         <source>Freehand drawing with the mouse; drawings are kept as .freehand files.</source>
-        <translation>Freihändig mit der Maus zeichnen; Zeichnungen werden als .freehand-Dateien gespeichert.</translation>
+        <translation>Freihändig mit der Maus zeichnen; Zeichnungen sind .freehand-Dateien.</translation>
     </message>
     <message>
         <source>missing value after &apos;%1&apos; (try --help)</source>
@@ -504,10 +504,6 @@ werden an Qt weitergegeben.
         <translation>Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
-        <source>Documentation: the manual page (man freehand) and %1.</source>
-        <translation>Dokumentation: die Handbuchseite (man freehand) und %1.</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2</source>
         <translation>nicht gespeichert: %1: %2</translation>
     </message>
@@ -974,6 +970,10 @@ werden an Qt weitergegeben.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>Die Zeichnung unter einem anderen Namen exportieren?</translation>
+    </message>
+    <message>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>Dokumentation: die Handbuchseite (man freehand) und der Ordner</translation>
     </message>
 </context>
 </TS>

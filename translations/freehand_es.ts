@@ -12,7 +12,7 @@
     <name>CommandLine</name>
     <message>
         <source>Freehand drawing with the mouse; drawings are kept as .freehand files.</source>
-        <translation>Dibujo a mano alzada con el ratón; los dibujos se guardan como archivos .freehand.</translation>
+        <translation>Dibujo a mano alzada con el ratón; los dibujos son archivos .freehand.</translation>
     </message>
     <message>
         <source>missing value after &apos;%1&apos; (try --help)</source>
@@ -186,7 +186,7 @@ se pasan a Qt.
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation>Guardar &amp;como…</translation>
+        <translation>Guardar co&amp;mo…</translation>
     </message>
     <message>
         <source>SVG image, smooth curves, board colour behind the strokes (*.svg)</source>
@@ -502,10 +502,6 @@ se pasan a Qt.
     <message>
         <source>Free software under the MIT licence.</source>
         <translation>Software libre bajo la licencia MIT.</translation>
-    </message>
-    <message>
-        <source>Documentation: the manual page (man freehand) and %1.</source>
-        <translation>Documentación: la página de manual (man freehand) y %1.</translation>
     </message>
     <message>
         <source>not saved: %1: %2</source>
@@ -974,6 +970,10 @@ se pasan a Qt.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>¿Exportar el dibujo con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>Documentación: la página de manual (man freehand) y la carpeta</translation>
     </message>
 </context>
 </TS>

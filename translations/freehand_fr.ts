@@ -12,7 +12,7 @@
     <name>CommandLine</name>
     <message>
         <source>Freehand drawing with the mouse; drawings are kept as .freehand files.</source>
-        <translation>Dessin à main levée à la souris ; les dessins sont conservés dans des fichiers .freehand.</translation>
+        <translation>Dessin à main levée à la souris ; les dessins sont des fichiers .freehand.</translation>
     </message>
     <message>
         <source>missing value after &apos;%1&apos; (try --help)</source>
@@ -504,10 +504,6 @@ sont transmises à Qt.
         <translation>Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
-        <source>Documentation: the manual page (man freehand) and %1.</source>
-        <translation>Documentation : la page de manuel (man freehand) et %1.</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2</source>
         <translation>non enregistré : %1 : %2</translation>
     </message>
@@ -974,6 +970,10 @@ sont transmises à Qt.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>Exporter le dessin sous un autre nom ?</translation>
+    </message>
+    <message>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>Documentation : la page de manuel (man freehand) et le dossier</translation>
     </message>
 </context>
 </TS>

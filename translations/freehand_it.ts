@@ -504,10 +504,6 @@ sono passate a Qt.
         <translation>Software libero con licenza MIT.</translation>
     </message>
     <message>
-        <source>Documentation: the manual page (man freehand) and %1.</source>
-        <translation>Documentazione: la pagina di manuale (man freehand) e %1.</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2</source>
         <translation>non salvato: %1: %2</translation>
     </message>
@@ -974,6 +970,10 @@ sono passate a Qt.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>Esportare il disegno con un altro nome?</translation>
+    </message>
+    <message>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>Documentazione: la pagina di manuale (man freehand) e la cartella</translation>
     </message>
 </context>
 </TS>

@@ -504,16 +504,14 @@ Qt に渡されます。
         <translation>MIT ライセンスのフリーソフトウェア。</translation>
     </message>
     <message>
-        <source>Documentation: the manual page (man freehand) and %1.</source>
-        <translation>ドキュメント: マニュアルページ（man freehand）と %1。</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2</source>
-        <translation>保存されていません: %1: %2</translation>
+        <translation>保存されていません: %1:
+%2</translation>
     </message>
     <message>
         <source>not exported: %1: %2</source>
-        <translation>エクスポートされていません: %1: %2</translation>
+        <translation>エクスポートされていません: %1:
+%2</translation>
     </message>
     <message>
         <source>not exported: %1 is the drawing&apos;s own file</source>
@@ -945,7 +943,8 @@ Qt に渡されます。
     </message>
     <message>
         <source>not saved: %1: %2.</source>
-        <translation>保存されていません: %1: %2。</translation>
+        <translation>保存されていません: %1:
+%2。</translation>
     </message>
     <message>
         <source>Save the drawing under another name?</source>
@@ -969,11 +968,16 @@ Qt に渡されます。
     </message>
     <message>
         <source>not exported: %1: %2.</source>
-        <translation>エクスポートされていません: %1: %2。</translation>
+        <translation>エクスポートされていません: %1:
+%2。</translation>
     </message>
     <message>
         <source>Export the drawing under another name?</source>
         <translation>別の名前で絵をエクスポートしますか？</translation>
+    </message>
+    <message>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>ドキュメント: マニュアルページ（man freehand）と次のフォルダー:</translation>
     </message>
 </context>
 </TS>

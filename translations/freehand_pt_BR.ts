@@ -12,7 +12,7 @@
     <name>CommandLine</name>
     <message>
         <source>Freehand drawing with the mouse; drawings are kept as .freehand files.</source>
-        <translation>Desenho à mão livre com o mouse; os desenhos são guardados como arquivos .freehand.</translation>
+        <translation>Desenho à mão livre com o mouse; os desenhos ficam em arquivos .freehand.</translation>
     </message>
     <message>
         <source>missing value after &apos;%1&apos; (try --help)</source>
@@ -504,10 +504,6 @@ são repassadas ao Qt.
         <translation>Software livre sob a licença MIT.</translation>
     </message>
     <message>
-        <source>Documentation: the manual page (man freehand) and %1.</source>
-        <translation>Documentação: a página de manual (man freehand) e %1.</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2</source>
         <translation>não salvo: %1: %2</translation>
     </message>
@@ -974,6 +970,10 @@ são repassadas ao Qt.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>Exportar o desenho com outro nome?</translation>
+    </message>
+    <message>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>Documentação: a página de manual (man freehand) e a pasta</translation>
     </message>
 </context>
 </TS>

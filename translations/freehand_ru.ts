@@ -504,10 +504,6 @@ passed on to Qt.
         <translation>Свободная программа под лицензией MIT.</translation>
     </message>
     <message>
-        <source>Documentation: the manual page (man freehand) and %1.</source>
-        <translation>Документация: страница руководства (man freehand) и %1.</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2</source>
         <translation>не сохранено: %1: %2</translation>
     </message>
@@ -974,6 +970,10 @@ passed on to Qt.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>Экспортировать рисунок под другим именем?</translation>
+    </message>
+    <message>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>Документация: страница руководства (man freehand) и папка</translation>
     </message>
 </context>
 </TS>

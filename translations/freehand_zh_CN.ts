@@ -504,16 +504,14 @@ passed on to Qt.
         <translation>以 MIT 许可证发布的自由软件。</translation>
     </message>
     <message>
-        <source>Documentation: the manual page (man freehand) and %1.</source>
-        <translation>文档：手册页（man freehand）和 %1。</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2</source>
-        <translation>未保存：%1：%2</translation>
+        <translation>未保存：%1：
+%2</translation>
     </message>
     <message>
         <source>not exported: %1: %2</source>
-        <translation>未导出：%1：%2</translation>
+        <translation>未导出：%1：
+%2</translation>
     </message>
     <message>
         <source>not exported: %1 is the drawing&apos;s own file</source>
@@ -945,7 +943,8 @@ passed on to Qt.
     </message>
     <message>
         <source>not saved: %1: %2.</source>
-        <translation>未保存：%1：%2。</translation>
+        <translation>未保存：%1：
+%2。</translation>
     </message>
     <message>
         <source>Save the drawing under another name?</source>
@@ -969,11 +968,16 @@ passed on to Qt.
     </message>
     <message>
         <source>not exported: %1: %2.</source>
-        <translation>未导出：%1：%2。</translation>
+        <translation>未导出：%1：
+%2。</translation>
     </message>
     <message>
         <source>Export the drawing under another name?</source>
         <translation>以其他名称导出绘图吗？</translation>
+    </message>
+    <message>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>文档：手册页（man freehand）和以下文件夹：</translation>
     </message>
 </context>
 </TS>

@@ -2,11 +2,7 @@
 
 namespace window {
 
-namespace {
-
-// The length of the valid UTF-8 sequence at s[i] (shortest form, no
-// surrogates, at most U+10FFFF), or 0 if there is none.
-std::size_t SequenceLength(const std::string& s, std::size_t i) {
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
   const auto at = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
   const unsigned lead = at(i);
   std::size_t length;
@@ -31,6 +27,8 @@ std::size_t SequenceLength(const std::string& s, std::size_t i) {
   return length;
 }
 
+namespace {
+
 void AppendHex(std::string& out, unsigned char byte) {
   static const char kDigits[] = "0123456789abcdef";
   out += "\\x";
@@ -44,7 +42,7 @@ std::string DisplayName(const std::string& path) {
   std::string out;
   for (std::size_t i = 0; i < path.size();) {
     const unsigned char c = static_cast<unsigned char>(path[i]);
-    const std::size_t length = SequenceLength(path, i);
+    const std::size_t length = Utf8SequenceLength(path, i);
     if (length == 1 && (c < 0x20 || c == 0x7F)) {
       if (c == '\n') out += "\\n";
       else if (c == '\t') out += "\\t";

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace window {
 
@@ -8,5 +10,9 @@ namespace window {
 // \n, \t, \r or \xNN (C1 controls by their two bytes), so nothing the name
 // holds can break the line or reach the terminal as a command.
 std::string DisplayName(const std::string& path);
+
+// The length of the valid UTF-8 sequence at s[i] (shortest form, no
+// surrogates, at most U+10FFFF), or 0 if there is none; i < s.size().
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i);
 
 }  // namespace window

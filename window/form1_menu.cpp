@@ -111,11 +111,12 @@ void TForm1::OpenRecent1Click(TObject*) {
   clear.SetEnabled(n > 0);
 }
 
+// The documentation's folder has a line of its own: a path broken across lines is hard to read or copy.
 void TForm1::About1Click(TObject*) {
   ShowMessage(std::string("freehand ") + identity::kVersion +
               "\n\nA drawing board that keeps each stroke as a chain of steps.\n"
               "Free software under the MIT licence.\n\n"
-              "Documentation: the manual page (man freehand) and " + identity::kDocDir + ".");
+              "Documentation: the manual page (man freehand) and the folder\n" + identity::kDocDir);
 }
 
 }  // namespace window

@@ -4,6 +4,8 @@
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
+#include <QByteArray>
+#include <QString>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -293,6 +295,10 @@ TEST(CommandLine, ProgramAnswersBeforeAnyWindow) {
       {{"--version"}, {path}, "/dev/full", 1, "freehand: " + full, false},
       {{"-h", "-style", "Fusion"}, {path}, "/dev/full", 1, "freehand: " + full, false},
       {{"-bogus"}, {path}, "", 2, "freehand: unknown option 'bogus' (try --help)\n", false},
+      // The C locale speaks English whatever LANGUAGE asks for.
+      {{"-bogus"}, {path, "LANG=C.UTF-8", "LANGUAGE=de"}, "", 2, "freehand: unknown option 'bogus' (try --help)\n", false},
+      {{"-bogus"}, {path, "LC_ALL=POSIX", "LANG=de_DE.UTF-8", "LANGUAGE=de"}, "", 2,
+       "freehand: unknown option 'bogus' (try --help)\n", false},
       {{"-style"}, {path}, "", 2, "freehand: missing value after '-style' (try --help)\n", false},
       {{}, {path, "WAYLAND_DISPLAY=nowhere", runtime}, "", 1,
        "freehand: cannot connect to Wayland display nowhere at " + run.path() +
@@ -305,6 +311,47 @@ TEST(CommandLine, ProgramAnswersBeforeAnyWindow) {
     EXPECT_EQ(a.status, c.status);
     EXPECT_EQ(a.err, c.err);
     EXPECT_EQ(!a.out.empty(), c.printed) << a.out;
+  }
+}
+
+// The command line's errors, Qt's own among them, in every language: UTF-8
+// text, with only the bytes of an argument that are not text escaped.
+TEST(CommandLine, ErrorsAreTextInEveryLanguage) {
+  const std::string path = std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+  const struct {
+    std::vector<std::string> args;
+    const char* kept;  // what of the argument the line shows
+  } errors[] = {
+      {{"--bogus"}, "bogus"},
+      {{"-b\xc3\xb6gus"}, "b\xc3\xb6gus"},           // valid UTF-8 stays as it is
+      {{"--b\xffg\xc3\xbcs"}, "b\\xffg\xc3\xbcs"},  // a byte that is not text is escaped
+      {{"--export"}, "--export"},
+      {{"--animate=yes", "a"}, "animate"},
+      {{"-style"}, "-style"},
+      {{"a", "b"}, ""},
+  };
+  // The environments a user's desktop sets: the language is the first one we have.
+  const std::vector<std::vector<std::string>> environments = {
+      {"LANG=de_DE.UTF-8", "LANGUAGE=de"}, {"LANG=fr_FR.UTF-8", "LANGUAGE=fr"},
+      {"LANG=es_ES.UTF-8", "LANGUAGE=es"}, {"LANG=it_IT.UTF-8", "LANGUAGE=it"},
+      {"LANG=pt_BR.UTF-8", "LANGUAGE=pt_BR"}, {"LANG=ru_RU.UTF-8", "LANGUAGE=mhr:ru"},
+      {"LANG=zh_SG.UTF-8"}, {"LANG=ja_JP.UTF-8", "LANGUAGE=ja"},
+  };
+  for (const auto& env : environments) {
+    for (const auto& e : errors) {
+      std::vector<std::string> vars = env;
+      vars.push_back(path);
+      SCOPED_TRACE(Joined(vars) + " freehand " + Joined(e.args));
+      const Answer a = Freehand(e.args, vars, "");
+      EXPECT_EQ(a.status, 2);
+      const QByteArray bytes = QByteArray::fromStdString(a.err);
+      EXPECT_EQ(QString::fromUtf8(bytes).toUtf8(), bytes) << "not UTF-8: " << a.err;
+      EXPECT_EQ(a.err.rfind("freehand: ", 0), 0u) << a.err;
+      EXPECT_NE(a.err.find(e.kept), std::string::npos) << a.err;
+      EXPECT_EQ(a.err.find('?'), std::string::npos) << a.err;
+      EXPECT_EQ(a.err.find("\\x"), a.err.find("\\xff")) << a.err;
+      EXPECT_EQ(a.err.find("try --help"), std::string::npos) << "not translated: " << a.err;
+    }
   }
 }
 

@@ -15,8 +15,12 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
+#include <cwchar>
+#include <functional>
 #include <iostream>
 #include <set>
+
+#include <freehand_identity.h>
 
 #include "shell/file_dialogs.h"
 #include "shell/translation.h"
@@ -78,6 +82,45 @@ int MissingGlyphs(QString text, const QFont& font) {
 QChar Mnemonic(const QString& text) {
   const qsizetype at = text.indexOf(QLatin1Char('&'));
   return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+}
+
+// The letters of `texts`' mnemonics that more than one of them takes.
+std::string SharedMnemonics(const QStringList& texts) {
+  std::set<QChar> letters;
+  QString shared;
+  for (const QString& text : texts) {
+    const QChar letter = Mnemonic(text);
+    if (!letter.isNull() && !letters.insert(letter).second) shared += letter;
+  }
+  return shared.toStdString();
+}
+
+// The lines a message box's label shows, by paragraph: each laid out at the
+// label's width as the label wraps it.
+QList<QStringList> ShownParagraphs(const QLabel& label) {
+  const int width = label.contentsRect().width() - 2 * label.margin();
+  QList<QStringList> paragraphs;
+  for (const QString& paragraph : label.text().split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    paragraphs << lines;
+  }
+  return paragraphs;
+}
+
+// The columns `text` takes on a terminal, by the C library's own table.
+int TerminalColumns(const QString& text) {
+  const std::wstring wide = text.toStdWString();
+  return wcswidth(wide.c_str(), wide.size());
 }
 
 class Translated : public ::testing::TestWithParam<Language> {
@@ -165,32 +208,120 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
       std::cout << lang.name << ": label kept in English: " << l->text().toStdString() << "\n";
   }
 
-  // The key list (F1): every line says what its keys do in the language.
+  // The key list (F1): every line says what its keys do in the language, and
+  // names its keys as the menus beside it do, in Qt's words for them.
   const QStringList english = QString::fromStdString(window::KeyList()).split('\n', Qt::SkipEmptyParts);
   const QStringList keys = shell::WindowMessage(window::KeyList()).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(keys.size(), english.size());
+  const QString keyLine = QCoreApplication::translate("window", "%1: %2");
+  const QString separator = keyLine.mid(2, keyLine.indexOf(QLatin1String("%2")) - 2);
+  QStringList listed;  // every key of the list, as shown
   for (int i = 0; i < keys.size(); ++i) {
     EXPECT_NE(keys[i], english[i]);
     EXPECT_EQ(MissingGlyphs(keys[i], Frame().font()), 0) << keys[i].toStdString();
+    listed << keys[i].section(separator, 0, 0).split(QStringLiteral(", "));
+  }
+  std::function<void(QMenu&)> collect = [&](QMenu& menu) {
+    emit menu.aboutToShow();
+    for (const QAction* a : menu.actions()) {
+      if (a->menu()) collect(*a->menu());
+      if (const QString key = a->text().section(QLatin1Char('\t'), 1); !key.isEmpty())
+        EXPECT_TRUE(listed.contains(key)) << key.toStdString() << " not in " << listed.join(" | ").toStdString();
+    }
+  };
+  for (QAction* a : bar->actions()) collect(*a->menu());
+  for (const char* word : {"Ctrl", "Shift", "Backspace", "Esc", "Escape"}) {
+    if (QCoreApplication::translate("QShortcut", word) == QLatin1String(word)) continue;
+    for (const QString& key : listed) EXPECT_FALSE(key.split(QLatin1Char('+')).contains(word)) << key.toStdString();
   }
 
-  // The save-changes box, read while it is up, then cancelled.
-  QString text;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    text = box->text();
-    EXPECT_EQ(MissingGlyphs(text, box->font()), 0);
-    std::set<QChar> boxLetters;
-    for (QAbstractButton* b : box->buttons()) {
-      EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
-      EXPECT_EQ(MissingGlyphs(b->text(), b->font()), 0) << b->text().toStdString();
-      EXPECT_TRUE(boxLetters.insert(Mnemonic(b->text())).second) << b->text().toStdString();
-    }
-    box->reject();
-  });
-  EXPECT_EQ(shell::AskSaveChanges(""), shell::SaveChangesAnswer::kCancel);
-  EXPECT_EQ(text, lang.question);
+  // Every box the program shows, read while it is up, then closed: its
+  // buttons (Qt's own in Qt's translation among them) each on a letter of its
+  // own, and no wrapped paragraph ending in a line of a character or two.
+  const std::string path = "/home/a/house.freehand";
+  const auto helpItem = [bar](int item) { return bar->actions().back()->menu()->actions()[item]; };
+  const struct {
+    const char* name;
+    std::function<void()> show;
+  } boxes[] = {
+      {"save changes", [] { shell::AskSaveChanges(""); }},
+      {"save changes to a file", [&] { shell::AskSaveChanges(path); }},
+      {"recover", [&] { shell::AskRecover(path); }},
+      {"changed by another program", [&] { shell::AskOverwrite(path); }},
+      {"read-only", [&] { shell::AskSaveElsewhere("not saved: " + path + ": the file is read-only.\nSave the drawing under another name?"); }},
+      // Names whose length once left the last character or two of the reason on a line of their own.
+      {"read-only, name of 30", [] { shell::AskSaveElsewhere("not saved: /home/aaaaaaaaaaaaaaa.freehand: the file is read-only.\nSave the drawing under another name?"); }},
+      {"read-only, name of 42", [] { shell::AskSaveElsewhere("not saved: /home/aaaaaaaaaaaaaaaaaaaaaaaaaaa.freehand: the file is read-only.\nSave the drawing under another name?"); }},
+      {"read-only export", [&] { shell::AskSaveElsewhere("not exported: " + path + ": the folder cannot be written.\nExport the drawing under another name?"); }},
+      {"keys", [&] { helpItem(0)->trigger(); }},
+      {"about", [&] { helpItem(1)->trigger(); }},
+  };
+  QString question, about;
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box.name);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (shown == nullptr) return;
+      seen = true;
+      if (std::string(box.name) == "save changes") question = shown->text();
+      if (std::string(box.name) == "about") about = shown->text();
+      EXPECT_EQ(MissingGlyphs(shown->text(), shown->font()), 0);
+      QStringList captions;
+      for (QAbstractButton* b : shown->buttons()) {
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        EXPECT_EQ(MissingGlyphs(b->text(), b->font()), 0) << b->text().toStdString();
+        captions << b->text();
+      }
+      EXPECT_EQ(SharedMnemonics(captions), "") << captions.join(" | ").toStdString();
+      const auto* label = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      QStringList shownLines;
+      for (const QStringList& lines : ShownParagraphs(*label)) {
+        shownLines << lines;
+        if (lines.size() > 1)
+          EXPECT_GT(QString(lines.back()).remove(QLatin1Char(' ')).size(), 2) << "a lone tail in\n" << lines.join('\n').toStdString();
+      }
+      if (std::string(box.name) == "about")
+        EXPECT_EQ(shownLines.filter(QLatin1String(identity::kDocDir)).size(), 1) << shownLines.join('\n').toStdString();
+      shown->reject();
+    });
+    box.show();
+    EXPECT_TRUE(seen);
+  }
+  EXPECT_EQ(question, lang.question);
+
+  // The file dialogs, Qt's own with our titles and filters: no two of their
+  // labels and buttons on one Alt letter.
+  const struct {
+    const char* name;
+    std::function<void()> show;
+  } dialogs[] = {
+      {"export", [] { shell::AskExportName("", {}); }},
+      {"export animation", [] { shell::AskAnimationName(""); }},
+      {"open", [] { shell::AskFileName("open drawing", "drawings (*.freehand)", "freehand", false, ""); }},
+      {"save", [] { shell::AskFileName("save drawing", "drawings (*.freehand)", "freehand", true, ""); }},
+  };
+  for (const auto& dialog : dialogs) {
+    SCOPED_TRACE(dialog.name);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* shown = QApplication::activeModalWidget();
+      if (shown == nullptr) return;
+      seen = true;
+      QStringList captions;
+      for (const QLabel* l : shown->findChildren<QLabel*>())
+        if (l->isVisibleTo(shown) && l->buddy() != nullptr) captions << l->text();
+      for (const QAbstractButton* b : shown->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(shown) && !b->text().isEmpty()) captions << b->text();
+      EXPECT_GE(captions.size(), 3) << captions.join(" | ").toStdString();
+      EXPECT_EQ(SharedMnemonics(captions), "") << captions.join(" | ").toStdString();
+      qobject_cast<QDialog*>(shown)->reject();
+    });
+    dialog.show();
+    EXPECT_TRUE(seen);
+  }
+  EXPECT_TRUE(about.contains(QLatin1String(identity::kDocDir))) << about.toStdString();
 
   // --help and an error line from the real program, started as the user's desktop would.
   QProcess program;
@@ -205,10 +336,67 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
   const QString help = QString::fromUtf8(program.readAllStandardOutput());
   EXPECT_EQ(help.section('\n', 0, 0), QString::fromUtf8(lang.usage));
   EXPECT_FALSE(help.contains("Show this help")) << help.toStdString();
+  // Every line fits a terminal of 80 columns, wide characters taking two;
+  // the description is one line, an empty one after it.
+  ASSERT_EQ(TerminalColumns(QStringLiteral("器。a")), 5) << "the C library has no width table here";
+  for (const QString& line : help.split('\n')) {
+    EXPECT_LE(TerminalColumns(line), 80) << line.toStdString();
+    if (!line.isEmpty()) EXPECT_GT(line.trimmed().size(), 2) << "a lone tail in\n" << help.toStdString();
+  }
+  EXPECT_EQ(help.section('\n', 2, 2), QString()) << help.toStdString();
   program.start(FREEHAND_EXE, {"not-here.freehand"});
   ASSERT_TRUE(program.waitForFinished(10000));
   EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
             QString("freehand: not-here.freehand: %1\n").arg(QString::fromUtf8(lang.missing)));
+}
+
+// The language chosen for the variables a desktop sets, by gettext's rule:
+// the C locale speaks English, LANGUAGE's list is read in order and what we
+// lack is skipped, a country's variant is written as we have it or not at all.
+TEST(LanguageChoice, FollowsTheLocaleVariables) {
+  const QStringList have{"de", "fr", "es", "it", "pt_BR", "ru", "zh_CN", "ja"};
+  const struct {
+    shell::LocaleVariables variables;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    const char* chosen;
+  } cases[] = {
+      {{"mhr:ru", "", "", "ru_RU.UTF-8"}, "ru"},
+      {{"crh:ru", "", "", "uk_UA.UTF-8"}, "ru"},
+      {{"::fr:", "", "", "de_DE.UTF-8"}, "fr"},
+      {{"fr_CA.UTF-8:de", "", "", "en_US.UTF-8"}, "fr"},
+      {{"", "", "", "zh_SG.UTF-8"}, "zh_CN"},
+      {{"", "", "", "zh_CN.GB18030"}, "zh_CN"},
+      {{"", "", "", "zh_TW.UTF-8"}, ""},
+      {{"zh_TW:zh_HK:zh_MO:ja", "", "", "zh_TW.UTF-8"}, "ja"},
+      {{"zh:de", "", "", "zh_CN.UTF-8"}, "de"},
+      {{"", "", "", "de_AT.UTF-8@euro"}, "de"},
+      {{"", "", "", "ja_JP.eucJP"}, "ja"},
+      {{"", "", "", "pt_BR.UTF-8"}, "pt_BR"},
+      {{"", "", "", "pt_PT.UTF-8"}, ""},
+      {{"pt_PT:pt:es", "", "", "pt_PT.UTF-8"}, "es"},
+      {{"pt_BR", "", "", "en_GB.UTF-8"}, "pt_BR"},
+      // English, and C, are the texts themselves: they end the search.
+      {{"en:de", "", "", "de_DE.UTF-8"}, ""},
+      {{"en_GB:de", "", "", "de_DE.UTF-8"}, ""},
+      {{"C:de", "", "", "de_DE.UTF-8"}, ""},
+      // LANGUAGE replaces the locale: when it names nothing we have, English.
+      {{"mhr", "", "", "ru_RU.UTF-8"}, ""},
+      // The locale is LC_ALL, else LC_MESSAGES, else LANG.
+      {{"", "fr_FR.UTF-8", "it_IT.UTF-8", "de_DE.UTF-8"}, "fr"},
+      {{"", "", "it_IT.UTF-8", "de_DE.UTF-8"}, "it"},
+      // In the C locale LANGUAGE is not read.
+      {{"de", "", "", "C.UTF-8"}, ""},
+      {{"de", "", "", "C"}, ""},
+      {{"de", "", "", "POSIX"}, ""},
+      {{"de", "C.utf8", "", "fr_FR.UTF-8"}, ""},
+      {{"de", "", "C", "fr_FR.UTF-8"}, ""},
+      {{"de", "", "", ""}, ""},
+  };
+  for (const auto& c : cases) {
+    const shell::LocaleVariables& v = c.variables;
+    SCOPED_TRACE(("LANGUAGE=" + v.language + " LC_ALL=" + v.lcAll + " LC_MESSAGES=" + v.lcMessages + " LANG=" + v.lang)
+                     .toStdString());
+    EXPECT_EQ(shell::ChooseLanguage(v, have), QString::fromLatin1(c.chosen));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EightLanguages, Translated, ::testing::ValuesIn(kLanguages),
