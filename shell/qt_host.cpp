@@ -119,11 +119,9 @@ int QtHost::Run() {
   return code;
 }
 
-void QtHost::ShowMessage(const std::string& text) {
-  QWidget* parent = QApplication::activeWindow();
-  if (parent == nullptr && !windows_.empty()) parent = windows_.begin()->second.get();
+void QtHost::ShowMessage(tk::TForm& form, const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, "freehand", WindowMessage(text),
-                  QMessageBox::Ok, parent);
+                  QMessageBox::Ok, FrameOf(form));
   box.exec();
   // The release of a drag the box interrupted never reaches us; the form
   // ended that drag before the box. The windows track no buttons of their own

@@ -975,5 +975,9 @@ werden an Qt weitergegeben.
         <source>Export the drawing under another name?</source>
         <translation>Die Zeichnung unter einem anderen Namen exportieren?</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*freehand-Zeichnung</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@ se pasan a Qt.
         <source>Export the drawing under another name?</source>
         <translation>¿Exportar el dibujo con otro nombre?</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*dibujo de freehand</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@ sont transmises à Qt.
         <source>Export the drawing under another name?</source>
         <translation>Exporter le dessin sous un autre nom ?</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*dessin freehand</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@ sono passate a Qt.
         <source>Export the drawing under another name?</source>
         <translation>Esportare il disegno con un altro nome?</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*disegno di freehand</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@ Qt に渡されます。
         <source>Export the drawing under another name?</source>
         <translation>別の名前で絵をエクスポートしますか？</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*freehand の絵</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@ são repassadas ao Qt.
         <source>Export the drawing under another name?</source>
         <translation>Exportar o desenho com outro nome?</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*desenho do freehand</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@ passed on to Qt.
         <source>Export the drawing under another name?</source>
         <translation>Экспортировать рисунок под другим именем?</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*рисунок freehand</translation>
+    </message>
 </context>
 </TS>

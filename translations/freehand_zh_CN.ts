@@ -975,5 +975,9 @@ passed on to Qt.
         <source>Export the drawing under another name?</source>
         <translation>以其他名称导出绘图吗？</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*freehand 绘图</translation>
+    </message>
 </context>
 </TS>

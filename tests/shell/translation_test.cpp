@@ -189,7 +189,7 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
     }
     box->reject();
   });
-  EXPECT_EQ(shell::AskSaveChanges(""), shell::SaveChangesAnswer::kCancel);
+  EXPECT_EQ(shell::AskSaveChanges(nullptr, ""), shell::SaveChangesAnswer::kCancel);
   EXPECT_EQ(text, lang.question);
 
   // --help and an error line from the real program, started as the user's desktop would.
