@@ -127,7 +127,7 @@ void QtHost::ShowMessage(tk::TForm& form, const std::string& text) {
   // ended that drag before the box. The windows track no buttons of their own
   // (each event carries what is held), and what the handlers drew still has
   // to be shown.
-  for (auto& [form, window] : windows_) window->Client().ShowDirty();
+  for (auto& [shown, window] : windows_) window->Client().ShowDirty();
 }
 
 void QtHost::Invalidated(tk::TForm& form, const tk::TRect& area) {
