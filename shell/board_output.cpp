@@ -25,7 +25,8 @@ void CopyImage(const gfx::Surface& image, const std::string& svg) {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::string PrintDrawing(QWidget* parent, const BoardDrawing& drawing, const std::string& documentName, const std::string& drawingFile) {
+std::string PrintDrawing(QWidget* parent, const BoardDrawing& drawing, const std::string& documentName,
+                         const std::string& drawingFile) {
   QPrinter printer(QPrinter::HighResolution);
   SetUpPrinter(printer, QSize(picture::BoardWidth, picture::BoardHeight), documentName);
   QPrintDialog dialog(&printer, parent);

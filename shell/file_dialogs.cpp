@@ -133,8 +133,8 @@ class DismissableBox : public QMessageBox {
   void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
 
-ExportName AskExport(QWidget* parent, const QString& title, std::span<const ExportFilter> filters, const std::string& suggested,
-                     const ExportName* last) {
+ExportName AskExport(QWidget* parent, const QString& title, std::span<const ExportFilter> filters,
+                     const std::string& suggested, const ExportName* last) {
   ExportDialog dialog(parent, title, filters);
   if (last) dialog.SelectKind(*last);
   if (!suggested.empty()) dialog.selectFile(QFile::decodeName(suggested.c_str()));

@@ -252,7 +252,11 @@ TEST_F(FileTest, EveryDialogAndBoxBelongsToTheWindow) {
     const char* title;
   } opened[] = {{[&] { app.Key("ctrl+o"); }, "open drawing"},
                 {[&] { app.Key("ctrl+e"); }, "export drawing"},
-                {[&] { file(), app.Key("m"); }, "export animation"},
+                {[&] {
+                   file();
+                   app.Key("m");
+                 },
+                 "export animation"},
                 {[&] { app.Key("ctrl+p"); }, "print drawing"},
                 {[&] { app.Key("F1"); }, "freehand"}};
   for (const auto& o : opened) {

@@ -109,7 +109,8 @@ TEST_F(KeysOnAShownForm, DuringPlaybackEveryKeyAndAMenuBarPressOnlyStopIt) {
       {"the back button on the board", [&] { Click(Window(), {16 + 300, 104 + 300}, Qt::BackButton); }},
       {"the forward button on the width row", [&] { Click(Window(), {136 + 125, 60}, Qt::ForwardButton); }},
       {"the back button on clear", [&] { Click(*clear, {10, 10}, Qt::BackButton); }},
-      {"the forward button on the menu bar", [&] { Click(*bar, {bar->width() - 5, bar->height() / 2}, Qt::ForwardButton); }},
+      {"the forward button on the menu bar",
+       [&] { Click(*bar, {bar->width() - 5, bar->height() / 2}, Qt::ForwardButton); }},
       {"the middle button on the width row", [&] { Click(Window(), {136 + 125, 60}, Qt::MiddleButton); }},
   };
   for (const auto& s : stops) {
