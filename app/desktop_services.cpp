@@ -28,36 +28,38 @@ shell::ExportName Name(const window::ExportChoice& choice) {
 
 }  // namespace
 
-window::DesktopServices QtDesktopServices() {
+window::DesktopServices QtDesktopServices(std::function<QWidget*()> mainWindow) {
   window::DesktopServices s;
-  s.askSaveChanges = [](const std::string& name) {
-    switch (shell::AskSaveChanges(name)) {
+  s.askSaveChanges = [mainWindow](const std::string& name) {
+    switch (shell::AskSaveChanges(mainWindow(), name)) {
       case shell::SaveChangesAnswer::kSave: return window::SaveAnswer::kSave;
       case shell::SaveChangesAnswer::kDiscard: return window::SaveAnswer::kDiscard;
       case shell::SaveChangesAnswer::kCancel: break;
     }
     return window::SaveAnswer::kCancel;
   };
-  s.askOverwrite = [](const std::string& name) {
-    switch (shell::AskOverwrite(name)) {
+  s.askOverwrite = [mainWindow](const std::string& name) {
+    switch (shell::AskOverwrite(mainWindow(), name)) {
       case shell::OverwriteAnswer::kOverwrite: return window::OverwriteAnswer::kOverwrite;
       case shell::OverwriteAnswer::kSaveAs: return window::OverwriteAnswer::kSaveAs;
       case shell::OverwriteAnswer::kCancel: break;
     }
     return window::OverwriteAnswer::kCancel;
   };
-  s.askSaveElsewhere = shell::AskSaveElsewhere;
-  s.askFileName = [](window::FileKind, bool forSaving, const std::string& suggested) {
+  s.askSaveElsewhere = [mainWindow](const std::string& why) { return shell::AskSaveElsewhere(mainWindow(), why); };
+  s.askFileName = [mainWindow](window::FileKind, bool forSaving, const std::string& suggested) {
     const char* title = forSaving ? QT_TRANSLATE_NOOP("DesktopServices", "save drawing")
                                   : QT_TRANSLATE_NOOP("DesktopServices", "open drawing");
-    return shell::AskFileName(QCoreApplication::translate("DesktopServices", title).toStdString(),
+    return shell::AskFileName(mainWindow(), QCoreApplication::translate("DesktopServices", title).toStdString(),
                               QCoreApplication::translate("DesktopServices", "drawings (*.freehand)").toStdString(),
                               "freehand", forSaving, suggested);
   };
-  s.askExportName = [](const std::string& suggested, const window::ExportChoice& last) {
-    return Choice(shell::AskExportName(suggested, Name(last)));
+  s.askExportName = [mainWindow](const std::string& suggested, const window::ExportChoice& last) {
+    return Choice(shell::AskExportName(mainWindow(), suggested, Name(last)));
   };
-  s.askAnimationName = [](const std::string& suggested) { return Choice(shell::AskAnimationName(suggested)); };
+  s.askAnimationName = [mainWindow](const std::string& suggested) {
+    return Choice(shell::AskAnimationName(mainWindow(), suggested));
+  };
   s.writeFile = shell::SaveFile;
   s.writePng = [](const std::string& path, const gfx::Surface& image) { return shell::SavePng(path, image); };
   s.writeTransparentPng = [](const std::string& path, const gfx::Surface& image, gfx::TColor clear) {
@@ -66,9 +68,9 @@ window::DesktopServices QtDesktopServices() {
   s.writePdf = [](const std::string& path, const std::vector<picture::StrokePath>& paths, bool background,
                   const std::string& title) { return shell::SavePdf(path, {paths, background}, title); };
   s.copyImage = [](const gfx::Surface& image, const std::string& svg) { shell::CopyImage(image, svg); };
-  s.printDrawing = [](const std::vector<picture::StrokePath>& paths, const std::string& name,
-                      const std::string& drawingFile) {
-    return shell::PrintDrawing({paths, true}, name, drawingFile);
+  s.printDrawing = [mainWindow](const std::vector<picture::StrokePath>& paths, const std::string& name,
+                                const std::string& drawingFile) {
+    return shell::PrintDrawing(mainWindow(), {paths, true}, name, drawingFile);
   };
   s.callLater = shell::CallLater;
   // The settings file is opened at each call, so nothing is read at start-up.

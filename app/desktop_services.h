@@ -1,6 +1,11 @@
 #pragma once
+#include <functional>
+
 #include "window/desktop_services.h"
 
+class QWidget;
+
 // The window's file, image and print actions on the Qt host's dialogs,
-// atomic saves, clipboard and printer.
-window::DesktopServices QtDesktopServices();
+// atomic saves, clipboard and printer. Every dialog and box is modal over
+// the window `mainWindow` returns when it opens.
+window::DesktopServices QtDesktopServices(std::function<QWidget*()> mainWindow);

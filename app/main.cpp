@@ -8,6 +8,7 @@
 #include "shell/command_line.h"
 #include "shell/display_check.h"
 #include "shell/event_loop.h"
+#include "shell/frame_window.h"
 #include "shell/qt_host.h"
 #include "shell/window_texts.h"
 #include "toolkit/application.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   Application.Initialize();
   window::TForm1& form = Application.CreateForm<window::TForm1>();
   UnsavedWork work(disk::JournalFolder::DefaultDir(), form);
-  window::DesktopServices services = QtDesktopServices();
+  window::DesktopServices services = QtDesktopServices([&host, &form] { return host.FrameOf(form); });
   work.Serve(services);
   form.Files().SetServices(std::move(services));
   if (!command.file.empty()) {
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
   // Once the window is up: unsaved work of earlier runs, unless a file was asked for.
   shell::CallLater(0, [&] {
     work.Started();
-    if (command.file.empty()) work.OfferOrphans(form.Files());
+    if (command.file.empty()) work.OfferOrphans(form.Files(), host.FrameOf(form));
   });
   return Application.Run();
 }

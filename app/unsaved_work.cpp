@@ -56,7 +56,7 @@ void UnsavedWork::Flush() {
   if (writer_) writer_->Flush();
 }
 
-void UnsavedWork::OfferOrphans(window::DrawingFiles& files) {
+void UnsavedWork::OfferOrphans(window::DrawingFiles& files, QWidget* window) {
   std::vector<disk::JournalOrphan> orphans = folder_.TakeOrphans();
   for (disk::JournalOrphan& orphan : orphans) {
     const std::string name = window::DisplayName(orphan.Path());
@@ -73,7 +73,7 @@ void UnsavedWork::OfferOrphans(window::DrawingFiles& files) {
     // A name that is not absolute came from an older version and would be
     // taken in whatever folder this start runs in: the drawing comes back unnamed.
     const std::string file = journal.file.starts_with('/') ? journal.file : "";
-    switch (shell::AskRecover(file.empty() ? "" : window::DisplayName(file))) {
+    switch (shell::AskRecover(window, file.empty() ? "" : window::DisplayName(file))) {
       case shell::RecoverAnswer::kRecover: break;
       case shell::RecoverAnswer::kDiscard:
         orphan.Remove();

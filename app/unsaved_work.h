@@ -9,6 +9,8 @@
 #include "window/desktop_services.h"
 #include "window/drawing_files.h"
 
+class QWidget;
+
 // This instance's journal of unsaved work in the state folder, and the work
 // of instances that ended without saving, offered back. Nothing here ever
 // stops the drawing: a folder or disk that refuses the journal is said once.
@@ -26,7 +28,8 @@ class UnsavedWork {
   // Offers the journals of instances that are no longer running, oldest
   // first, until one is recovered into `files`; the rest wait for a later
   // start. Damaged ones are moved aside, with a message that names them.
-  void OfferOrphans(window::DrawingFiles& files);
+  // The question is asked over `window`, the main window.
+  void OfferOrphans(window::DrawingFiles& files, QWidget* window);
   void Flush();  // returns once the journal on disk is the last one handed over
 
  private:

@@ -25,10 +25,11 @@ void CopyImage(const gfx::Surface& image, const std::string& svg) {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::string PrintDrawing(const BoardDrawing& drawing, const std::string& documentName, const std::string& drawingFile) {
+std::string PrintDrawing(QWidget* parent, const BoardDrawing& drawing, const std::string& documentName,
+                         const std::string& drawingFile) {
   QPrinter printer(QPrinter::HighResolution);
   SetUpPrinter(printer, QSize(picture::BoardWidth, picture::BoardHeight), documentName);
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QCoreApplication::translate("BoardOutput", "print drawing"));
   if (dialog.exec() != QDialog::Accepted) return "";
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())

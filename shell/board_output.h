@@ -7,6 +7,7 @@
 class QPaintDevice;
 class QPrinter;
 class QSize;
+class QWidget;
 
 namespace shell {
 
@@ -14,10 +15,11 @@ namespace shell {
 // programs that paste vectors (none when empty).
 void CopyImage(const gfx::Surface& image, const std::string& svg = "");
 
-// Qt's print dialog over the active window (a printer, or a PDF file without
+// Qt's print dialog, modal over `parent` (the main window; a printer, or a PDF file without
 // one), set up by SetUpPrinter; prints the drawing as vectors if the user goes
 // ahead. "" or why it failed. `drawingFile` ("" unnamed) is never printed over.
-std::string PrintDrawing(const BoardDrawing& drawing, const std::string& documentName, const std::string& drawingFile);
+std::string PrintDrawing(QWidget* parent, const BoardDrawing& drawing, const std::string& documentName,
+                         const std::string& drawingFile);
 
 // The page `printer` was set up for, as a PDF written whole to its output
 // file through SaveFile: "" or why not, with any old file left as it was.

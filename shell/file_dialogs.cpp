@@ -138,9 +138,8 @@ class ExportDialog : public QFileDialog {
 // button clicked, whichever buttons it has.
 class DismissableBox : public QMessageBox {
  public:
-  explicit DismissableBox(const QString& text)
-      : QMessageBox(QMessageBox::Question, QStringLiteral("freehand"), text, QMessageBox::NoButton,
-                    QApplication::activeWindow()) {}
+  DismissableBox(QWidget* parent, const QString& text)
+      : QMessageBox(QMessageBox::Question, QStringLiteral("freehand"), text, QMessageBox::NoButton, parent) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -150,9 +149,9 @@ class DismissableBox : public QMessageBox {
   void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
 
-ExportName AskExport(const QString& title, std::span<const ExportFilter> filters, const std::string& suggested,
-                     const ExportName* last) {
-  ExportDialog dialog(QApplication::activeWindow(), title, filters);
+ExportName AskExport(QWidget* parent, const QString& title, std::span<const ExportFilter> filters,
+                     const std::string& suggested, const ExportName* last) {
+  ExportDialog dialog(parent, title, filters);
   if (last) dialog.SelectKind(*last);
   if (!suggested.empty()) dialog.selectFile(QFile::decodeName(suggested.c_str()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -161,17 +160,17 @@ ExportName AskExport(const QString& title, std::span<const ExportFilter> filters
 
 }  // namespace
 
-ExportName AskExportName(const std::string& suggested, const ExportName& last) {
-  return AskExport(FileDialogs::tr("export drawing"), kExportFilters, suggested, &last);
+ExportName AskExportName(QWidget* parent, const std::string& suggested, const ExportName& last) {
+  return AskExport(parent, FileDialogs::tr("export drawing"), kExportFilters, suggested, &last);
 }
 
-ExportName AskAnimationName(const std::string& suggested) {
-  return AskExport(FileDialogs::tr("export animation"), kAnimationFilters, suggested, nullptr);
+ExportName AskAnimationName(QWidget* parent, const std::string& suggested) {
+  return AskExport(parent, FileDialogs::tr("export animation"), kAnimationFilters, suggested, nullptr);
 }
 
-std::string AskFileName(const std::string& title, const std::string& filter,
+std::string AskFileName(QWidget* parent, const std::string& title, const std::string& filter,
                         const std::string& defaultSuffix, bool forSaving, const std::string& suggested) {
-  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title));
+  QFileDialog dialog(parent, QString::fromStdString(title));
   dialog.setNameFilter(QString::fromStdString(filter));
   dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
   dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -184,12 +183,11 @@ std::string AskFileName(const std::string& title, const std::string& filter,
   return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
-SaveChangesAnswer AskSaveChanges(const std::string& name) {
+SaveChangesAnswer AskSaveChanges(QWidget* parent, const std::string& name) {
   const QString text = name.empty() ? FileDialogs::tr("save changes to the drawing?")
                                     : FileDialogs::tr("save changes to %1?").arg(QString::fromStdString(name));
   QMessageBox box(QMessageBox::Question, "freehand", text,
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                  QApplication::activeWindow());
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
   // Qt's own captions may come without underlined letters; these three are unique in the box.
   box.button(QMessageBox::Save)->setText(FileDialogs::tr("&Save"));
   box.button(QMessageBox::Discard)->setText(FileDialogs::tr("&Discard"));
@@ -202,11 +200,11 @@ SaveChangesAnswer AskSaveChanges(const std::string& name) {
   }
 }
 
-RecoverAnswer AskRecover(const std::string& name) {
+RecoverAnswer AskRecover(QWidget* parent, const std::string& name) {
   QString text = FileDialogs::tr("recover the unsaved drawing?");
   if (!name.empty())
     text += QStringLiteral("\n\n") + FileDialogs::tr("It belongs to %1.").arg(QString::fromStdString(name));
-  DismissableBox box(text);
+  DismissableBox box(parent, text);
   QPushButton* recover = box.addButton(FileDialogs::tr("&Recover"), QMessageBox::AcceptRole);
   QPushButton* discard = box.addButton(FileDialogs::tr("&Discard"), QMessageBox::DestructiveRole);
   box.setDefaultButton(recover);
@@ -217,8 +215,8 @@ RecoverAnswer AskRecover(const std::string& name) {
   return RecoverAnswer::kNone;
 }
 
-OverwriteAnswer AskOverwrite(const std::string& name) {
-  DismissableBox box(FileDialogs::tr("%1 was changed by another program since it was opened. Overwrite it?")
+OverwriteAnswer AskOverwrite(QWidget* parent, const std::string& name) {
+  DismissableBox box(parent, FileDialogs::tr("%1 was changed by another program since it was opened. Overwrite it?")
                          .arg(QString::fromStdString(name)));
   box.setIcon(QMessageBox::Warning);
   QPushButton* overwrite = box.addButton(FileDialogs::tr("&Overwrite"), QMessageBox::DestructiveRole);
@@ -231,8 +229,8 @@ OverwriteAnswer AskOverwrite(const std::string& name) {
   return OverwriteAnswer::kCancel;
 }
 
-bool AskSaveElsewhere(const std::string& why) {
-  DismissableBox box(WindowMessage(why));
+bool AskSaveElsewhere(QWidget* parent, const std::string& why) {
+  DismissableBox box(parent, WindowMessage(why));
   box.setIcon(QMessageBox::Warning);
   QPushButton* saveAs = box.addButton(FileDialogs::tr("Save &As…"), QMessageBox::AcceptRole);
   box.addButton(FileDialogs::tr("&Cancel"), QMessageBox::RejectRole);

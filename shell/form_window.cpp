@@ -99,6 +99,12 @@ std::vector<std::string> LocalFiles(const QMimeData& data) {
   return files;
 }
 
+// The physical key, the same for its press and its release whatever the
+// modifiers make of it; the Qt key where the platform gives no scan code.
+unsigned KeyCode(const QKeyEvent& e) {
+  return e.nativeScanCode() != 0 ? e.nativeScanCode() : static_cast<unsigned>(e.key());
+}
+
 // Form client pixels; outside the window during Qt's implicit grab.
 QPoint PixelOf(const QMouseEvent& e) {
   const QPointF p = e.position();
@@ -210,18 +216,30 @@ bool FormWindow::InThisWindow(QObject* o) const {
 // taken there neither presses the focused button (Space, Return), moves the
 // focus (Tab) nor opens a menu (Alt+letter); a press on the menu bar opens
 // no menu. The check for shortcuts comes before the press: a key taken there
-// is remembered, so that its press goes nowhere either.
+// is remembered, so that its press goes nowhere either. Every key going down
+// or up here, modifiers included, is told to the form (KeyHeld, KeyUp): it
+// takes the rest of a combination whose first key it took.
 bool FormWindow::TakenByForm(QObject* watched, QEvent* e) {
   switch (e->type()) {
     case QEvent::ShortcutOverride:
-      if (!InThisWindow(watched) || !form_.TakePress()) return false;
+      if (!InThisWindow(watched)) return false;
+      form_.KeyHeld(KeyCode(*static_cast<QKeyEvent*>(e)));
+      if (!form_.TakePress()) return false;
       taken_key_ = static_cast<QKeyEvent*>(e)->key();
       e->accept();
       break;
     case QEvent::KeyPress:
       if (!InThisWindow(watched)) return false;
+      form_.KeyHeld(KeyCode(*static_cast<QKeyEvent*>(e)));
       if (std::exchange(taken_key_, 0) != static_cast<QKeyEvent*>(e)->key() && !form_.TakePress()) return false;
       break;
+    case QEvent::KeyRelease:
+      if (InThisWindow(watched) && !static_cast<QKeyEvent*>(e)->isAutoRepeat())
+        form_.KeyUp(KeyCode(*static_cast<QKeyEvent*>(e)));
+      return false;
+    case QEvent::WindowDeactivate:
+      if (watched == window()) form_.KeysLost();  // the keys' releases go elsewhere now
+      return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       if (!qobject_cast<QMenuBar*>(watched) || !InThisWindow(watched) || !form_.TakePress()) return false;
@@ -272,7 +290,10 @@ void FormWindow::EndLostCapture(const QMouseEvent& e) {
 
 void FormWindow::Press(QMouseEvent* e, tk::TShiftState extra) {
   tk::TMouseButton b;
-  if (!ToButton(e->button(), b)) return;
+  if (!ToButton(e->button(), b)) {  // back, forward and the others: only what any press does
+    if (form_.TakePress()) ShowDirty();
+    return;
+  }
   EndLostCapture(*e);
   const QPoint p = PixelOf(*e);
   form_.MouseDown(b, ShiftOf(*e) | extra, p.x(), p.y());

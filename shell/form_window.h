@@ -73,7 +73,8 @@ class FormWindow : public QWidget {
   void LogFirstPaint();
   void FocusMovedTo(QWidget* now);
   bool InThisWindow(QObject* o) const;
-  // A key press anywhere in this window, or a press on its menu bar, that the form takes (TakePress).
+  // A key press anywhere in this window, or a press on its menu bar, that the form takes (TakePress);
+  // keys going down and up are told to the form.
   bool TakenByForm(QObject* watched, QEvent* e);
 
   tk::TForm& form_;

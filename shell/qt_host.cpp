@@ -119,17 +119,15 @@ int QtHost::Run() {
   return code;
 }
 
-void QtHost::ShowMessage(const std::string& text) {
-  QWidget* parent = QApplication::activeWindow();
-  if (parent == nullptr && !windows_.empty()) parent = windows_.begin()->second.get();
+void QtHost::ShowMessage(tk::TForm& form, const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, "freehand", WindowMessage(text),
-                  QMessageBox::Ok, parent);
+                  QMessageBox::Ok, FrameOf(form));
   box.exec();
   // The release of a drag the box interrupted never reaches us; the form
   // ended that drag before the box. The windows track no buttons of their own
   // (each event carries what is held), and what the handlers drew still has
   // to be shown.
-  for (auto& [form, window] : windows_) window->Client().ShowDirty();
+  for (auto& [shown, window] : windows_) window->Client().ShowDirty();
 }
 
 void QtHost::Invalidated(tk::TForm& form, const tk::TRect& area) {

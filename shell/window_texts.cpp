@@ -37,7 +37,8 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "&Colour"), QT_TRANSLATE_NOOP("window", "&Help"),
     QT_TRANSLATE_NOOP("window", "&Keyboard Shortcuts"), QT_TRANSLATE_NOOP("window", "&About freehand"),
     // The form (window/form1_description.cpp) and its accessible texts.
-    QT_TRANSLATE_NOOP("window", "freehand drawing"), QT_TRANSLATE_NOOP("window", "%1 - freehand drawing"),
+    QT_TRANSLATE_NOOP("window", "freehand drawing"), QT_TRANSLATE_NOOP("window", "*freehand drawing"),
+    QT_TRANSLATE_NOOP("window", "%1 - freehand drawing"),
     QT_TRANSLATE_NOOP("window", "pencolor "),
     QT_TRANSLATE_NOOP("window", "pencolor"),
     QT_TRANSLATE_NOOP("window", "pen width"), QT_TRANSLATE_NOOP("window", "clear"),

@@ -61,11 +61,27 @@ void TForm::DoDestroy() {
 }
 
 bool TForm::TakePress() {
+  if (taking_) return true;
   bool take = false;
   Guard([&] {
     if (OnPress) OnPress(this, take);
   });
+  taking_ = take && !held_keys_.empty();
   return take;
+}
+
+void TForm::KeyHeld(unsigned code) {
+  if (std::find(held_keys_.begin(), held_keys_.end(), code) == held_keys_.end()) held_keys_.push_back(code);
+}
+
+void TForm::KeyUp(unsigned code) {
+  std::erase(held_keys_, code);
+  if (held_keys_.empty()) taking_ = false;
+}
+
+void TForm::KeysLost() {
+  held_keys_.clear();
+  taking_ = false;
 }
 
 void TForm::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
@@ -100,6 +116,7 @@ void TForm::Click(TBitBtn& button) {
 
 void TForm::EndDrag() {
   MouseCaptureLost(0);
+  KeysLost();  // their releases go to the box or the menu
   Guard([&] {
     if (OnModalBegin) OnModalBegin(this);
   });
@@ -230,7 +247,7 @@ TRect TForm::TakeInvalid() {
 
 void TForm::ShowMessage(const std::string& text) {
   EndDrag();
-  if (host_) host_->ShowMessage(text);
+  if (host_) host_->ShowMessage(*this, text);
 }
 
 void TForm::CursorChanged(TControl* c) {

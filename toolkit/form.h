@@ -64,6 +64,9 @@ class TForm : public TComponent {
   // Take keeps it (and a mouse button's release) from every control and from
   // OnKeyDown (moves are routed as ever). A taken press whose release goes
   // elsewhere ends with the next press of that button.
+  // After a taken press the form takes every press, key or button, until no
+  // key held then or since is held (KeyUp), so the rest of a combination does
+  // nothing: Ctrl that stopped something leaves Ctrl+Z without effect.
   std::function<void(TObject* Sender, bool& Take)> OnPress;
   TNotifyEvent OnModalBegin;  // a box, a dialog or a menu is about to take the input (EndDrag)
 
@@ -91,6 +94,11 @@ class TForm : public TComponent {
   // A press on a native control or the menu bar, or a key going to a native
   // control: true when OnPress took it, and the control must not see it.
   bool TakePress();
+  // Physical keys, modifiers included, each by a code of the host's own: one
+  // went down (before its press is offered; a repeat changes nothing) or up.
+  void KeyHeld(unsigned code);
+  void KeyUp(unsigned code);
+  void KeysLost();  // the keyboard went to another window: no key counts as held any more
   void MouseMove(TShiftState s, int x, int y);
   void MouseUp(TMouseButton b, TShiftState s, int x, int y);
   void MouseLeave();
@@ -120,7 +128,7 @@ class TForm : public TComponent {
 
   // Before any modal window or menu: a left drag ends as if its release went
   // unseen (MouseCaptureLost; a right or middle drag has no capture and goes
-  // on), then OnModalBegin runs.
+  // on), the keys held go with the keyboard (KeysLost), then OnModalBegin runs.
   void EndDrag();
   bool Dragging() const { return router_.Capture() != nullptr; }  // a left drag holds the mouse
   // Modal box; first ends a left drag (EndDrag).
@@ -170,6 +178,8 @@ class TForm : public TComponent {
   TGraphicControl* focused_ = nullptr;
   TRect invalid_;
   unsigned taken_buttons_ = 0;  // bit 1 << b: the press of button b went to OnPress; so does its release
+  std::vector<unsigned> held_keys_;  // KeyHeld and not yet KeyUp
+  bool taking_ = false;              // a press was taken while keys were held: every press is, until none is
   bool destroyed_ = false;
 
   std::string caption_;

@@ -16,7 +16,7 @@ class HeadlessHost : public Host {
  public:
   void ShowForm(TForm& form) override { form.PaintPending(); }
   int Run() override { return 0; }
-  void ShowMessage(const std::string& text) override {
+  void ShowMessage(TForm&, const std::string& text) override {
     messages.push_back(text);
     if (WhileModal) WhileModal(text);
   }

@@ -18,9 +18,9 @@ class Host {
   virtual ~Host() = default;
   virtual void ShowForm(TForm& form) = 0;
   virtual int Run() = 0;  // until the main form is closed
-  // Modal box with an OK button; returns once dismissed. The form keeps
-  // repainting meanwhile.
-  virtual void ShowMessage(const std::string& text) = 0;
+  // Modal box with an OK button over the form's window; returns once
+  // dismissed. The form keeps repainting meanwhile.
+  virtual void ShowMessage(TForm& form, const std::string& text) = 0;
   virtual void Invalidated(TForm& form, const TRect& area) = 0;  // wants a paint cycle there
   virtual void CursorChanged(TForm& form, TCursor cursor) = 0;
   virtual void CaptionChanged(TForm&) {}

@@ -975,5 +975,9 @@ werden an Qt weitergegeben.
         <source>Documentation: the manual page (man freehand) and the folder</source>
         <translation>Dokumentation: die Handbuchseite (man freehand) und der Ordner</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*freehand-Zeichnung</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@ se pasan a Qt.
         <source>Documentation: the manual page (man freehand) and the folder</source>
         <translation>Documentación: la página de manual (man freehand) y la carpeta</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*dibujo de freehand</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@ sont transmises à Qt.
         <source>Documentation: the manual page (man freehand) and the folder</source>
         <translation>Documentation : la page de manuel (man freehand) et le dossier</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*dessin freehand</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@ sono passate a Qt.
         <source>Documentation: the manual page (man freehand) and the folder</source>
         <translation>Documentazione: la pagina di manuale (man freehand) e la cartella</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*disegno di freehand</translation>
+    </message>
 </context>
 </TS>

@@ -979,5 +979,9 @@ Qt に渡されます。
         <source>Documentation: the manual page (man freehand) and the folder</source>
         <translation>ドキュメント: マニュアルページ（man freehand）と次のフォルダー:</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*freehand の絵</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@ são repassadas ao Qt.
         <source>Documentation: the manual page (man freehand) and the folder</source>
         <translation>Documentação: a página de manual (man freehand) e a pasta</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*desenho do freehand</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@ passed on to Qt.
         <source>Documentation: the manual page (man freehand) and the folder</source>
         <translation>Документация: страница руководства (man freehand) и папка</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*рисунок freehand</translation>
+    </message>
 </context>
 </TS>

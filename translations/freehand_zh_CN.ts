@@ -979,5 +979,9 @@ passed on to Qt.
         <source>Documentation: the manual page (man freehand) and the folder</source>
         <translation>文档：手册页（man freehand）和以下文件夹：</translation>
     </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*freehand 绘图</translation>
+    </message>
 </context>
 </TS>

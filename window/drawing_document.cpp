@@ -25,8 +25,8 @@ void DrawingDocument::Recovered(std::string path, std::optional<DiskCopy> disk) 
 }
 
 std::string DrawingDocument::Caption(bool changed) const {
-  if (!Named()) return kProgramCaption;
-  return (changed ? "*" : "") + DisplayName(Name()) + " - " + kProgramCaption;
+  const std::string mark = changed ? "*" : "";
+  return Named() ? mark + DisplayName(Name()) + " - " + kProgramCaption : mark + kProgramCaption;
 }
 
 }  // namespace window

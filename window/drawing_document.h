@@ -45,7 +45,7 @@ class DrawingDocument {
     disk_.swap(other.disk_);
   }
 
-  // "freehand drawing" while unnamed; else "name - freehand drawing",
+  // "freehand drawing" while unnamed; else "name - freehand drawing"; either
   // with a leading "*" when `changed`; the name as DisplayName shows it.
   std::string Caption(bool changed) const;
 

@@ -86,7 +86,7 @@ bool DrawingFiles::Changed() const { return document_.Changed(stroke::EncodeDraw
 void DrawingFiles::Refresh(bool documentChanged) noexcept {
   if (documentChanged) journal_.Forget();
   const bool inStroke = board_.Drawing();
-  const bool caption = documentChanged || (document_.Named() && !(inStroke && caption_marked_));
+  const bool caption = documentChanged || !(inStroke && caption_marked_);
   const bool journal = journal_.Due(board_.Revision(), inStroke);
   if (!caption && !journal) return;
   try {
@@ -94,9 +94,8 @@ void DrawingFiles::Refresh(bool documentChanged) noexcept {
     const bool changed = document_.Changed(bytes);
     if (journal) journal_.Keep(board_.Revision(), bytes, document_.Path(), changed, JournalBase());
     if (caption) {
-      // An unnamed drawing keeps the program's caption: nothing to compare.
-      caption_marked_ = document_.Named() && changed;
-      form_.SetCaption(document_.Named() ? document_.Caption(changed) : kProgramCaption);
+      caption_marked_ = changed;
+      form_.SetCaption(document_.Caption(changed));
     }
   } catch (const std::bad_alloc&) {
     // The caption and the journal catch up with the next change.
@@ -217,7 +216,7 @@ std::string DrawingFiles::Adopt(const std::string& path, std::span<const stroke:
       next.Recovered(path, std::move(disk));
     else
       next.Saved(path, bytes, std::move(disk));
-    caption = next.Named() ? next.Caption(recovered) : kProgramCaption;
+    caption = next.Caption(recovered);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }
@@ -227,7 +226,7 @@ std::string DrawingFiles::Adopt(const std::string& path, std::span<const stroke:
     document_.Swap(next);
     return kNoMemory;
   }
-  caption_marked_ = document_.Named() && recovered;
+  caption_marked_ = recovered;
   form_.SetCaption(std::move(caption));
   journal_.Forget();
   journal_.Keep(board_.Revision(), bytes, document_.Path(), recovered, JournalBase());

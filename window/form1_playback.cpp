@@ -47,6 +47,7 @@ void TForm1::BoardPlaybackEnd(BoardPlayback&) {
 }
 
 // The press or key only stops the playback: it draws, picks, clicks and does nothing else.
+// A modifier held alone stops it too, and the form then takes the rest of its combination.
 void TForm1::FormPress(TObject*, bool& Take) { Take = StopPlayBack(); }
 
 // A box, dialog or menu takes the input, and with it the release of whatever

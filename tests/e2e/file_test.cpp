@@ -8,8 +8,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/e2e/freehand_session.h"
+
+// Last: Xlib defines names that other headers use.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace e2e {
 namespace {
@@ -201,6 +206,72 @@ TEST_F(FileTest, PrintsToAPdfWithoutAPrinter) {
   ASSERT_TRUE(AwaitFile(folder + "/freehand drawing.pdf"));
   EXPECT_EQ(e2e::Run("head -c 5 '" + folder + "/freehand drawing.pdf'"), "%PDF-");
   EXPECT_EQ(e2e::Run("pdfimages -list '" + folder + "/freehand drawing.pdf' | wc -l"), "2\n");
+}
+
+// The window that X window `id` (as xdotool names it) is transient for, "" when none.
+std::string TransientFor(const std::string& id) {
+  Display* d = XOpenDisplay(nullptr);
+  if (d == nullptr) throw std::runtime_error("cannot open the X display");
+  ::Window parent = 0;
+  const bool has = XGetTransientForHint(d, std::stoul(id), &parent) != 0;
+  XCloseDisplay(d);
+  return has ? std::to_string(parent) : "";
+}
+
+// Every dialog and box opens over the main window, the one it belongs to,
+// also with no window manager to tell the program which window is active.
+TEST_F(FileTest, EveryDialogAndBoxBelongsToTheWindow) {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const std::string oldConfig = config ? config : "";
+  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);  // a recent list of this test's own
+  FreehandSession app;
+  if (config) setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
+  app.Drag(1, {{100, 100}, {200, 100}});
+  // Waits for the window titled `title`, checks whom it belongs to, and ends it with `keys`.
+  const auto belongs = [&](const std::string& title, const std::string& keys) {
+    ASSERT_TRUE(app.AwaitWindow(title)) << title << " never showed";
+    const std::string found = e2e::Run("xdotool search --onlyvisible --name '^" + title + "$'");
+    const std::string id = found.substr(0, found.find('\n'));
+    EXPECT_EQ(TransientFor(id), app.WindowId()) << title;
+    if (!keys.empty()) app.Key(keys);
+  };
+  app.Key("ctrl+s");
+  belongs("save drawing", "");
+  app.Type(folder + "/a.freehand");
+  app.Key("Return");
+  ASSERT_TRUE(app.AwaitWindow("a.freehand - freehand drawing"));
+  // The File menu, by a click on its title: with no window manager the window
+  // may not be active, and Alt+F needs it to be.
+  const auto file = [&] {
+    const Point title{app.FrameOrigin().x + 20, app.FrameOrigin().y + 10};
+    app.Xdo("mousemove " + std::to_string(title.x) + " " + std::to_string(title.y) + " sleep 0.03 click 1");
+    Sleep(300);
+  };
+  const struct {
+    std::function<void()> open;
+    const char* title;
+  } opened[] = {{[&] { app.Key("ctrl+o"); }, "open drawing"},
+                {[&] { app.Key("ctrl+e"); }, "export drawing"},
+                {[&] {
+                   file();
+                   app.Key("m");
+                 },
+                 "export animation"},
+                {[&] { app.Key("ctrl+p"); }, "print drawing"},
+                {[&] { app.Key("F1"); }, "freehand"}};
+  for (const auto& o : opened) {
+    SCOPED_TRACE(o.title);
+    o.open();
+    belongs(o.title, "Escape");
+    EXPECT_TRUE(app.AwaitWindow(o.title, false)) << "still open";
+  }
+  app.Drag(1, {{100, 200}, {200, 200}});  // unsaved: Open Recent asks first
+  ASSERT_TRUE(app.AwaitWindow("*a.freehand - freehand drawing"));
+  file();
+  app.Key("r");
+  app.Key("1");
+  belongs("freehand", "");
+  EXPECT_TRUE(app.AnswerMessageBox("Escape"));
 }
 
 // Runs the program with `args` and the environment changes in `env`; its exit

@@ -108,6 +108,14 @@ TEST(Playback, PartWayAPrefixAtTheEndTheRepaintAndStopsLeaveEverythingAsItWas) {
       {"Space", [&] { app.Key("space"); }},
       {"Return", [&] { app.Key("Return"); }},
       {"a", [&] { app.Key("a"); }},
+      // A combination: the modifier's own press stops it, and its key then
+      // takes nothing back, starts no new drawing, changes no pen, opens no menu.
+      {"Ctrl+Z", [&] { app.Key("ctrl+z"); }},
+      {"Ctrl+N", [&] { app.Key("ctrl+n"); }},
+      {"Ctrl+3", [&] { app.Key("ctrl+3"); }},
+      {"Alt+F", [&] { app.Key("alt+f"); }},
+      {"the back button", [&] { app.Xdo("click 8"); }},
+      {"the forward button", [&] { app.Xdo("click 9"); }},
   };
   for (const auto& s : stops) {
     SCOPED_TRACE(s.stop);
@@ -128,6 +136,13 @@ TEST(Playback, PartWayAPrefixAtTheEndTheRepaintAndStopsLeaveEverythingAsItWas) {
   app.Key("Return");
   ASSERT_TRUE(app.AwaitWindow("b.freehand - freehand drawing"));
   EXPECT_EQ(ReadBytes(folder + "/b.freehand"), DrawingBytes(codes)) << "the record changed";
+  app.Drag(1, {{50, 20}, {150, 20}});  // in the pen the drawing was made with: 2 wide, rows 19 and 20
+  Sleep(300);
+  const Screen s = Screen::Capture();
+  EXPECT_EQ(Hex(app.BoardPixel(s, 100, 18)), Hex(kBoardColour)) << "the pen changed";
+  EXPECT_EQ(Hex(app.BoardPixel(s, 100, 19)), Hex(kInk));
+  EXPECT_EQ(Hex(app.BoardPixel(s, 100, 20)), Hex(kInk));
+  EXPECT_EQ(Hex(app.BoardPixel(s, 100, 21)), Hex(kBoardColour)) << "the pen changed";
   app.Close();
   std::filesystem::remove_all(folder);
 }

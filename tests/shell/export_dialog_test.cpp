@@ -48,7 +48,7 @@ void ClickSave(QFileDialog& d) {
 shell::ExportName AskWhile(
     const std::string& suggested, const std::function<void(QFileDialog&)>& drive,
     const std::function<shell::ExportName(const std::string&)>& ask = [](const std::string& suggested) {
-      return shell::AskExportName(suggested, kNoneBefore);
+      return shell::AskExportName(nullptr, suggested, kNoneBefore);
     }) {
   QTimer::singleShot(0, [drive] {
     QPointer<QFileDialog> dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -100,7 +100,7 @@ TEST(ExportDialog, TheLastKindComesPreselected) {
           current = d.selectedNameFilter();
           d.reject();
         },
-        [&](const std::string& suggested) { return shell::AskExportName(suggested, c.last); });
+        [&](const std::string& suggested) { return shell::AskExportName(nullptr, suggested, c.last); });
     EXPECT_EQ(current, kFilters[c.filter]);
   }
 }
@@ -208,7 +208,7 @@ TEST(ExportDialog, TheAnimationsDialogOffersAnimatedKindsAndRefusesTheSame) {
         d.selectNameFilter(offered.value(1));
         d.selectFile(QString::fromStdString(folder + "/y"));
       },
-      shell::AskAnimationName);
+      [](const std::string& suggested) { return shell::AskAnimationName(nullptr, suggested); });
   EXPECT_EQ(title, "export animation");
   EXPECT_EQ(offered, (QStringList{"Animated PNG, board colour behind the strokes (*.png)",
                                   "Animated PNG, transparent background (*.png)",

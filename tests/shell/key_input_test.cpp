@@ -3,8 +3,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <functional>
 #include <QPushButton>
+#include <functional>
+#include <tuple>
 
 #include "tests/shell/shown_form.h"
 
@@ -25,6 +26,30 @@ class KeysOnAShownForm : public ShownForm {
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods);
     QApplication::sendEvent(target, &release);
+    ProcessEvents();
+  }
+  // A combination typed as a keyboard sends it: the modifier's own press,
+  // then the key's, each after its shortcut check, then both releases.
+  void Combination(int modifier, Qt::KeyboardModifier mod, int key) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &Window();
+    for (const auto& [type, k, m] : {std::tuple{QEvent::ShortcutOverride, modifier, mod},
+                                     {QEvent::KeyPress, modifier, mod},
+                                     {QEvent::ShortcutOverride, key, mod},
+                                     {QEvent::KeyPress, key, mod},
+                                     {QEvent::KeyRelease, key, mod},
+                                     {QEvent::KeyRelease, modifier, Qt::NoModifier}}) {
+      QKeyEvent e(type, k, m);
+      QApplication::sendEvent(target, &e);
+    }
+    ProcessEvents();
+  }
+  // A press and release of `b` on `target` at its pixel `at`.
+  void Click(QWidget& target, QPoint at, Qt::MouseButton b) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), target.mapToGlobal(QPointF(at)), b, b, Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), target.mapToGlobal(QPointF(at)), b, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&target, &release);
     ProcessEvents();
   }
 };
@@ -48,10 +73,22 @@ TEST_F(KeysOnAShownForm, SpaceWorksTheFocusedButtonOtherKeysReachTheForm) {
 
 // While the drawing plays back, every key only stops it, wherever the focus
 // is: Space and Return press no focused button, Tab moves no focus; so does
-// a press on the menu bar, which opens no menu. The whole drawing shows.
+// a combination, whose modifier stops it and whose key then does nothing,
+// and a press of any button anywhere, which opens no menu. The whole
+// drawing shows; the record, the pen and the title stay as they were.
 TEST_F(KeysOnAShownForm, DuringPlaybackEveryKeyAndAMenuBarPressOnlyStopIt) {
   Window().activateWindow();
   QPushButton* clear = Window().Buttons()[0];
+  QMenuBar* bar = Window().window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  int asked = 0;
+  window::DesktopServices services;
+  services.askSaveChanges = [&](const std::string&) {
+    ++asked;
+    return window::SaveAnswer::kDiscard;
+  };
+  form.Files().SetServices(services);
+  const std::string title = Window().window()->windowTitle().toStdString();
   const auto playing = [&] { return form.PaintBox1->AccessibleDescription().find("playing") != std::string::npos; };
   const struct {
     const char* what;
@@ -63,20 +100,18 @@ TEST_F(KeysOnAShownForm, DuringPlaybackEveryKeyAndAMenuBarPressOnlyStopIt) {
       {"a", [&] { Key(Qt::Key_A); }},
       {"Right", [&] { Key(Qt::Key_Right); }},
       {"Alt+F", [&] { Key(Qt::Key_F, Qt::AltModifier); }},
-      {"a press on the menu bar",
-       [&] {
-         QMenuBar* bar = Window().window()->findChild<QMenuBar*>();
-         ASSERT_NE(bar, nullptr);
-         const QPoint empty(bar->width() - 5, bar->height() / 2);  // right of the last title
-         QMouseEvent press(QEvent::MouseButtonPress, QPointF(empty), bar->mapToGlobal(QPointF(empty)),
-                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-         QApplication::sendEvent(bar, &press);
-         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(empty), bar->mapToGlobal(QPointF(empty)),
-                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-         QApplication::sendEvent(bar, &release);
-         ProcessEvents();
-         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened";
-       }},
+      {"a press on the menu bar",  // right of the last title
+       [&] { Click(*bar, {bar->width() - 5, bar->height() / 2}, Qt::LeftButton); }},
+      {"Ctrl, then Z", [&] { Combination(Qt::Key_Control, Qt::ControlModifier, Qt::Key_Z); }},
+      {"Ctrl, then N", [&] { Combination(Qt::Key_Control, Qt::ControlModifier, Qt::Key_N); }},
+      {"Ctrl, then 3", [&] { Combination(Qt::Key_Control, Qt::ControlModifier, Qt::Key_3); }},
+      {"Alt, then F", [&] { Combination(Qt::Key_Alt, Qt::AltModifier, Qt::Key_F); }},
+      {"the back button on the board", [&] { Click(Window(), {16 + 300, 104 + 300}, Qt::BackButton); }},
+      {"the forward button on the width row", [&] { Click(Window(), {136 + 125, 60}, Qt::ForwardButton); }},
+      {"the back button on clear", [&] { Click(*clear, {10, 10}, Qt::BackButton); }},
+      {"the forward button on the menu bar",
+       [&] { Click(*bar, {bar->width() - 5, bar->height() / 2}, Qt::ForwardButton); }},
+      {"the middle button on the width row", [&] { Click(Window(), {136 + 125, 60}, Qt::MiddleButton); }},
   };
   for (const auto& s : stops) {
     SCOPED_TRACE(s.what);
@@ -89,9 +124,15 @@ TEST_F(KeysOnAShownForm, DuringPlaybackEveryKeyAndAMenuBarPressOnlyStopIt) {
     EXPECT_EQ(form.Strokes().StrokeCount(), 1);
     EXPECT_EQ(BoardPixel(50, 40), gfx::clBlack) << "the whole drawing shows";
     EXPECT_EQ(QApplication::focusWidget(), clear);
+    EXPECT_EQ(form.Board().PenWidth(), 2);
+    EXPECT_EQ(asked, 0) << "a question came";
+    EXPECT_EQ(Window().window()->windowTitle().toStdString(), title);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened";
   }
   Key(Qt::Key_Space);  // stopped: the focused button works again
   EXPECT_EQ(BoardPixel(50, 40), 0xE0FFFFu);
+  Combination(Qt::Key_Control, Qt::ControlModifier, Qt::Key_3);  // and so does a new combination
+  EXPECT_EQ(form.Board().PenWidth(), 3);
 }
 
 TEST_F(KeysOnAShownForm, CloseAsksTheFormAndTheTitleFollowsTheCaption) {

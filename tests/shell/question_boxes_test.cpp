@@ -76,7 +76,7 @@ TEST(QuestionBoxes, OnlyDiscardDiscardsAnOfferedDrawing) {
     SCOPED_TRACE(c.end.name);
     bool stuck = false;
     const RecoverAnswer got =
-        AskAndEnd<RecoverAnswer>([] { return shell::AskRecover("/home/a/house.freehand"); }, c.end, stuck);
+        AskAndEnd<RecoverAnswer>([] { return shell::AskRecover(nullptr, "/home/a/house.freehand"); }, c.end, stuck);
     EXPECT_FALSE(stuck) << c.end.name << " left the box open";
     EXPECT_EQ(got, c.answer);
   }
@@ -99,7 +99,7 @@ TEST(QuestionBoxes, OnlyOverwriteWritesOverAnotherProgramsFile) {
           QTimer::singleShot(0, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) text = box->text();
           });
-          return shell::AskOverwrite("house.freehand");
+          return shell::AskOverwrite(nullptr, "house.freehand");
         },
         c.end, stuck);
     EXPECT_FALSE(stuck) << c.end.name << " left the box open";
@@ -120,7 +120,8 @@ TEST(QuestionBoxes, OnlySaveAsLeadsAwayFromAProtectedFile) {
     SCOPED_TRACE(c.end.name);
     bool stuck = false;
     const bool got = AskAndEnd<bool>(
-        [] { return shell::AskSaveElsewhere("not saved: /a/b.freehand: the file is read-only."); }, c.end, stuck);
+        [] { return shell::AskSaveElsewhere(nullptr, "not saved: /a/b.freehand: the file is read-only."); }, c.end,
+        stuck);
     EXPECT_FALSE(stuck) << c.end.name << " left the box open";
     EXPECT_EQ(got, c.saveAs);
   }

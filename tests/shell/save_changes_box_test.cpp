@@ -37,7 +37,7 @@ SaveChangesAnswer AskWhile(const std::function<void(QMessageBox&)>& inspect, boo
       box->reject();
     });
   });
-  return shell::AskSaveChanges("house.freehand");
+  return shell::AskSaveChanges(nullptr, "house.freehand");
 }
 
 TEST(SaveChangesBox, EveryButtonHasALetterOfItsOwn) {

@@ -244,15 +244,15 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
     const char* name;
     std::function<void()> show;
   } boxes[] = {
-      {"save changes", [] { shell::AskSaveChanges(""); }},
-      {"save changes to a file", [&] { shell::AskSaveChanges(path); }},
-      {"recover", [&] { shell::AskRecover(path); }},
-      {"changed by another program", [&] { shell::AskOverwrite(path); }},
-      {"read-only", [&] { shell::AskSaveElsewhere("not saved: " + path + ": the file is read-only.\nSave the drawing under another name?"); }},
+      {"save changes", [] { shell::AskSaveChanges(nullptr, ""); }},
+      {"save changes to a file", [&] { shell::AskSaveChanges(nullptr, path); }},
+      {"recover", [&] { shell::AskRecover(nullptr, path); }},
+      {"changed by another program", [&] { shell::AskOverwrite(nullptr, path); }},
+      {"read-only", [&] { shell::AskSaveElsewhere(nullptr, "not saved: " + path + ": the file is read-only.\nSave the drawing under another name?"); }},
       // Names whose length once left the last character or two of the reason on a line of their own.
-      {"read-only, name of 30", [] { shell::AskSaveElsewhere("not saved: /home/aaaaaaaaaaaaaaa.freehand: the file is read-only.\nSave the drawing under another name?"); }},
-      {"read-only, name of 42", [] { shell::AskSaveElsewhere("not saved: /home/aaaaaaaaaaaaaaaaaaaaaaaaaaa.freehand: the file is read-only.\nSave the drawing under another name?"); }},
-      {"read-only export", [&] { shell::AskSaveElsewhere("not exported: " + path + ": the folder cannot be written.\nExport the drawing under another name?"); }},
+      {"read-only, name of 30", [] { shell::AskSaveElsewhere(nullptr, "not saved: /home/aaaaaaaaaaaaaaa.freehand: the file is read-only.\nSave the drawing under another name?"); }},
+      {"read-only, name of 42", [] { shell::AskSaveElsewhere(nullptr, "not saved: /home/aaaaaaaaaaaaaaaaaaaaaaaaaaa.freehand: the file is read-only.\nSave the drawing under another name?"); }},
+      {"read-only export", [&] { shell::AskSaveElsewhere(nullptr, "not exported: " + path + ": the folder cannot be written.\nExport the drawing under another name?"); }},
       {"keys", [&] { helpItem(0)->trigger(); }},
       {"about", [&] { helpItem(1)->trigger(); }},
   };
@@ -297,10 +297,10 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
     const char* name;
     std::function<void()> show;
   } dialogs[] = {
-      {"export", [] { shell::AskExportName("", {}); }},
-      {"export animation", [] { shell::AskAnimationName(""); }},
-      {"open", [] { shell::AskFileName("open drawing", "drawings (*.freehand)", "freehand", false, ""); }},
-      {"save", [] { shell::AskFileName("save drawing", "drawings (*.freehand)", "freehand", true, ""); }},
+      {"export", [] { shell::AskExportName(nullptr, "", {}); }},
+      {"export animation", [] { shell::AskAnimationName(nullptr, ""); }},
+      {"open", [] { shell::AskFileName(nullptr, "open drawing", "drawings (*.freehand)", "freehand", false, ""); }},
+      {"save", [] { shell::AskFileName(nullptr, "save drawing", "drawings (*.freehand)", "freehand", true, ""); }},
   };
   for (const auto& dialog : dialogs) {
     SCOPED_TRACE(dialog.name);

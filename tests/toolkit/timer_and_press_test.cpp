@@ -138,6 +138,73 @@ TEST_F(PressTaking, ATakenPressEndsWithTheNextPressAndKeysAreTakenToo) {
   EXPECT_EQ(keys, 1);
 }
 
+// A press taken while keys are held takes the rest of their combination:
+// every press after it, key or button, is taken too (OnPress is not asked)
+// until each key held then or since is up, a repeat being no new press. A
+// box takes the keyboard, and the combination ends there; a press taken with
+// no key held takes only itself.
+TEST_F(PressTaking, ATakenPressTakesTheRestOfTheCombinationHeld) {
+  bool take = false;
+  int offered = 0;
+  form.OnPress = [&](tk::TObject*, bool& Take) {
+    ++offered;
+    Take = std::exchange(take, false);  // as a playback: only the press that stops it
+  };
+  std::string acted;
+  form.OnKeyDown = [&](tk::TObject*, tk::TKey& Key, tk::TShiftState) {
+    acted += static_cast<char>(Key);
+    Key = 0;
+  };
+  constexpr unsigned kCtrl = 37, kZ = 52, kN = 57;  // the host's codes
+  const auto key = [&](unsigned code, tk::TKey k, tk::TShiftState s) {
+    form.KeyHeld(code);
+    return form.KeyDown(k, s);
+  };
+  const auto click = [&] {
+    form.MouseDown(tk::mbLeft, tk::ssLeft | tk::ssCtrl, 5, 5);
+    form.MouseUp(tk::mbLeft, tk::ssCtrl, 5, 5);
+  };
+
+  take = true;
+  form.KeyHeld(kCtrl);
+  EXPECT_TRUE(form.TakePress()) << "Ctrl alone, as the host offers a modifier";
+  EXPECT_TRUE(key(kZ, 'Z', tk::ssCtrl));
+  click();
+  form.KeyUp(kZ);
+  EXPECT_TRUE(key(kZ, 'Z', tk::ssCtrl)) << "Z again, Ctrl still held";
+  form.KeyUp(kCtrl);
+  EXPECT_TRUE(key(kZ, 'Z', 0)) << "a repeat of Z, still held";
+  form.KeyUp(kZ);
+  EXPECT_EQ(offered, 1);
+  EXPECT_EQ(acted, "");
+  EXPECT_TRUE(log.empty()) << "the click reached the control";
+
+  form.KeyHeld(kCtrl);  // every key was up: a new combination acts
+  EXPECT_FALSE(form.TakePress());
+  key(kN, 'N', tk::ssCtrl);
+  click();
+  form.KeyUp(kN);
+  form.KeyUp(kCtrl);
+  EXPECT_EQ(acted, "N");
+  EXPECT_EQ(log, (std::vector<std::string>{"probe enter", "probe down L 5,5", "probe up L 5,5"}));
+
+  take = true;
+  form.KeyHeld(kCtrl);
+  EXPECT_TRUE(form.TakePress());
+  form.ShowMessage("a box");  // its keys are the box's
+  key(kZ, 'Z', tk::ssCtrl);
+  form.KeyUp(kZ);
+  form.KeyUp(kCtrl);
+  EXPECT_EQ(acted, "NZ");
+
+  take = true;
+  click();  // taken, no key held
+  key(kZ, 'Z', 0);
+  form.KeyUp(kZ);
+  EXPECT_EQ(acted, "NZZ");
+  EXPECT_EQ(log.size(), 3u) << "the taken click reached the control";
+}
+
 // Every modal path begins with OnModalBegin: a box, a menu opening, EndDrag itself.
 TEST_F(PressTaking, ModalPathsAnnounceThemselves) {
   int begun = 0;

@@ -11,7 +11,10 @@ using window::SaveAnswer;
 TEST_F(FilesTest, CaptionFollowsNameAndChanges) {
   EXPECT_EQ(form.Caption(), "freehand drawing");
   Drag(10, 10, 60, 10);
-  EXPECT_EQ(form.Caption(), "freehand drawing");  // unnamed: as ever, changed or not
+  EXPECT_EQ(form.Caption(), "*freehand drawing");  // unnamed and changed: marked as a named one is
+  form.BitBtn2->Click();  // "backspace": as empty as a new drawing
+  EXPECT_EQ(form.Caption(), "freehand drawing");
+  Drag(10, 10, 60, 10);
   SaveAs("a.freehand");
   EXPECT_EQ(form.Caption(), "a.freehand - freehand drawing");
   Drag(10, 30, 60, 30);
@@ -27,6 +30,10 @@ TEST_F(FilesTest, CaptionFollowsNameAndChanges) {
   form.Files().New();  // nothing changed: no question
   EXPECT_EQ(form.Caption(), "freehand drawing");
   EXPECT_EQ(Store().StrokeCount(), 0);
+  std::vector<stroke::StoredStroke> strokes;
+  ASSERT_EQ(window::DrawingFiles::Read(Path("a.freehand"), strokes), "");
+  ASSERT_EQ(form.Files().Recover("", strokes), "");
+  EXPECT_EQ(form.Caption(), "*freehand drawing") << "a recovered unnamed drawing is unsaved";
 }
 
 // Close, new and open ask only about a changed drawing, and each answer does

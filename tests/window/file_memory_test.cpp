@@ -246,7 +246,7 @@ TEST_F(MemoryTest, OpenRecentAsksAboutChangesFirst) {
   Files().SetServices(services);
   Files().OpenRecent(one);
   EXPECT_EQ(Store().StrokeCount(), 1) << "the unsaved stroke is still there";
-  EXPECT_EQ(form.Caption(), "freehand drawing");
+  EXPECT_EQ(form.Caption(), "*freehand drawing");
   services.askSaveChanges = [](const std::string&) { return window::SaveAnswer::kDiscard; };
   Files().SetServices(services);
   Files().OpenRecent(one);

@@ -274,7 +274,7 @@ TEST_F(FileOnDiskTest, RelativeNamesAreMadeAbsoluteWhereTheyEnter) {
   std::vector<stroke::StoredStroke> strokes;
   ASSERT_EQ(window::DrawingFiles::Read(Path("a/pic.freehand"), strokes), "");
   ASSERT_EQ(form.Files().Recover("pic.freehand", strokes), "");
-  EXPECT_EQ(form.Caption(), "freehand drawing") << "recovered under a name of the working folder";
+  EXPECT_EQ(form.Caption(), "*freehand drawing") << "recovered under a name of the working folder";
   asked.clear();
   names = {""};  // the first save of an unnamed drawing asks for a name
   EXPECT_FALSE(form.Files().Save());
