@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "shell/accessible_form.h"
+#include "shell/device_mapping.h"
 #include "shell/native_controls.h"
 #include "shell/qt_convert.h"
 #include "toolkit/graphic_control.h"
@@ -99,13 +100,20 @@ std::vector<std::string> LocalFiles(const QMimeData& data) {
   return files;
 }
 
-// Form client pixels; outside the window during Qt's implicit grab.
-QPoint PixelOf(const QMouseEvent& e) {
-  const QPointF p = e.position();
-  return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
-}
-
 }  // namespace
+
+// Form client pixels; outside the window during Qt's implicit grab. Scaled,
+// Qt rounds the event's position to logical pixels; its scene position (in
+// the window) keeps the device pixel X reported, which is mapped to the form
+// pixel drawn there.
+QPoint FormWindow::PixelOf(const QMouseEvent& e) const {
+  const double ratio = devicePixelRatioF();
+  if (ratio == 1.0) {
+    const QPointF p = e.position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+  }
+  return DeviceMapping(ratio, QPointF(mapTo(window(), QPoint(0, 0))) * ratio).FormPoint(e.scenePosition() * ratio);
+}
 
 FormWindow::FormWindow(tk::TForm& form, QWidget* frame)
     : QWidget(frame),
@@ -153,7 +161,7 @@ void FormWindow::TakeDesktopColors() {
 void FormWindow::ShowDirty() {
   const gfx::TRect dirty = form_.Surface().TakeDirty();
   if (dirty.Empty()) return;
-  const QRect r = ToQRect(dirty);
+  const QRect r = CoveringRect(ToQRect(dirty), devicePixelRatioF()) & rect();
   show_only_ += r;
   update(r);
 }
@@ -167,18 +175,37 @@ void FormWindow::paintEvent(QPaintEvent* e) {
   if (cycles.rectCount() > kMaxPaintCycles) cycles = cycles.boundingRect();
   for (const QRect& r : cycles) form_.PaintCycle(ToTRect(r));
   // What the cycle drew beyond this event's region still has to reach the screen.
-  const QRegion beyond = QRegion(ToQRect(form_.Surface().TakeDirty())) - e->region();
+  const QRect drawn = CoveringRect(ToQRect(form_.Surface().TakeDirty()), devicePixelRatioF()) & rect();
+  const QRegion beyond = QRegion(drawn) - e->region();
   if (!beyond.isEmpty()) {
     show_only_ += beyond;
     update(beyond);
   }
 
-  // At a device pixel ratio above 1 Qt scales this by whole pixels (the
-  // application rounds the ratio down); without SmoothPixmapTransform the
-  // pixels stay crisp.
   QPainter painter(this);
-  for (const QRect& r : e->region()) painter.drawImage(r.topLeft(), image_, r);
+  if (devicePixelRatioF() == 1.0) {
+    for (const QRect& r : e->region()) painter.drawImage(r.topLeft(), image_, r);
+  } else {
+    PaintScaled(painter, e->region());
+  }
   LogFirstPaint();
+}
+
+// Scaled, each device pixel Qt paints shows the form pixel the mapping puts
+// there, by nearest neighbour: the painter draws in whole device pixels from
+// the form's device origin, no smoothing.
+void FormWindow::PaintScaled(QPainter& painter, const QRegion& region) {
+  const QTransform toDevice = painter.deviceTransform();
+  const DeviceMapping mapping(devicePixelRatioF(), toDevice.map(QPointF(0, 0)));
+  const QPoint origin = mapping.Origin();
+  const QRect all = mapping.DeviceRect(rect());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * toDevice.inverted());
+  for (const QRect& r : region) {
+    // Every device pixel Qt may paint for r, a rounding's width beyond it.
+    const QRect device = toDevice.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1).translated(-origin) & all;
+    if (!device.isEmpty()) painter.drawImage(device.topLeft(), mapping.Scaled(image_, device));
+  }
 }
 
 void FormWindow::LogFirstPaint() {
@@ -258,8 +285,10 @@ void FormWindow::Exposed(const QRegion& region) {
   } else if (!exposed_) {
     form_.Invalidate();
   } else {
-    show_only_ -= region;
-    update(region);
+    QRegion covering;
+    for (const QRect& r : region) covering += CoveringRect(r, devicePixelRatioF()) & rect();
+    show_only_ -= covering;
+    update(covering);
   }
   exposed_ = exposed;
 }
