@@ -138,7 +138,12 @@ void XServer::Kill() {
   unlink(lock.c_str());
 }
 
-XResources::XResources(const std::string& resources) : display_(XOpenDisplay(nullptr)) {
+XResources::XResources(const std::string& resources) : display_(nullptr) {
+  // A server whose last client just left may still be resetting.
+  for (int waited = 0; display_ == nullptr && waited < 5000; waited += 50) {
+    display_ = XOpenDisplay(nullptr);
+    if (display_ == nullptr) Sleep(50);
+  }
   if (display_ == nullptr) throw std::runtime_error("cannot open the X display");
   XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(resources.c_str()), static_cast<int>(resources.size()));
