@@ -1,5 +1,6 @@
 #include "shell/device_mapping.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -56,6 +57,22 @@ QImage DeviceMapping::Scaled(const QImage& form, const QRect& device) const {
     for (int x = 0; x < device.width(); ++x) to[x] = from[columns[x]];
   }
   return out;
+}
+
+// The painter draws in whole device pixels from the form's device origin:
+// with its transform a translation by whole pixels, Qt copies the image as it is.
+void PaintNearest(QPainter& painter, const QImage& form, const QRegion& region, double ratio) {
+  const QTransform toDevice = painter.deviceTransform();
+  const DeviceMapping mapping(ratio, toDevice.map(QPointF(0, 0)));
+  const QPoint origin = mapping.Origin();
+  const QRect all = mapping.DeviceRect(form.rect());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * toDevice.inverted());
+  for (const QRect& r : region) {
+    // Every device pixel Qt may paint for r: its rounding is within a pixel.
+    const QRect device = toDevice.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1).translated(-origin) & all;
+    if (!device.isEmpty()) painter.drawImage(device.topLeft(), mapping.Scaled(form, device));
+  }
 }
 
 QRect CoveringRect(const QRect& form, double ratio) {

@@ -3,6 +3,9 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
+
+class QPainter;
 
 namespace shell {
 
@@ -36,6 +39,12 @@ class DeviceMapping {
   double ratio_;
   QPoint origin_;
 };
+
+// Paints `region` (form pixels) of the picture `form` with `painter`, begun on
+// the form's widget at device pixel ratio `ratio`: every device pixel Qt
+// paints there shows the form pixel the mapping puts on it, nearest
+// neighbour, no smoothing.
+void PaintNearest(QPainter& painter, const QImage& form, const QRegion& region, double ratio);
 
 // A form rectangle grown so that Qt, rounding it to device pixels at
 // `ratio`, repaints every device pixel that shows one of its form pixels:

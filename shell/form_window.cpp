@@ -186,26 +186,9 @@ void FormWindow::paintEvent(QPaintEvent* e) {
   if (devicePixelRatioF() == 1.0) {
     for (const QRect& r : e->region()) painter.drawImage(r.topLeft(), image_, r);
   } else {
-    PaintScaled(painter, e->region());
+    PaintNearest(painter, image_, e->region(), devicePixelRatioF());
   }
   LogFirstPaint();
-}
-
-// Scaled, each device pixel Qt paints shows the form pixel the mapping puts
-// there, by nearest neighbour: the painter draws in whole device pixels from
-// the form's device origin, no smoothing.
-void FormWindow::PaintScaled(QPainter& painter, const QRegion& region) {
-  const QTransform toDevice = painter.deviceTransform();
-  const DeviceMapping mapping(devicePixelRatioF(), toDevice.map(QPointF(0, 0)));
-  const QPoint origin = mapping.Origin();
-  const QRect all = mapping.DeviceRect(rect());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * toDevice.inverted());
-  for (const QRect& r : region) {
-    // Every device pixel Qt may paint for r, a rounding's width beyond it.
-    const QRect device = toDevice.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1).translated(-origin) & all;
-    if (!device.isEmpty()) painter.drawImage(device.topLeft(), mapping.Scaled(image_, device));
-  }
 }
 
 void FormWindow::LogFirstPaint() {
