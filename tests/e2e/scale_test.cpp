@@ -34,16 +34,29 @@ class ScaledDesktop {
   std::unique_ptr<XResources> resources_;
 };
 
-// An environment variable set for the programs started while this lives.
+// An environment variable set (or, for none, unset) for the programs started
+// while this lives; as it was before afterwards.
 class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (value != nullptr) setenv(name, value, 1);
+    if (const char* before = std::getenv(name)) before_ = before;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
   }
-  ~ScopedEnv() { unsetenv(name_); }
+  ~ScopedEnv() {
+    if (before_) {
+      setenv(name_, before_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
 
  private:
   const char* name_;
+  std::optional<std::string> before_;
 };
 
 // The points of a stored stroke: its start, then a step per code (bit 3: the step twice).
@@ -96,8 +109,9 @@ struct ScaleCase {
 // be the PNG export scaled by nearest neighbour, device pixel for device pixel.
 TEST(Scale, TheWholeWindowFollowsTheDesktopScaleAndEveryBoardPixelIsUnderThePointer) {
   SharedXServer();  // made first, so that it never takes the place of these
-  int unscaledMenuBar = 0;
+  int unscaledMenuBar = 0;  // its height follows its font
   {
+    ScopedEnv unscaled("QT_SCALE_FACTOR", nullptr);
     FreehandSession app;
     unscaledMenuBar = app.FrameSize().y - FreehandSession::kClientHeight;
   }
@@ -117,7 +131,9 @@ TEST(Scale, TheWholeWindowFollowsTheDesktopScaleAndEveryBoardPixelIsUnderThePoin
     FreehandSession app({house}, "house.freehand - freehand drawing", &state, "", s);
     if (c.moveTo) app.MoveWindow(*c.moveTo);
 
-    // The window, its client area and its menu bar all at the desktop's scale.
+    // The window, its client area and its menu bar (its font) all at the
+    // desktop's scale: rounded down, the form stayed unscaled under menus in
+    // the desktop's font size.
     const Point origin = app.Origin();
     const int menuBar = origin.y - app.FrameOrigin().y;
     EXPECT_EQ(origin.x, app.FrameOrigin().x);
