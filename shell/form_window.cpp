@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "shell/accessible_form.h"
+#include "shell/device_mapping.h"
 #include "shell/native_controls.h"
 #include "shell/qt_convert.h"
 #include "toolkit/graphic_control.h"
@@ -105,13 +106,20 @@ unsigned KeyCode(const QKeyEvent& e) {
   return e.nativeScanCode() != 0 ? e.nativeScanCode() : static_cast<unsigned>(e.key());
 }
 
-// Form client pixels; outside the window during Qt's implicit grab.
-QPoint PixelOf(const QMouseEvent& e) {
-  const QPointF p = e.position();
-  return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
-}
-
 }  // namespace
+
+// Form client pixels; outside the window during Qt's implicit grab. Scaled,
+// Qt rounds the event's position to logical pixels; its scene position (in
+// the window) keeps the device pixel X reported, which is mapped to the form
+// pixel drawn there.
+QPoint FormWindow::PixelOf(const QMouseEvent& e) const {
+  const double ratio = devicePixelRatioF();
+  if (ratio == 1.0) {
+    const QPointF p = e.position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+  }
+  return DeviceMapping(ratio, QPointF(mapTo(window(), QPoint(0, 0))) * ratio).FormPoint(e.scenePosition() * ratio);
+}
 
 FormWindow::FormWindow(tk::TForm& form, QWidget* frame)
     : QWidget(frame),
@@ -159,7 +167,7 @@ void FormWindow::TakeDesktopColors() {
 void FormWindow::ShowDirty() {
   const gfx::TRect dirty = form_.Surface().TakeDirty();
   if (dirty.Empty()) return;
-  const QRect r = ToQRect(dirty);
+  const QRect r = CoveringRect(ToQRect(dirty), devicePixelRatioF()) & rect();
   show_only_ += r;
   update(r);
 }
@@ -173,17 +181,19 @@ void FormWindow::paintEvent(QPaintEvent* e) {
   if (cycles.rectCount() > kMaxPaintCycles) cycles = cycles.boundingRect();
   for (const QRect& r : cycles) form_.PaintCycle(ToTRect(r));
   // What the cycle drew beyond this event's region still has to reach the screen.
-  const QRegion beyond = QRegion(ToQRect(form_.Surface().TakeDirty())) - e->region();
+  const QRect drawn = CoveringRect(ToQRect(form_.Surface().TakeDirty()), devicePixelRatioF()) & rect();
+  const QRegion beyond = QRegion(drawn) - e->region();
   if (!beyond.isEmpty()) {
     show_only_ += beyond;
     update(beyond);
   }
 
-  // At a device pixel ratio above 1 Qt scales this by whole pixels (the
-  // application rounds the ratio down); without SmoothPixmapTransform the
-  // pixels stay crisp.
   QPainter painter(this);
-  for (const QRect& r : e->region()) painter.drawImage(r.topLeft(), image_, r);
+  if (devicePixelRatioF() == 1.0) {
+    for (const QRect& r : e->region()) painter.drawImage(r.topLeft(), image_, r);
+  } else {
+    PaintNearest(painter, image_, e->region(), devicePixelRatioF());
+  }
   LogFirstPaint();
 }
 
@@ -276,8 +286,10 @@ void FormWindow::Exposed(const QRegion& region) {
   } else if (!exposed_) {
     form_.Invalidate();
   } else {
-    show_only_ -= region;
-    update(region);
+    QRegion covering;
+    for (const QRect& r : region) covering += CoveringRect(r, devicePixelRatioF()) & rect();
+    show_only_ -= covering;
+    update(covering);
   }
   exposed_ = exposed;
 }

@@ -71,6 +71,7 @@ class FormWindow : public QWidget {
   void EndLostCapture(const QMouseEvent& e);
   void Press(QMouseEvent* e, tk::TShiftState extra);
   void LogFirstPaint();
+  QPoint PixelOf(const QMouseEvent& e) const;  // the form client pixel under the pointer
   void FocusMovedTo(QWidget* now);
   bool InThisWindow(QObject* o) const;
   // A key press anywhere in this window, or a press on its menu bar, that the form takes (TakePress);

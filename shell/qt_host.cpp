@@ -80,9 +80,11 @@ QtHost::QtHost(std::vector<std::string> qtArgs, DisplayCheck display) : args_(st
 
 void QtHost::Start(char** argv) {
   KeepEveryMouseSample();
-  // Whole-pixel scaling only, so the board never blurs.
+  // The desktop's own scale, fractional ones too (125 %, 150 %), so the form
+  // agrees with the fonts, menus and dialogs; the form window draws the
+  // board by whole device pixels, so it never blurs.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   app_ = std::make_unique<QApplication>(argc_, argv);
   // Again, after the constructor: the platform plugin it loads (xcb) turns
   // move compression back on, and moves that queue up while the program is

@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,7 +73,8 @@ StateHome::~StateHome() {
 }
 
 FreehandSession::FreehandSession(const std::vector<std::string>& args, const std::string& title,
-                                 const StateHome* state, const std::string& workingDir) {
+                                 const StateHome* state, const std::string& workingDir, double scale)
+    : scale_(scale) {
   SharedXServer();
   if (state == nullptr) {
     own_state_ = std::make_unique<StateHome>();
@@ -110,12 +113,43 @@ void FreehandSession::ReadOrigin() {
   if (!std::regex_search(geometry, m, std::regex(R"(X=(-?\d+)\s+Y=(-?\d+)\s+WIDTH=(\d+)\s+HEIGHT=(\d+))")))
     throw std::runtime_error("no window geometry: " + geometry);
   frame_ = {std::stoi(m[1]), std::stoi(m[2])};
+  frame_size_ = {std::stoi(m[3]), std::stoi(m[4])};
+  if (scale_ != 1) {
+    ReadScaledOrigin();
+    return;
+  }
   // The client area is the window's bottom 828 x 617 pixels, below the menu bar.
-  origin_ = {frame_.x, frame_.y + std::stoi(m[4]) - kClientHeight};
+  origin_ = {frame_.x, frame_.y + frame_size_.y - kClientHeight};
 
   // Painted once the frame's top-left corner shows.
   if (!Await([&] { return ClientPixel(Screen::Capture(), 14, 102) == kLightGreen; }))
     throw std::runtime_error("the freehand window was never painted");
+}
+
+// Scaled, the menu bar's height in device pixels is not known beforehand:
+// the client is found from the board frame's top-left corner, client pixel
+// (14, 102), the first light green pixel of the window row by row. Client
+// pixel i covers the device pixels j with floor(j / scale) == i.
+void FreehandSession::ReadScaledOrigin() {
+  Point corner{-1, -1};
+  const bool painted = Await([&] {
+    const e2e::Screen s = Screen::Capture();
+    for (int y = std::max(frame_.y, 0); y < std::min(frame_.y + frame_size_.y, s.Height()); ++y)
+      for (int x = std::max(frame_.x, 0); x < std::min(frame_.x + frame_size_.x, s.Width()); ++x)
+        if (s.At(x, y) == kLightGreen) {
+          corner = {x, y};
+          return true;
+        }
+    return false;
+  });
+  if (!painted) throw std::runtime_error("the freehand window was never painted");
+  origin_ = {corner.x - FirstDevicePixel(14, scale_), corner.y - FirstDevicePixel(102, scale_)};
+}
+
+int FirstDevicePixel(int client, double scale) {
+  int j = 0;
+  while (std::floor(j / scale) < client) ++j;
+  return j;
 }
 
 int FreehandSession::Signal(int signal, int timeoutMs) {

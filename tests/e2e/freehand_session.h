@@ -40,9 +40,12 @@ class FreehandSession {
   // Started with `args`, its window (titled `title`) found and painted. Its
   // state folder is `state`, or a private one of its own when none is given;
   // it runs in `workingDir`, or in the test's own folder when none is given.
+  // `scale`: the desktop's scale the window shows at (device pixels to a
+  // logical one); other than 1, Origin() and FrameOrigin() are device pixels
+  // and only the helpers that take screen pixels apply.
   explicit FreehandSession(const std::vector<std::string>& args = {},
                            const std::string& title = "freehand drawing", const StateHome* state = nullptr,
-                           const std::string& workingDir = "");
+                           const std::string& workingDir = "", double scale = 1);
   ~FreehandSession();
 
   const std::string& WindowId() const { return window_; }
@@ -62,6 +65,8 @@ class FreehandSession {
   Point Origin() const { return origin_; }     // the client area's top-left corner on the screen
   Point FrameOrigin() const { return frame_; }  // the window's, menu bar included
   static constexpr int kClientHeight = 617;
+  double Scale() const { return scale_; }
+  Point FrameSize() const { return frame_size_; }  // the window's width and height, menu bar included
   long long StartToFirstPaintMs() const;  // -1 when not logged
 
   // A drag on the board with mouse button 1 (left) or 3 (right) through `points`.
@@ -133,6 +138,7 @@ class FreehandSession {
   Point Screen(Point board) const { return {origin_.x + 16 + board.x, origin_.y + 104 + board.y}; }
 
   void ReadOrigin();
+  void ReadScaledOrigin();
 
   std::unique_ptr<StateHome> own_state_;  // when no state folder was given
   std::string log_path_;
@@ -141,7 +147,13 @@ class FreehandSession {
   std::string window_;
   Point origin_{};
   Point frame_{};
+  Point frame_size_{};
+  double scale_ = 1;
 };
+
+// The first device pixel (from the client's device origin) that shows client
+// pixel `client` at `scale`: device pixel j shows client pixel floor(j / scale).
+int FirstDevicePixel(int client, double scale);
 
 // The X server all sessions of this test process share.
 XServer& SharedXServer();

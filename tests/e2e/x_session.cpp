@@ -1,5 +1,6 @@
 #include "tests/e2e/x_session.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -136,6 +137,20 @@ void XServer::Kill() {
   unlink(("/tmp/.X11-unix/X" + number).c_str());
   unlink(lock.c_str());
 }
+
+XResources::XResources(const std::string& resources) : display_(nullptr) {
+  // A server whose last client just left may still be resetting.
+  for (int waited = 0; display_ == nullptr && waited < 5000; waited += 50) {
+    display_ = XOpenDisplay(nullptr);
+    if (display_ == nullptr) Sleep(50);
+  }
+  if (display_ == nullptr) throw std::runtime_error("cannot open the X display");
+  XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(resources.c_str()), static_cast<int>(resources.size()));
+  XSync(display_, False);
+}
+
+XResources::~XResources() { XCloseDisplay(display_); }
 
 void CloseWindow(const std::string& windowId) {
   Display* d = XOpenDisplay(nullptr);

@@ -3,6 +3,8 @@
 #include <vector>
 #include <sys/types.h>
 
+struct _XDisplay;  // Xlib's Display
+
 namespace e2e {
 
 // A child process, ended (SIGTERM, then waited for) when this goes.
@@ -41,6 +43,21 @@ class XServer {
  private:
   Child server_;
   std::string display_;
+};
+
+// The X resources of the display DISPLAY names (the root window's
+// RESOURCE_MANAGER), set as a desktop's settings daemon sets them, e.g.
+// "Xft.dpi:\t144\n". Its connection stays open while this lives: a server
+// whose last client leaves resets and forgets them.
+class XResources {
+ public:
+  explicit XResources(const std::string& resources);
+  ~XResources();
+  XResources(const XResources&) = delete;
+  XResources& operator=(const XResources&) = delete;
+
+ private:
+  ::_XDisplay* display_;
 };
 
 // Asks a top-level window to close, as a window manager's close button does
