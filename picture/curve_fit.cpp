@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "gfx/unit_steps.h"
 #include "picture/cubic_fit.h"
@@ -85,6 +87,7 @@ std::vector<int> Corners(const std::vector<PathPoint>& p, bool closed) {
       if (w < 0 || w >= n || w == i) continue;
       if (cosTurn[w] < cosTurn[i] || (cosTurn[w] == cosTurn[i] && w < i)) sharpest = false;
     }
+    if (!sharpest || (!corners.empty() && i <= corners.back())) continue;
     const int h = (reach[i] + 1) / 2;
     const double turn = std::acos(std::max(-1.0, cosTurn[i]));
     auto turnAt = [&](int j) {  // the turn over the whole reach at centre j; none beyond an open end
@@ -94,7 +97,7 @@ std::vector<int> Corners(const std::vector<PathPoint>& p, bool closed) {
     const bool concentrated = cosTurn[i] <= -1.0 ||  // turned right back: a corner however it got there
                               (Turn(at(i - h), at(i), at(i + h)) >= kCornerShort * turn &&
                                std::max(turnAt(i - h), turnAt(i + h)) <= kCornerPeak * turn);
-    if (sharpest && concentrated && (corners.empty() || i > corners.back())) corners.push_back(i);
+    if (concentrated) corners.push_back(i);
   }
   if (!closed && n > 1) corners.push_back(n - 1);
   return corners;
@@ -267,10 +270,9 @@ FittedPath ExactRuns(const std::vector<PathPoint>& c) {
 // tiny loop's few runs are cheap and its curve is worth a few bytes more.
 FittedPath Thrifty(const std::vector<PathPoint>& centres, FittedPath fitted) {
   FittedPath exact = ExactRuns(centres);
-  const double exactBytes = static_cast<double>(SmoothPathData(exact).size());
-  return static_cast<double>(SmoothPathData(fitted).size()) > kThriftShare * exactBytes + kThriftSlack
-             ? std::move(exact)
-             : std::move(fitted);
+  const double exactBytes = static_cast<double>(SmoothPathDataSize(exact, SIZE_MAX));
+  const auto most = static_cast<std::size_t>(kThriftShare * exactBytes + kThriftSlack);
+  return SmoothPathDataSize(fitted, most) > most ? std::move(exact) : std::move(fitted);
 }
 
 }  // namespace
@@ -298,7 +300,7 @@ FittedPath FitCentres(const std::vector<PathPoint>& centres) {
   FittedPath path;
   if (centres.empty()) return path;
   path.start = centres.front();
-  if (FitLoop(centres, path)) return Thrifty(centres, path);
+  if (FitLoop(centres, path)) return Thrifty(centres, std::move(path));
   const FitTolerance tolerance;
   const std::vector<int> corners = Corners(centres, false);
   const int last = static_cast<int>(centres.size()) - 1;
@@ -318,7 +320,7 @@ FittedPath FitCentres(const std::vector<PathPoint>& centres) {
     const PathPoint t1 = Towards(smooth, hi, std::max(lo, hi - kEndTangentReach));
     FitCubics(centres, smooth, lo, hi, t0, t1, tolerance, path.pieces);
   }
-  return Thrifty(centres, path);
+  return Thrifty(centres, std::move(path));
 }
 
 FittedPath FitStroke(const stroke::StrokeStore& store, int slot) { return FitCentres(StepCentres(store, slot)); }
