@@ -201,10 +201,17 @@ PathPoint OntoCurve(const std::vector<PathPoint>& p, const std::vector<PathPoint
 bool Same(PathPoint a, PathPoint b) { return a.x == b.x && a.y == b.y; }
 
 // Whether the stroke through the centres comes back to where it started: its
-// last centre its first or one step from it, after at least kLeastLoop steps.
+// last centre its first, or one step from it with that closing step turning
+// by at most 45 degrees from the step before it and the one after (no hook
+// beside the start), after at least kLeastLoop steps.
 bool Closes(const std::vector<PathPoint>& c) {
-  const PathPoint gap = c.back() - c.front();
-  return static_cast<int>(c.size()) > kLeastLoop && std::abs(gap.x) <= 1 && std::abs(gap.y) <= 1;
+  const int n = static_cast<int>(c.size());
+  if (n <= kLeastLoop) return false;
+  const PathPoint gap = c.front() - c.back();
+  if (std::abs(gap.x) > 1 || std::abs(gap.y) > 1) return false;
+  if (Same(c.front(), c.back())) return true;
+  auto gentle = [](PathPoint a, PathPoint b) { return Dot(a, b) > 0.7 * Length(a) * Length(b); };  // under 45.6 degrees
+  return gentle(c[n - 1] - c[n - 2], gap) && gentle(gap, c[1] - c[0]);
 }
 
 // A stroke that closes, fitted as a loop: its centres as a cycle p[0..n]
