@@ -39,7 +39,8 @@ constexpr int kLeastLoop = 12;
 // smoothed with the means regrown (Smooth).
 constexpr int kTightLoop = 96;
 // The fit's path data may exceed the exact runs' by this share and these
-// bytes before the exact runs are written instead (Thrifty).
+// bytes before the exact runs are written instead (Thrifty); the bytes are
+// about two cubics, what the smallest loops' curves take beyond their runs.
 constexpr double kThriftShare = 1.05;
 constexpr double kThriftSlack = 48;
 constexpr int kEndTangentReach = 5;      // steps from a stretch's end to its end tangent
@@ -307,6 +308,7 @@ FittedPath FitCentres(const std::vector<PathPoint>& centres) {
   FittedPath path;
   if (centres.empty()) return path;
   path.start = centres.front();
+  // A stroke that closes: stages 1 and 2 round the cycle of its centres.
   if (FitLoop(centres, path)) return Thrifty(centres, std::move(path));
   const FitTolerance tolerance;
   const std::vector<int> corners = Corners(centres, false);
