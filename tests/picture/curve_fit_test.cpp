@@ -81,19 +81,6 @@ Pixels Sawtooth() {
   return px;
 }
 
-// A walk of 4999 codes, each a random one of the eight single steps: noise,
-// which no curve shortens.
-Pixels RandomWalk() {
-  std::uint32_t s = 99;
-  auto next = [&] { return s ^= s << 13, s ^= s >> 17, s ^= s << 5, s; };
-  Pixels px{{400, 250}};
-  for (int i = 0; i < stroke::MaxCodes; ++i) {
-    const gfx::TPoint d = kDirs[next() % 8];
-    px.push_back({px.back().x + d.x, px.back().y + d.y});
-  }
-  return shapes::Folded(px);  // as the store keeps it
-}
-
 // A zigzag of 60 teeth, each three diagonal steps up or down: every stretch
 // between its corners is a short straight line.
 Pixels Zigzag() {
@@ -161,7 +148,7 @@ std::vector<Case> Cases() {
       {"figure 4", Polyline({{70, 40}, {40, 90}, {85, 90}}), false, {{40, 90}}, 1.0, {}, 1},
       // Noise and a zigzag: no curve saves anything, so the path data is
       // the exact runs' (never more than 5 % over the exact path data).
-      {"random walk", RandomWalk(), false, {}, 1.05},
+      {"random walk", RandomWalk(stroke::MaxCodes, 99, {400, 250}), false, {}, 1.05},
       {"zigzag", Zigzag(), false, {}, 1.05},
   };
 }
