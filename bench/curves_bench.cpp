@@ -204,6 +204,15 @@ void PathDataRows() {
   const double r = static_cast<double>(smoothTotal) / exactTotal;
   bench::Row("path data, all hand-like strokes: smooth vs exact", std::to_string(smoothTotal) + " B",
              std::to_string(exactTotal) + " B", bench::Ratio(r), "≤ 0.25×", r <= 0.25 ? "yes" : "no");
+  // Noise, which no curve shortens: the smooth path data is held to the exact.
+  const shapes::Pixels walk = shapes::RandomWalk(stroke::MaxCodes, 99, {400, 250});
+  stroke::StrokeStore store;
+  if (!Record(store, walk, kPen)) return;
+  const std::size_t smooth = picture::SmoothPathData(picture::FitStroke(store, 1)).size();
+  const std::size_t exact = pathcheck::ExactBytes(walk, kPen);
+  const double w = static_cast<double>(smooth) / exact;
+  bench::Row("path data, a random walk of 4999 single steps: smooth vs exact", std::to_string(smooth) + " B",
+             std::to_string(exact) + " B", bench::Ratio(w), "≤ 1.05×", w <= 1.05 ? "yes" : "no");
 }
 
 void PotraceRows() {

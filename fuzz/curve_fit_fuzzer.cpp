@@ -3,7 +3,8 @@
 // is finite and starts at the stroke's first disc centre, the same stroke
 // gives the same path data twice, and (on strokes of up to kCheckedSteps
 // steps, which keep a run fast) every centre lies within a pixel of the curve
-// and every point of the curve within a pixel of the exact path.
+// and every point of the curve within a pixel of the exact path (with the
+// step that closes it, for a stroke fitted as a loop).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -79,9 +80,13 @@ void CheckStroke(const stroke::StrokeStore& store, int slot) {
     for (const PathPoint& s : samples) nearest = std::min(nearest, Distance(c, s));
     Check(nearest <= 1.0, "a step centre more than a pixel from the curve");
   }
+  // A loop's path ends on its start and may cross the step that closes it.
+  const bool loop = !path.pieces.empty() && path.pieces.back().end.x == path.start.x &&
+                    path.pieces.back().end.y == path.start.y && centres.size() > 2;
   for (const PathPoint& s : samples) {
     double nearest = centres.size() == 1 ? Distance(s, centres[0]) : INFINITY;
     for (std::size_t i = 1; i < centres.size(); ++i) nearest = std::min(nearest, ToSegment(s, centres[i - 1], centres[i]));
+    if (loop) nearest = std::min(nearest, ToSegment(s, centres.back(), centres.front()));
     Check(nearest <= 1.0, "the curve more than a pixel from the exact path");
   }
 }

@@ -21,6 +21,33 @@ def drawing(*strokes):
     return MAGIC + struct.pack("<HB", VERSION, len(strokes)) + b"".join(strokes)
 
 
+STEPS = [(1, 0), (1, -1), (0, -1), (-1, -1), (-1, 0), (-1, 1), (0, 1), (1, 1)]
+
+
+def circle_codes(r, turns=1.0):
+    """The one-pixel steps of a circle of radius r traced from its rightmost
+    point, round once (the last pixel is the first) or `turns` times."""
+    import math
+    pixels = [(round(r), 0)]
+    for i in range(1, 4001):
+        a = 2 * math.pi * turns * i / 4000
+        p = (math.floor(r * math.cos(a) + 0.5), math.floor(r * math.sin(a) + 0.5))
+        if p != pixels[-1]:
+            pixels.append(p)
+    return [STEPS.index((b[0] - a[0], b[1] - a[1])) for a, b in zip(pixels, pixels[1:])]
+
+
+def noise_codes(count, seed):
+    """`count` single steps in random directions (xorshift32 from `seed`)."""
+    codes = []
+    for _ in range(count):
+        seed ^= (seed << 13) & 0xFFFFFFFF
+        seed ^= seed >> 17
+        seed ^= (seed << 5) & 0xFFFFFFFF
+        codes.append(seed % 8)
+    return codes
+
+
 SEEDS = {
     "empty": drawing(),
     "two_strokes": drawing(stroke([8, 7, 14, 1, 2], 0x0000FF, 1, 1, 1),
@@ -32,6 +59,16 @@ SEEDS = {
     "off_the_board_edges": drawing(stroke([9] * 40, 0x00FFFF, 4, 799, 2),
                                    stroke([13] * 40, 0xFF0000, 2, 1, 498),
                                    stroke([0, 8, 6, 14] * 20, 0x808080, 1, -30, -30)),
+    # Strokes that close: small circles (fitted as loops), a rectangle closed
+    # on a side and one closed at a corner, and a loop and a half.
+    "closed_loops": drawing(stroke(circle_codes(3), 0x000000, 1, 100, 100),
+                            stroke(circle_codes(5), 0x000000, 2, 200, 100),
+                            stroke(circle_codes(12), 0x000000, 3, 300, 100),
+                            stroke([0] * 10 + [6] * 8 + [4] * 20 + [2] * 8 + [0] * 10, 0x0000FF, 3, 400, 200),
+                            stroke([0] * 20 + [6] * 8 + [4] * 20 + [2] * 8, 0x0000FF, 4, 500, 200),
+                            stroke(circle_codes(6, 1.5), 0x00FF00, 5, 600, 300)),
+    # Noise: single steps in random directions, which no curve shortens.
+    "noise_walk": drawing(stroke(noise_codes(4999, 2026), 0x000000, 1, 400, 250)),
 }
 
 out = pathlib.Path(__file__).resolve().parent / "drawing_corpus"

@@ -183,14 +183,15 @@ bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, con
   return true;
 }
 
-// The unit tangent at p[i]: the chord between the points up to kTangentReach
-// either side within p[lo..hi] (for a circle's evenly spaced points, exact).
+// The unit tangent at p[i], lo <= i <= hi: the chord between the points up to
+// kTangentReach either side within p[lo..hi] (for a circle's evenly spaced
+// points, exact); at an end of lo..hi, the step there (nothing beyond is read).
 PathPoint JoinTangent(const std::vector<PathPoint>& p, int lo, int hi, int i) {
   for (int k = std::min({kTangentReach, i - lo, hi - i}); k >= 1; --k) {
     const PathPoint t = Unit(p[i + k] - p[i - k]);
     if (t.x != 0 || t.y != 0) return t;
   }
-  return Unit(p[i + 1] - p[i]);
+  return i < hi ? Unit(p[i + 1] - p[i]) : Unit(p[i] - p[i - 1]);
 }
 
 struct Span {
@@ -200,8 +201,19 @@ struct Span {
   Cubic c{};
 };
 
+// Whether the handles p0-c1 and c2-p3 cross each other: the curve then makes
+// a small loop or a cusp between its ends, a kink the tolerance can hide.
+bool HandlesCross(const Cubic& c) {
+  auto side = [](PathPoint a, PathPoint b, PathPoint q) {  // >0 left of a->b, <0 right
+    const PathPoint ab = b - a, aq = q - a;
+    return ab.x * aq.y - ab.y * aq.x;
+  };
+  auto apart = [](double u, double v) { return (u > 0 && v < 0) || (u < 0 && v > 0); };
+  return apart(side(c.p0, c.c1, c.c2), side(c.p0, c.c1, c.p3)) && apart(side(c.c2, c.p3, c.p0), side(c.c2, c.p3, c.c1));
+}
+
 // Fits s.first..s.last as one cubic along its tangents; true when the points
-// keep the tolerance and, with `curveToo`, the curve does (s.c then holds it).
+// keep the tolerance, the handles do not cross and, with `curveToo`, the curve does (s.c then holds it).
 // Newton steps stop early once they no longer gain.
 bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, const std::vector<double>& along,
             int base, Span& s, const FitTolerance& tolerance, bool curveToo, std::vector<double>& u,
@@ -223,7 +235,7 @@ bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, co
     before = error;
     error = WorstPoint(p, s.first, s.last, u, c, decisive(before, round + 1 == kNewtonRounds), onCurve);
   }
-  if (error > tolerance.points) return false;
+  if (error > tolerance.points || HandlesCross(c)) return false;
   if (curveToo && !CurveNearPolyline(p, s.first, s.last, u, c, tolerance.curve)) return false;
   s.c = c;
   s.cubic = true;
@@ -282,7 +294,8 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
       if (good == start) break;
       if (curveToo || CurveNearPolyline(p, best.first, best.last, bestU, best.c, tolerance.curve)) break;
     }
-    if (good == start) best = {start, start + 1, t0, JoinTangent(q, lo, hi, start + 1)};  // one step: a line
+    if (good == start)  // one step: a line, arriving along the end tangent when it is the last
+      best = {start, start + 1, t0, start + 1 == last ? endTangent : JoinTangent(q, lo, hi, start + 1)};
     out.push_back(best.cubic ? PathPiece{true, best.c.c1, best.c.c2, best.c.p3}
                              : PathPiece{false, {}, {}, q[best.last]});
     t0 = best.t1;

@@ -31,13 +31,19 @@ struct FittedPath {
 std::vector<PathPoint> StepCentres(const stroke::StrokeStore& store, int slot);
 
 // Centres fitted with straight lines and cubic curves: a piece boundary at
-// every sharp turn, smooth joins (collinear handles) elsewhere (but around a
-// single step no cubic fits, which becomes a line), each centre within 0.9 px
-// of the curve and the curve within 0.9 px of the polyline through the
-// centres (so within 1 px after rounding to tenths).
-// A stroke's curved ends may move up to 0.55 px across the path. One centre:
-// no pieces; two: one line. Deterministic; every loop is bounded by the
-// number of centres.
+// every corner (a sharp turn within a short distance; a tight curve such as a
+// loop of radius 3 is none), smooth joins (collinear handles) elsewhere (but
+// around a single step no cubic fits, which becomes a line), each centre
+// within 0.9 px of the curve and the curve within 0.9 px of the polyline
+// through the centres (so within 1 px after rounding to tenths).
+// A stroke's curved ends may move up to 0.55 px across the path. A stroke
+// that comes back to its start (its last centre the first or a step from it)
+// without a corner there is a loop: the path ends exactly on its start, both
+// ends along one tangent, the start up to 0.55 px from the first centre (the
+// curve may also cross the closing step). Where the fit's path data would be
+// more than 5 % and 48 bytes longer than that of the straight runs through the
+// centres (noise, a zigzag), the path is those runs. One centre: no pieces;
+// two: one line. Deterministic; every loop is bounded by the number of centres.
 FittedPath FitCentres(const std::vector<PathPoint>& centres);
 
 // The stroke's step centres fitted as FitCentres does.

@@ -65,18 +65,24 @@ PieceText Piece(char command, const TenthsPoint* points, int count, TenthsPoint 
   return s;
 }
 
-}  // namespace
-
-std::string SmoothPathData(const FittedPath& path) {
+// SmoothPathData's text appended to `out` when it is given; returns its
+// length, or a length beyond `limit` as soon as it passes that (the rest
+// unwritten).
+std::size_t WritePathData(const FittedPath& path, std::size_t limit, std::string* out) {
   TenthsPoint at = Round(path.start);
   PieceText start;
   start.Add('M');
   AppendNumber(start, at.x);
   AppendNumber(start, at.y);
-  std::string d(start.View());
-  if (path.pieces.empty()) return d + "l0 0";
+  std::size_t size = start.View().size();
+  if (out) out->append(start.text, static_cast<std::size_t>(start.size));
+  if (path.pieces.empty()) {
+    if (out) out->append("l0 0");
+    return size + 4;
+  }
   char previous = 'M';
   for (const PathPiece& piece : path.pieces) {
+    if (size > limit) return size;
     const TenthsPoint points[3] = {Round(piece.c1), Round(piece.c2), Round(piece.end)};
     const TenthsPoint* used = piece.cubic ? points : points + 2;
     const int count = piece.cubic ? 3 : 1;
@@ -87,12 +93,26 @@ std::string SmoothPathData(const FittedPath& path) {
     // space after the number before it, which Piece cannot see.
     const bool absolute = a.size < r.size;
     const std::string_view best = (absolute ? a : r).View();
-    if (std::isdigit(static_cast<unsigned char>(best[0])) || best[0] == '.') d += ' ';
-    d += best;
+    const bool space = std::isdigit(static_cast<unsigned char>(best[0])) || best[0] == '.';
+    size += best.size() + (space ? 1 : 0);
+    if (out) {
+      if (space) out->push_back(' ');
+      out->append(best.data(), best.size());
+    }
     previous = absolute ? abs : rel;
     at = points[2];
   }
+  return size;
+}
+
+}  // namespace
+
+std::string SmoothPathData(const FittedPath& path) {
+  std::string d;
+  WritePathData(path, SIZE_MAX, &d);
   return d;
 }
+
+std::size_t SmoothPathDataSize(const FittedPath& path, std::size_t limit) { return WritePathData(path, limit, nullptr); }
 
 }  // namespace picture

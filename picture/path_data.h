@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "picture/curve_fit.h"
@@ -14,5 +15,9 @@ namespace picture {
 // without a space. No pieces: a line of length zero (a round dot).
 // Locale-independent; the same path always gives the same bytes.
 std::string SmoothPathData(const FittedPath& path);
+
+// The length of SmoothPathData(path), or some length beyond `limit` once it
+// is sure to pass that (the rest is not measured).
+std::size_t SmoothPathDataSize(const FittedPath& path, std::size_t limit);
 
 }  // namespace picture

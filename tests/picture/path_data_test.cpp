@@ -37,7 +37,13 @@ TEST(SmoothPathData, WritesShortNumbersFromTheRoundedEndBefore) {
       {"absolute when shorter, then on without a letter", {{1000.5, 7}, {Line(0, 7), Line(1, 7)}}, "M1000.5 7L0 7 1 7"},
       {"negative and far coordinates", {{-2000000.5, -0.5}, {Line(-2000001.5, -1.25)}}, "M-2000000.5-.5l-1-.8"},
   };
-  for (const Case& c : cases) EXPECT_EQ(picture::SmoothPathData(c.path), c.data) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(picture::SmoothPathData(c.path), c.data) << c.name;
+    // Its length, measured in full or only until it passes a limit.
+    const std::size_t length = std::string(c.data).size();
+    EXPECT_EQ(picture::SmoothPathDataSize(c.path, length), length) << c.name;
+    EXPECT_GT(picture::SmoothPathDataSize(c.path, length - 4), length - 4) << c.name;
+  }
 }
 
 TEST(SmoothPathData, IgnoresTheLocale) {

@@ -93,6 +93,19 @@ inline Pixels Mouse(const std::function<Point(double)>& f, double spacing, doubl
   return Folded(px);
 }
 
+// A walk of `count` single steps, each in one of the eight directions at
+// random (xorshift32 from `seed`), folded as the store keeps it: noise.
+inline Pixels RandomWalk(int count, std::uint32_t seed, gfx::TPoint from) {
+  constexpr gfx::TPoint kSteps[8] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  std::uint32_t s = seed;
+  Pixels px{from};
+  for (int i = 0; i < count; ++i) {
+    s ^= s << 13, s ^= s >> 17, s ^= s << 5;
+    px.push_back({px.back().x + kSteps[s % 8].x, px.back().y + kSteps[s % 8].y});
+  }
+  return Folded(px);
+}
+
 // A polyline through the given corners, drawn with straight lines.
 inline Pixels Polyline(const std::vector<gfx::TPoint>& corners) {
   Pixels px{corners.front()};
