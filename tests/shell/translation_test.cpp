@@ -225,8 +225,9 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
     emit menu.aboutToShow();
     for (const QAction* a : menu.actions()) {
       if (a->menu()) collect(*a->menu());
-      if (const QString key = a->text().section(QLatin1Char('\t'), 1); !key.isEmpty())
+      if (const QString key = a->text().section(QLatin1Char('\t'), 1); !key.isEmpty()) {
         EXPECT_TRUE(listed.contains(key)) << key.toStdString() << " not in " << listed.join(" | ").toStdString();
+      }
     }
   };
   for (QAction* a : bar->actions()) collect(*a->menu());
@@ -279,11 +280,13 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
       QStringList shownLines;
       for (const QStringList& lines : ShownParagraphs(*label)) {
         shownLines << lines;
-        if (lines.size() > 1)
+        if (lines.size() > 1) {
           EXPECT_GT(QString(lines.back()).remove(QLatin1Char(' ')).size(), 2) << "a lone tail in\n" << lines.join('\n').toStdString();
+        }
       }
-      if (std::string(box.name) == "about")
+      if (std::string(box.name) == "about") {
         EXPECT_EQ(shownLines.filter(QLatin1String(identity::kDocDir)).size(), 1) << shownLines.join('\n').toStdString();
+      }
       shown->reject();
     });
     box.show();
@@ -341,7 +344,9 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
   ASSERT_EQ(TerminalColumns(QStringLiteral("器。a")), 5) << "the C library has no width table here";
   for (const QString& line : help.split('\n')) {
     EXPECT_LE(TerminalColumns(line), 80) << line.toStdString();
-    if (!line.isEmpty()) EXPECT_GT(line.trimmed().size(), 2) << "a lone tail in\n" << help.toStdString();
+    if (!line.isEmpty()) {
+      EXPECT_GT(line.trimmed().size(), 2) << "a lone tail in\n" << help.toStdString();
+    }
   }
   EXPECT_EQ(help.section('\n', 2, 2), QString()) << help.toStdString();
   program.start(FREEHAND_EXE, {"not-here.freehand"});
