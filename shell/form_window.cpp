@@ -178,6 +178,7 @@ void FormWindow::paintEvent(QPaintEvent* e) {
   // pixels stay crisp.
   QPainter painter(this);
   for (const QRect& r : e->region()) painter.drawImage(r.topLeft(), image_, r);
+  if (OnPaintOver) OnPaintOver(*this, painter, e->region());
   LogFirstPaint();
 }
 

@@ -975,5 +975,13 @@ werden an Qt weitergegeben.
         <source>Export the drawing under another name?</source>
         <translation>Die Zeichnung unter einem anderen Namen exportieren?</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>&amp;Glatte Striche</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,13 @@ se pasan a Qt.
         <source>Export the drawing under another name?</source>
         <translation>¿Exportar el dibujo con otro nombre?</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>Trazos &amp;suaves</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,13 @@ sont transmises à Qt.
         <source>Export the drawing under another name?</source>
         <translation>Exporter le dessin sous un autre nom ?</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Aff&amp;ichage</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>Traits &amp;lisses</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,13 @@ sono passate a Qt.
         <source>Export the drawing under another name?</source>
         <translation>Esportare il disegno con un altro nome?</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>Tratti &amp;morbidi</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,13 @@ Qt に渡されます。
         <source>Export the drawing under another name?</source>
         <translation>別の名前で絵をエクスポートしますか？</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>なめらかな線(&amp;S)</translation>
+    </message>
 </context>
 </TS>

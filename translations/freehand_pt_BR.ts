@@ -975,5 +975,13 @@ são repassadas ao Qt.
         <source>Export the drawing under another name?</source>
         <translation>Exportar o desenho com outro nome?</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>Traços &amp;suaves</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,13 @@ passed on to Qt.
         <source>Export the drawing under another name?</source>
         <translation>Экспортировать рисунок под другим именем?</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>&amp;Гладкие штрихи</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,13 @@ passed on to Qt.
         <source>Export the drawing under another name?</source>
         <translation>以其他名称导出绘图吗？</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>平滑笔迹(&amp;S)</translation>
+    </message>
 </context>
 </TS>

@@ -83,6 +83,8 @@ FreehandSession::FreehandSession(const std::vector<std::string>& args, const std
   if (fd < 0) throw std::runtime_error("mkstemp failed");
   log_path_ = path;
   setenv("FREEHAND_LOG_FIRST_PAINT", "1", 1);
+  if (const char* scale = std::getenv("QT_SCALE_FACTOR"); scale != nullptr && std::atoi(scale) > 1)
+    scale_ = std::atoi(scale);
   launched_ms_ = NowMs();
   // FREEHAND_PROGRAM runs another build of the program, a sanitizer build for one.
   const char* program = std::getenv("FREEHAND_PROGRAM");
@@ -111,7 +113,7 @@ void FreehandSession::ReadOrigin() {
     throw std::runtime_error("no window geometry: " + geometry);
   frame_ = {std::stoi(m[1]), std::stoi(m[2])};
   // The client area is the window's bottom 828 x 617 pixels, below the menu bar.
-  origin_ = {frame_.x, frame_.y + std::stoi(m[4]) - kClientHeight};
+  origin_ = {frame_.x, frame_.y + std::stoi(m[4]) - kClientHeight * scale_};
 
   // Painted once the frame's top-left corner shows.
   if (!Await([&] { return ClientPixel(Screen::Capture(), 14, 102) == kLightGreen; }))
@@ -205,7 +207,7 @@ Point FreehandSession::ColourCell(int red, int green, int blue) {
 
 // Comes in from a pixel to the left, so the control sees the pointer move over it.
 void FreehandSession::ClickClient(Point client) {
-  const int x = origin_.x + client.x, y = origin_.y + client.y;
+  const int x = origin_.x + client.x * scale_, y = origin_.y + client.y * scale_;
   Xdo("mousemove " + std::to_string(x - 1) + " " + std::to_string(y) + " sleep 0.03 mousemove " +
       std::to_string(x) + " " + std::to_string(y) + " sleep 0.03 click 1");
   Sleep(kSettleMs);
@@ -305,8 +307,8 @@ void FreehandSession::SetMapped(bool mapped) {
 }
 
 void FreehandSession::MovePointer(Point client) {
-  Xdo("mousemove " + std::to_string(origin_.x + client.x) + " " +
-      std::to_string(origin_.y + client.y));
+  Xdo("mousemove " + std::to_string(origin_.x + client.x * scale_) + " " +
+      std::to_string(origin_.y + client.y * scale_));
 }
 
 void FreehandSession::ClickInPlace() {

@@ -100,9 +100,12 @@ class FreehandSession {
   // [top, bottom) and closes it again, so that just that part is uncovered.
   void CoverAndUncover(int left, int top, int right, int bottom) const;
 
-  // Client pixel (x, y) of the window in a screenshot.
+  // The program's scale (QT_SCALE_FACTOR in the environment it started with, a
+  // whole number): screen pixels a client pixel is wide.
+  int Scale() const { return scale_; }
+  // Client pixel (x, y) of the window in a screenshot (its top-left screen pixel when scaled).
   std::uint32_t ClientPixel(const Screen& s, int x, int y) const {
-    return s.At(origin_.x + x, origin_.y + y);
+    return s.At(origin_.x + x * scale_, origin_.y + y * scale_);
   }
   std::uint32_t BoardPixel(const Screen& s, int x, int y) const {
     return ClientPixel(s, 16 + x, 104 + y);
@@ -130,10 +133,13 @@ class FreehandSession {
 
  private:
   void ClickClient(Point client);
-  Point Screen(Point board) const { return {origin_.x + 16 + board.x, origin_.y + 104 + board.y}; }
+  Point Screen(Point board) const {
+    return {origin_.x + (16 + board.x) * scale_, origin_.y + (104 + board.y) * scale_};
+  }
 
   void ReadOrigin();
 
+  int scale_ = 1;
   std::unique_ptr<StateHome> own_state_;  // when no state folder was given
   std::string log_path_;
   long long launched_ms_ = 0;

@@ -1,0 +1,64 @@
+#pragma once
+#include <QImage>
+#include <QRect>
+#include <functional>
+
+#include "window/board_view.h"
+
+class QPainter;
+class QRegion;
+
+namespace shell {
+
+class FormWindow;
+
+// The smooth view's picture of the board: every stroke as its fitted curve,
+// antialiased by Qt on an image of the board's size at the screen's
+// resolution (Ratio() device pixels a board pixel). It paints what the
+// view orders, when the exact board paints the same on its canvas:
+//   - a live segment with a round-capped line, over the picture as it was
+//     before the stroke began (kept aside), only the segment's rectangle;
+//   - at the stroke's end its fitted path in place of the live line: the
+//     line's rectangle restored from before the stroke, the path drawn in it;
+//   - a clear or the record (cut at a step count: each path shown up to that
+//     part of its length) over the rectangle ordered.
+class SmoothBoard {
+ public:
+  explicit SmoothBoard(window::BoardView& view);  // takes the view's orders until destroyed
+  ~SmoothBoard();
+  SmoothBoard(const SmoothBoard&) = delete;
+  SmoothBoard& operator=(const SmoothBoard&) = delete;
+
+  qreal Ratio() const { return ratio_; }
+  // A new ratio makes a new picture: the whole record painted at it.
+  void SetRatio(qreal ratio);
+  const QImage& Image() const { return image_; }  // board pixels scaled by Ratio(); null before the first paint
+
+  // Copies the picture's `area` (board pixels) to `painter` with the board's
+  // corner at `at`, device pixel for device pixel.
+  void Paint(QPainter& painter, QPoint at, const QRect& area) const;
+
+  std::function<void(SmoothBoard& Sender, const QRect& area)> OnChange;  // `area` (board pixels) painted anew
+
+ private:
+  void Order(const window::SmoothOrder& order);
+  void Fill(QImage& image, const QRect& area) const;
+  void PaintRecord(const QRect& area, std::int64_t steps);
+  void PaintSegment(const window::SmoothOrder& order);
+  void EndStroke(int slot);
+  void Changed(const QRect& area);
+  void Prepare();  // an image of the board's size at the ratio
+
+  window::BoardView& view_;
+  qreal ratio_ = 1;
+  QImage image_;
+  QImage under_;     // the picture before the live stroke began
+  int live_ = 0;     // the stroke whose live line the picture holds, 0 when none
+  QRect live_area_;  // board pixels holding that line
+};
+
+// Shows a smooth picture of the board over the window of a form that has a
+// board, whenever its view is smooth; nothing for any other form.
+void AttachSmoothBoard(FormWindow& window);
+
+}  // namespace shell
