@@ -65,6 +65,9 @@ void SmoothBoard::Prepare() {
   image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
   image_.setDevicePixelRatio(ratio_);
   under_ = QImage();
+  committed_ = QImage();
+  tail_.clear();
+  tail_area_ = QRect();
   live_ = 0;
   Fill(image_, kBoard);
 }
@@ -91,7 +94,10 @@ void SmoothBoard::Order(const window::SmoothOrder& o) {
       case window::SmoothOrder::kClear: {
         const QRect area = ToQRect(o.clip);
         Fill(image_, area);
-        if (live_ != 0) Fill(under_, area);
+        if (live_ != 0) {
+          Fill(under_, area);
+          if (!committed_.isNull()) Fill(committed_, area);
+        }
         Changed(area);
         break;
       }
@@ -124,69 +130,91 @@ void SmoothBoard::PaintRecord(const QRect& area, std::int64_t steps) {
     p.drawPath(ToPainterPath(s.fraction < 1 ? picture::PathPrefix(path.path, s.fraction) : path.path));
   }
   p.end();
-  if (live != 0 && steps < 0) {
-    if (live_ != live) {
-      under_ = image_.copy();
-      live_ = live;
-      live_area_ = QRect();
-    } else {
-      QPainter u(&under_);
-      u.setCompositionMode(QPainter::CompositionMode_Source);
-      u.drawImage(QRectF(area), image_, QRectF(DeviceRect(area, ratio_)));
-    }
-    const picture::StrokePath& path = view_.Path(live);
-    Begin(p, image_, area);
-    p.setPen(PenOf(path.color, path.width));
-    p.drawPath(ToPainterPath(path.path));
-    p.end();
-    live_area_ |= area;
-  } else {
+  if (live == 0 || steps >= 0) {
     live_ = 0;
+    Changed(area);
+    return;
   }
-  Changed(area);
-}
-
-void SmoothBoard::PaintSegment(const window::SmoothOrder& o) {
-  if (!view_.Store().HasBlock(o.slot)) return;
-  const stroke::StrokeHeader& h = view_.Store().Header(o.slot);
-  if (live_ != o.slot) {
-    under_ = image_;  // shared until the segment below writes
-    under_.detach();
-    live_ = o.slot;
+  if (live_ != live) {
+    under_ = image_.copy();
+    live_ = live;
     live_area_ = QRect();
+  } else {
+    Copy(image_, under_, area);
   }
-  const int reach = h.PenWidth / 2 + 3;  // the pen's radius, the antialiased edge and the fit's pixel
-  const QRect area = QRect(QPoint(std::min(o.from.x, o.to.x) - reach, std::min(o.from.y, o.to.y) - reach),
-                           QPoint(std::max(o.from.x, o.to.x) + reach, std::max(o.from.y, o.to.y) + reach)) &
-                     kBoard;
-  QPainter p;
-  Begin(p, image_, kBoard);
-  p.setPen(PenOf(h.PenColor, h.PenWidth));
-  p.drawLine(CentreOf(o.from, h.PenWidth), CentreOf(o.to, h.PenWidth));
+  const picture::StrokePath& path = view_.Path(live);
+  Begin(p, image_, area);
+  p.setPen(PenOf(path.color, path.width));
+  p.drawPath(ToPainterPath(path.path));
   p.end();
+  committed_ = image_.copy();
+  tail_.clear();
   live_area_ |= area;
   Changed(area);
 }
 
+// The line since the last commit is drawn as one polyline over the picture
+// as the commit left it, so that its segments' round ends, overlapping, do
+// not darken the antialiased edge step after step. The commit is a copy of
+// that line's rectangle: the cost of a move stays with the last few segments.
+void SmoothBoard::PaintSegment(const window::SmoothOrder& o) {
+  if (!view_.Store().HasBlock(o.slot)) return;
+  const stroke::StrokeHeader& h = view_.Store().Header(o.slot);
+  if (live_ != o.slot) {
+    under_ = image_;  // shared until the line below writes
+    committed_ = image_;
+    live_ = o.slot;
+    live_area_ = QRect();
+    tail_.clear();
+  }
+  if (tail_.empty()) tail_.push_back(CentreOf(o.from, h.PenWidth));
+  tail_.push_back(CentreOf(o.to, h.PenWidth));
+  const int reach = h.PenWidth / 2 + 3;  // the pen's radius, the antialiased edge and the fit's pixel
+  const QRect area = tail_area_ | (QRect(QPoint(std::min(o.from.x, o.to.x) - reach, std::min(o.from.y, o.to.y) - reach),
+                                         QPoint(std::max(o.from.x, o.to.x) + reach, std::max(o.from.y, o.to.y) + reach)) &
+                                   kBoard);
+  Copy(committed_, image_, area);
+  QPainter p;
+  Begin(p, image_, area);
+  p.setPen(PenOf(h.PenColor, h.PenWidth));
+  p.drawPolyline(tail_.data(), static_cast<int>(tail_.size()));
+  p.end();
+  tail_area_ = area;
+  live_area_ |= area;
+  Changed(area);
+  if (tail_.size() >= kTailPoints || area.width() * area.height() > kTailArea) {
+    Copy(image_, committed_, area);
+    tail_.erase(tail_.begin(), tail_.end() - 1);
+    tail_area_ = QRect();
+  }
+}
+
 void SmoothBoard::EndStroke(int slot) {
+  tail_.clear();
+  tail_area_ = QRect();
+  committed_ = QImage();
   if (live_ != slot || live_area_.isEmpty()) {
     live_ = 0;
     return;
   }
   live_ = 0;
-  QPainter p(&image_);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QRectF(live_area_), under_, QRectF(DeviceRect(live_area_, ratio_)));
-  p.end();
+  Copy(under_, image_, live_area_);
   under_ = QImage();
   if (view_.Store().HasBlock(slot) && view_.Store().Count(slot) > 0) {
     const picture::StrokePath& path = view_.Path(slot);
+    QPainter p;
     Begin(p, image_, live_area_);
     p.setPen(PenOf(path.color, path.width));
     p.drawPath(ToPainterPath(path.path));
     p.end();
   }
   Changed(live_area_);
+}
+
+void SmoothBoard::Copy(const QImage& from, QImage& to, const QRect& area) const {
+  QPainter p(&to);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QRectF(area), from, QRectF(DeviceRect(area, ratio_)));
 }
 
 void SmoothBoard::Changed(const QRect& area) {

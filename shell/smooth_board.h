@@ -1,7 +1,9 @@
 #pragma once
 #include <QImage>
 #include <QRect>
+#include <QPointF>
 #include <functional>
+#include <vector>
 
 #include "window/board_view.h"
 
@@ -16,8 +18,9 @@ class FormWindow;
 // antialiased by Qt on an image of the board's size at the screen's
 // resolution (Ratio() device pixels a board pixel). It paints what the
 // view orders, when the exact board paints the same on its canvas:
-//   - a live segment with a round-capped line, over the picture as it was
-//     before the stroke began (kept aside), only the segment's rectangle;
+//   - a live segment with a round-capped line (with the few before it, as
+//     one polyline), only the segment's rectangle; the picture as it was
+//     before the stroke began is kept aside;
 //   - at the stroke's end its fitted path in place of the live line: the
 //     line's rectangle restored from before the stroke, the path drawn in it;
 //   - a clear or the record (cut at a step count: each path shown up to that
@@ -47,14 +50,21 @@ class SmoothBoard {
   void PaintSegment(const window::SmoothOrder& order);
   void EndStroke(int slot);
   void Changed(const QRect& area);
+  void Copy(const QImage& from, QImage& to, const QRect& area) const;  // `area` of board pixels, replaced
   void Prepare();  // an image of the board's size at the ratio
 
   window::BoardView& view_;
   qreal ratio_ = 1;
   QImage image_;
-  QImage under_;     // the picture before the live stroke began
-  int live_ = 0;     // the stroke whose live line the picture holds, 0 when none
-  QRect live_area_;  // board pixels holding that line
+  static constexpr std::size_t kTailPoints = 16;  // a live polyline this long is committed
+  static constexpr int kTailArea = 96 * 96;        // and so is one over this many board pixels
+
+  QImage under_;      // the picture before the live stroke began
+  QImage committed_;  // with the live line up to the tail's first point
+  int live_ = 0;      // the stroke whose live line the picture holds, 0 when none
+  QRect live_area_;   // board pixels holding that line
+  std::vector<QPointF> tail_;  // the live line's disc centres since the commit
+  QRect tail_area_;            // board pixels the tail was drawn in
 };
 
 // Shows a smooth picture of the board over the window of a form that has a

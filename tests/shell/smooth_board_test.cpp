@@ -29,7 +29,7 @@ bool Inked(QRgb c) {
 }
 
 class SmoothBoardTest : public ::testing::Test {
- protected:
+ public:  // the cases' table drives it
   SmoothBoardTest() : form(alloc), smooth(form.Board().View()) {
     form.AttachHost(&host);
     form.DoCreate();
@@ -41,18 +41,16 @@ class SmoothBoardTest : public ::testing::Test {
   void Down(int x, int y) { form.MouseDown(tk::mbLeft, tk::ssLeft, kBx + x, kBy + y); }
   void Move(int x, int y) { form.MouseMove(tk::ssLeft, kBx + x, kBy + y); }
   void Up(int x, int y) { form.MouseUp(tk::mbLeft, 0, kBx + x, kBy + y); }
-  // A drag through `points`, in one-pixel moves as a hand gives them; released unless `hold`.
+  // A drag through `points`, in moves of up to 7 pixels along each line as
+  // a hand gives them; released unless `hold`.
   void Stroke(const std::vector<gfx::TPoint>& points, bool hold = false) {
     Down(points[0].x, points[0].y);
-    gfx::TPoint at = points[0];
     for (std::size_t i = 1; i < points.size(); ++i) {
-      while (at.x != points[i].x || at.y != points[i].y) {
-        at.x += (points[i].x > at.x) - (points[i].x < at.x);
-        at.y += (points[i].y > at.y) - (points[i].y < at.y);
-        Move(at.x, at.y);
-      }
+      const gfx::TPoint a = points[i - 1], b = points[i];
+      const int n = (std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) + 6) / 7;
+      for (int k = 1; k <= n; ++k) Move(a.x + (b.x - a.x) * k / n, a.y + (b.y - a.y) * k / n);
     }
-    if (!hold) Up(at.x, at.y);
+    if (!hold) Up(points.back().x, points.back().y);
   }
   void Switch() {  // the View menu's Smooth Ink, as chosen
     form.SmoothInk1Click(nullptr);
@@ -63,12 +61,12 @@ class SmoothBoardTest : public ::testing::Test {
     form.PaintPending();
   }
 
-  bool ExactInk(int x, int y) const {
+  bool ExactInk(int x, int y) {
     return form.Surface().PixelAt(kBx + x, kBy + y) != static_cast<gfx::TColor>(window::BoardColor);
   }
   // Where the smooth picture and the exact board disagree by more than
   // `reach` board pixels: ink on one with none near it on the other. "" when they agree.
-  std::string Differences(int reach = 2) const {
+  std::string Differences(int reach = 2) {
     const QImage& im = smooth.Image();
     if (im.width() != kW * kRatio || im.height() != kH * kRatio) return "the picture is not 1600 x 1000";
     std::vector<char> smoothInk(kW * kH, 0);  // a board pixel holding any inked device pixel
@@ -99,7 +97,7 @@ class SmoothBoardTest : public ::testing::Test {
     return std::to_string(stray) + " smooth pixels without exact ink near, " + std::to_string(missed) +
            " exact pixels without smooth ink near; first: " + first;
   }
-  int InkCount() const {
+  int InkCount() {
     int n = 0;
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) n += ExactInk(x, y);
