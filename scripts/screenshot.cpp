@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   try {
     e2e::FreehandSession app({}, argc == 4 && !board ? argv[2] : "freehand drawing");
     if (board && std::string(argv[3]) == "smooth") {
+      app.Xdo("windowfocus --sync " + app.WindowId());
       app.Key("alt+v");
       e2e::Sleep(300);
       app.Key("s");

@@ -14,6 +14,7 @@
 
 #include "tests/e2e/freehand_session.h"
 #include "tests/e2e/image_file.h"
+#include "tests/e2e/own_display.h"
 
 namespace e2e {
 namespace {
@@ -62,11 +63,11 @@ std::string InkDifferences(const Image& a, const Image& b, int reach) {
          " export pixels with no screen ink near";
 }
 
-// Shades on the board, and the aligned 2 x 2 blocks of edge shades (between
-// ink and board) that are one shade: every block of a doubled image is.
+// Shades on the board, the aligned 2 x 2 blocks with ink in them, and those
+// of them not of one shade: a doubled image has none.
 struct Shading {
   std::size_t shades = 0;
-  int edgeBlocks = 0, doubled = 0;
+  int inkBlocks = 0, mixed = 0;
 };
 Shading ShadingOf(const Image& im) {
   std::set<std::uint32_t> shades;
@@ -75,9 +76,9 @@ Shading ShadingOf(const Image& im) {
     for (int x = 0; x + 1 < im.width; x += 2) {
       const std::uint32_t p[4] = {im.At(x, y), im.At(x + 1, y), im.At(x, y + 1), im.At(x + 1, y + 1)};
       shades.insert(p, p + 4);
-      if (p[0] == 0xFFFFE0 || p[0] == 0x000000) continue;
-      ++s.edgeBlocks;
-      s.doubled += p[0] == p[1] && p[0] == p[2] && p[0] == p[3];
+      if (p[0] == 0xFFFFE0 && p[1] == 0xFFFFE0 && p[2] == 0xFFFFE0 && p[3] == 0xFFFFE0) continue;
+      ++s.inkBlocks;
+      s.mixed += !(p[0] == p[1] && p[0] == p[2] && p[0] == p[3]);
     }
   }
   s.shades = shades.size();
@@ -95,8 +96,10 @@ class SmoothView : public ::testing::Test {
   }
   ~SmoothView() override { std::filesystem::remove_all(folder); }
 
-  // The program on `drawing` at scale 2, with settings of its own.
+  // The program on `drawing` at scale 2, with settings of its own, on a
+  // screen that holds its window whole where it opens.
   void Start() {
+    display.Start("2560x1700x24");
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string saved = config ? config : "";
     setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
@@ -107,7 +110,8 @@ class SmoothView : public ::testing::Test {
     else unsetenv("XDG_CONFIG_HOME");
     ASSERT_EQ(app->Scale(), kScale);
   }
-  void ToggleSmoothInk() {
+  void ToggleSmoothInk() {  // View > Smooth Ink, by its letters
+    app->Xdo("windowfocus --sync " + app->WindowId());
     app->Key("alt+v");
     Sleep(300);
     app->Key("s");
@@ -117,7 +121,7 @@ class SmoothView : public ::testing::Test {
   std::string Export(const std::string& extension, bool smooth) {
     const std::string out = folder + "/export" + extension;
     bool ok = false;
-    Run(std::string("env -u DISPLAY ") + FREEHAND_EXE + " --export '" + out + "'" + (smooth ? " --smooth" : "") +
+    e2e::Run(std::string("env -u DISPLAY ") + FREEHAND_EXE + " --export '" + out + "'" + (smooth ? " --smooth" : "") +
             " '" + drawing + "'",
         &ok);
     if (!ok) throw std::runtime_error("the export failed");
@@ -127,17 +131,18 @@ class SmoothView : public ::testing::Test {
   std::optional<Image> SmoothExportAt2() {
     const std::string png = folder + "/svg.png";
     bool ok = false;
-    Run("rsvg-convert -z 2 '" + Export(".svg", true) + "' -o '" + png + "'", &ok);
+    e2e::Run("rsvg-convert -z 2 '" + Export(".svg", true) + "' -o '" + png + "'", &ok);
     if (!ok) return std::nullopt;
     return ReadImage(png);
   }
 
   std::string folder, drawing;
-  std::optional<FreehandSession> app;
+  OwnDisplay display;
+  std::optional<FreehandSession> app;  // gone before its display
 };
 
 TEST_F(SmoothView, TheBoardIsTheSmoothExportAtTheScreensResolutionAndOffTheExactOne) {
-  if (Run("command -v rsvg-convert").empty()) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
+  if (e2e::Run("command -v rsvg-convert").empty()) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
   Start();
   ToggleSmoothInk();
   const Image smooth = BoardOnScreen(*app);
@@ -148,8 +153,9 @@ TEST_F(SmoothView, TheBoardIsTheSmoothExportAtTheScreensResolutionAndOffTheExact
   EXPECT_EQ(InkDifferences(smooth, *reference, 2), "");
   const Shading s = ShadingOf(smooth);
   EXPECT_GE(s.shades, 32u) << "not antialiased";
-  ASSERT_GT(s.edgeBlocks, 100);
-  EXPECT_LT(s.doubled * 4, s.edgeBlocks) << s.doubled << " of " << s.edgeBlocks << " edge blocks are doubled pixels";
+  ASSERT_GT(s.inkBlocks, 100);
+  EXPECT_GT(s.mixed * 10, s.inkBlocks) << "only " << s.mixed << " of " << s.inkBlocks
+                                      << " inked blocks are not one shade: doubled pixels";
 
   ToggleSmoothInk();
   const Image exact = BoardOnScreen(*app);
@@ -164,10 +170,9 @@ TEST_F(SmoothView, TheBoardIsTheSmoothExportAtTheScreensResolutionAndOffTheExact
 // A stroke drawn on: antialiased before the release, and after it (saved)
 // the board is the smooth export of the saved drawing.
 TEST_F(SmoothView, TheLiveStrokeIsAntialiasedAndEndsAsTheExport) {
-  if (Run("command -v rsvg-convert").empty()) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
+  if (e2e::Run("command -v rsvg-convert").empty()) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
   Start();
   ToggleSmoothInk();
-  const Shading before = ShadingOf(BoardOnScreen(*app));
   app->MouseDown(1, {40, 460});
   for (int i = 1; i <= 30; ++i)
     app->Xdo("mousemove " + std::to_string(app->Origin().x + (16 + 40 + 12 * i) * kScale) + " " +
@@ -179,7 +184,6 @@ TEST_F(SmoothView, TheLiveStrokeIsAntialiasedAndEndsAsTheExport) {
     for (int x = 30 * kScale; x < 420 * kScale; ++x)
       if (live.At(x, y) != 0xFFFFE0) shades.insert(live.At(x, y));
   EXPECT_GE(shades.size(), 8u) << "the live stroke is not antialiased";
-  (void)before;
   app->MouseUp(1);
   struct stat st {};
   stat(drawing.c_str(), &st);

@@ -225,19 +225,19 @@ TEST_F(SmoothBoardTest, AntialiasedAtTheDevicesResolution) {
   const QImage& im = smooth.Image();
   ASSERT_EQ(im.size(), QSize(1600, 1000));
   std::set<QRgb> shades;
-  int edgeBlocks = 0, doubled = 0;  // aligned 2 x 2 blocks holding a shade between ink and board
+  int inkBlocks = 0, mixed = 0;  // aligned 2 x 2 blocks with ink; those not of one shade (a doubled image has none)
   for (int y = 0; y + 1 < im.height(); y += 2) {
     for (int x = 0; x + 1 < im.width(); x += 2) {
       const QRgb a = im.pixel(x, y), b = im.pixel(x + 1, y), c = im.pixel(x, y + 1), d = im.pixel(x + 1, y + 1);
       for (const QRgb p : {a, b, c, d}) shades.insert(p);
-      if (a == 0xFFFFFFE0 || a == 0xFF000000) continue;
-      ++edgeBlocks;
-      doubled += a == b && a == c && a == d;
+      if (a == 0xFFFFFFE0 && b == a && c == a && d == a) continue;
+      ++inkBlocks;
+      mixed += !(a == b && a == c && a == d);
     }
   }
   EXPECT_GE(shades.size(), 32u);
-  ASSERT_GT(edgeBlocks, 100);
-  EXPECT_LT(doubled * 4, edgeBlocks) << doubled << " of " << edgeBlocks << " edge blocks are one shade";
+  ASSERT_GT(inkBlocks, 100);
+  EXPECT_GT(mixed * 10, inkBlocks) << "only " << mixed << " of " << inkBlocks << " inked blocks are not one shade";
 }
 
 // The live line shows antialiased while the button is down; at the release
