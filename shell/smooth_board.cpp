@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <span>
 
 #include "picture/board_geometry.h"
 #include "picture/path_prefix.h"
@@ -42,6 +43,33 @@ QRect DeviceRect(const QRect& area, qreal ratio) {
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+// Qt strokes a long path that crosses itself many times slowly (every
+// crossing is an edge on each scan line of the outline), so a path is drawn
+// in runs of this many pieces, and only the runs that reach the clip.
+constexpr std::size_t kRunPieces = 8;
+
+void DrawPath(QPainter& p, const picture::FittedPath& path, int width, const QRect& clip) {
+  const QRectF within(clip);
+  // A run's reach: its controls' rectangle (a straight one has no height or width) grown by the pen.
+  const auto reaches = [&](const QPainterPath& q) {
+    return q.controlPointRect().adjusted(-width, -width, width, width).intersects(within);
+  };
+  if (path.pieces.empty()) {
+    const QPainterPath dot = ToPainterPath(path);
+    if (reaches(dot)) p.drawPath(dot);
+    return;
+  }
+  for (std::size_t first = 0; first < path.pieces.size(); first += kRunPieces) {
+    picture::FittedPath run;
+    run.start = first == 0 ? path.start : path.pieces[first - 1].end;
+    const std::size_t last = std::min(path.pieces.size(), first + kRunPieces);
+    run.pieces.assign(path.pieces.begin() + static_cast<std::ptrdiff_t>(first),
+                      path.pieces.begin() + static_cast<std::ptrdiff_t>(last));
+    const QPainterPath q = ToPainterPath(run);
+    if (reaches(q)) p.drawPath(q);
+  }
+}
+
 // A painter on `image` in board pixels, antialiased, clipped to `area`.
 void Begin(QPainter& p, QImage& image, const QRect& area) {
   p.begin(&image);
@@ -66,6 +94,8 @@ void SmoothBoard::Prepare() {
   image_.setDevicePixelRatio(ratio_);
   under_ = QImage();
   committed_ = QImage();
+  base_ = QImage();
+  based_.clear();
   tail_.clear();
   tail_area_ = QRect();
   live_ = 0;
@@ -121,13 +151,18 @@ void SmoothBoard::Fill(QImage& image, const QRect& area) const {
 void SmoothBoard::PaintRecord(const QRect& area, std::int64_t steps) {
   if (area.isEmpty()) return;
   const int live = view_.LiveSlot();
+  std::vector<window::BoardView::Shown> shown = view_.ShownAt(steps);
+  std::erase_if(shown, [live](const window::BoardView::Shown& s) { return s.slot == live; });
+  std::size_t whole = 0;
+  while (whole < shown.size() && shown[whole].fraction >= 1) ++whole;
+  KeepWhole(std::span(shown).first(whole));
+  Copy(base_, image_, area);
   QPainter p;
   Begin(p, image_, area);
-  for (const window::BoardView::Shown& s : view_.ShownAt(steps)) {
-    if (s.slot == live) continue;
+  for (const window::BoardView::Shown& s : std::span(shown).subspan(whole)) {
     const picture::StrokePath& path = view_.Path(s.slot);
     p.setPen(PenOf(path.color, path.width));
-    p.drawPath(ToPainterPath(s.fraction < 1 ? picture::PathPrefix(path.path, s.fraction) : path.path));
+    DrawPath(p, picture::PathPrefix(path.path, s.fraction), path.width, area);
   }
   p.end();
   if (live == 0 || steps >= 0) {
@@ -145,7 +180,7 @@ void SmoothBoard::PaintRecord(const QRect& area, std::int64_t steps) {
   const picture::StrokePath& path = view_.Path(live);
   Begin(p, image_, area);
   p.setPen(PenOf(path.color, path.width));
-  p.drawPath(ToPainterPath(path.path));
+  DrawPath(p, path.path, path.width, area);
   p.end();
   committed_ = image_.copy();
   tail_.clear();
@@ -205,10 +240,33 @@ void SmoothBoard::EndStroke(int slot) {
     QPainter p;
     Begin(p, image_, live_area_);
     p.setPen(PenOf(path.color, path.width));
-    p.drawPath(ToPainterPath(path.path));
+    DrawPath(p, path.path, path.width, live_area_);
     p.end();
   }
   Changed(live_area_);
+}
+
+// The strokes in `whole` drawn whole over the board, as the base picture
+// keeps them: what it holds already of them stays, the rest is drawn on.
+void SmoothBoard::KeepWhole(std::span<const window::BoardView::Shown> whole) {
+  bool holds = base_.size() == image_.size() && based_.size() <= whole.size();
+  for (std::size_t i = 0; holds && i < based_.size(); ++i)
+    holds = based_[i].first == whole[i].slot && based_[i].second == view_.Generation(whole[i].slot);
+  if (!holds) {
+    base_ = QImage(image_.size(), image_.format());
+    base_.setDevicePixelRatio(ratio_);
+    Fill(base_, kBoard);
+    based_.clear();
+  }
+  if (based_.size() == whole.size()) return;
+  QPainter p;
+  Begin(p, base_, kBoard);
+  for (const window::BoardView::Shown& s : whole.subspan(based_.size())) {
+    const picture::StrokePath& path = view_.Path(s.slot);
+    p.setPen(PenOf(path.color, path.width));
+    DrawPath(p, path.path, path.width, kBoard);
+    based_.emplace_back(s.slot, view_.Generation(s.slot));
+  }
 }
 
 void SmoothBoard::Copy(const QImage& from, QImage& to, const QRect& area) const {

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QPointF>
 #include <functional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "window/board_view.h"
@@ -24,7 +26,10 @@ class FormWindow;
 //   - at the stroke's end its fitted path in place of the live line: the
 //     line's rectangle restored from before the stroke, the path drawn in it;
 //   - a clear or the record (cut at a step count: each path shown up to that
-//     part of its length) over the rectangle ordered.
+//     part of its length) over the rectangle ordered. The strokes shown whole
+//     come from a base picture kept with them: a repaint is a copy of it, and
+//     a stroke added at the end (a release, a bring back, a playback going on
+//     to the next stroke) is drawn on it alone; any other change draws it anew.
 class SmoothBoard {
  public:
   explicit SmoothBoard(window::BoardView& view);  // takes the view's orders until destroyed
@@ -50,7 +55,8 @@ class SmoothBoard {
   void PaintSegment(const window::SmoothOrder& order);
   void EndStroke(int slot);
   void Changed(const QRect& area);
-  void Copy(const QImage& from, QImage& to, const QRect& area) const;  // `area` of board pixels, replaced
+  void Copy(const QImage& from, QImage& to, const QRect& area) const;
+  void KeepWhole(std::span<const window::BoardView::Shown> whole);  // `area` of board pixels, replaced
   void Prepare();  // an image of the board's size at the ratio
 
   window::BoardView& view_;
@@ -59,6 +65,8 @@ class SmoothBoard {
   static constexpr std::size_t kTailPoints = 16;  // a live polyline this long is committed
   static constexpr int kTailArea = 96 * 96;        // and so is one over this many board pixels
 
+  QImage base_;  // the board with the strokes of based_ drawn whole, in order
+  std::vector<std::pair<int, std::uint64_t>> based_;  // slot and generation of each
   QImage under_;      // the picture before the live stroke began
   QImage committed_;  // with the live line up to the tail's first point
   int live_ = 0;      // the stroke whose live line the picture holds, 0 when none

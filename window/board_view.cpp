@@ -36,7 +36,7 @@ std::vector<BoardView::Shown> BoardView::ShownAt(std::int64_t steps) const {
 }
 
 void BoardView::ForgetAll() {
-  for (Kept& k : kept_) k.fitted = false;
+  for (int slot = 0; slot <= stroke::MaxStrokes; ++slot) Forget(slot);
 }
 
 }  // namespace window

@@ -60,8 +60,13 @@ class BoardView {
   };
   std::vector<Shown> ShownAt(std::int64_t steps) const;
 
-  void Forget(int slot) { kept_[slot].fitted = false; }  // the stroke in `slot` changed or went
+  void Forget(int slot) {  // the stroke in `slot` changed or went
+    kept_[slot].fitted = false;
+    kept_[slot].generation = ++generations_;
+  }
   void ForgetAll();
+  // Changes with every Forget of `slot`: a picture that drew the stroke at one generation holds it still.
+  std::uint64_t Generation(int slot) const { return kept_[slot].generation; }
 
   // Hands `order` to OnOrder in the smooth view; nothing in the exact one.
   void Order(const SmoothOrder& order) {
@@ -74,10 +79,12 @@ class BoardView {
     bool fitted = false;
     picture::StrokePath path;
     std::int64_t steps = 0;
+    std::uint64_t generation = 0;
   };
   const stroke::StrokeStore& store_;
   bool smooth_ = false;
   int live_slot_ = 0;
+  std::uint64_t generations_ = 0;
   std::array<Kept, stroke::MaxStrokes + 1> kept_{};  // by slot; the live stroke's path is its steps
 };
 
