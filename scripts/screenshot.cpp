@@ -15,11 +15,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/freehand_session.h"
+#include "tests/e2e/own_display.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
   }
   const bool board = argc == 4 && std::string(argv[2]) == "--board";
   try {
+    std::optional<e2e::OwnDisplay> display;  // the board alone: a screen that holds the window at scale 2
+    if (board) display.emplace().Start("2560x1700x24");
     e2e::FreehandSession app({}, argc == 4 && !board ? argv[2] : "freehand drawing");
     if (board && std::string(argv[3]) == "smooth") {
       app.Xdo("windowfocus --sync " + app.WindowId());
