@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   window::DesktopServices services = QtDesktopServices([&host, &form] { return host.FrameOf(form); });
   work.Serve(services);
   form.Files().SetServices(std::move(services));
+  form.RecallView();
   if (!command.file.empty()) {
     // Taken with its absolute name: the journal and later saves must not depend on the working folder.
     if (const std::string error = form.Files().Take(command.file, strokes, std::move(disk)); !error.empty()) {

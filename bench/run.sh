@@ -19,7 +19,7 @@ echo "building in $build ..." >&2
 if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFREEHAND_BUILD_BENCH=ON \
          -DFREEHAND_BUILD_TESTS=OFF &&
        cmake --build "$build" -j"$jobs" --target freehand replay_bench mouse_move_bench playback_bench \
-         encode_bench journal_bench anim_bench curves_bench startup_bench bare_window; } >>"$log" 2>&1; then
+         encode_bench journal_bench anim_bench curves_bench smooth_bench startup_bench bare_window; } >>"$log" 2>&1; then
   tail -n 40 "$log" >&2
   echo "bench/run.sh: the build failed; see $log" >&2
   exit 1
@@ -27,7 +27,7 @@ fi
 
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
-for b in replay_bench mouse_move_bench playback_bench encode_bench journal_bench anim_bench curves_bench; do
+for b in replay_bench mouse_move_bench playback_bench encode_bench journal_bench anim_bench curves_bench smooth_bench; do
   echo "running $b ..." >&2
   "$build/bench/$b" --benchmark_color=false >>"$rows" 2>>"$log" ||
     echo "| $b | failed (see $log) | | | | no |" >>"$rows"

@@ -6,14 +6,22 @@
 // with ALT_KEY (in English: "freehand drawing", alt+p).
 //
 //   freehand_screenshot OUT.png [TITLE ALT_KEY]
+//
+// With --board, only the board's house and tree, with View > Smooth Ink
+// chosen first when VIEW is "smooth" (run it at QT_SCALE_FACTOR=2 to see the
+// screen's own resolution):
+//
+//   freehand_screenshot OUT.png --board exact|smooth
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/freehand_session.h"
+#include "tests/e2e/own_display.h"
 
 namespace {
 
@@ -46,11 +54,20 @@ std::vector<Stroke> Drawing() {
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 4) {
-    std::fprintf(stderr, "usage: %s OUT.png [TITLE ALT_KEY]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUT.png [TITLE ALT_KEY | --board exact|smooth]\n", argv[0]);
     return 2;
   }
+  const bool board = argc == 4 && std::string(argv[2]) == "--board";
   try {
-    e2e::FreehandSession app({}, argc == 4 ? argv[2] : "freehand drawing");
+    std::optional<e2e::OwnDisplay> display;  // the board alone: a screen that holds the window at scale 2
+    if (board) display.emplace().Start("2560x1700x24");
+    e2e::FreehandSession app({}, argc == 4 && !board ? argv[2] : "freehand drawing");
+    if (board && std::string(argv[3]) == "smooth") {
+      app.Xdo("windowfocus --sync " + app.WindowId());
+      app.Key("alt+v");
+      e2e::Sleep(300);
+      app.Key("s");
+    }
     for (const Stroke& s : Drawing()) {
       app.PickWidth(s.width);
       app.PickColour(s.red, s.green, s.blue);
@@ -61,6 +78,16 @@ int main(int argc, char** argv) {
       return app.BoardPixel(screen, 600, 90) == 0xFFD000 ? "" : "the drawing did not reach the screen";
     });
     if (!late.empty()) throw std::runtime_error(late);
+    if (board) {  // the house and the tree, at the screen's pixels
+      const int scale = app.Scale();
+      const e2e::Point at{app.Origin().x + (16 + 230) * scale, app.Origin().y + (104 + 40) * scale};
+      const std::string crop = std::to_string(470 * scale) + "x" + std::to_string(450 * scale) + "+" +
+                               std::to_string(at.x) + "+" + std::to_string(at.y);
+      e2e::Sleep(300);
+      if (std::system(("import -window root -crop " + crop + " +repage '" + std::string(argv[1]) + "'").c_str()) != 0)
+        throw std::runtime_error("import failed (is imagemagick installed?)");
+      return 0;
+    }
     // The Pen menu open over the drawing, and the window with it cut from the
     // screen: the open menu is a window of its own.
     app.Xdo("windowfocus --sync " + app.WindowId());

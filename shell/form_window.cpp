@@ -194,6 +194,7 @@ void FormWindow::paintEvent(QPaintEvent* e) {
   } else {
     PaintNearest(painter, image_, e->region(), devicePixelRatioF());
   }
+  if (OnPaintOver) OnPaintOver(*this, painter, e->region());
   LogFirstPaint();
 }
 

@@ -2,10 +2,12 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "toolkit/form.h"
 
+class QPainter;
 class QPushButton;
 
 namespace shell {
@@ -39,6 +41,9 @@ class FormWindow : public QWidget {
   // The window is asked to close: true when it may. The form may refuse; no
   // question holds up the end of the desktop session (the journal keeps the drawing).
   bool MayClose();
+
+  // Paints over what paintEvent showed of the form in `region` (the smooth board).
+  std::function<void(FormWindow& Sender, QPainter& painter, const QRegion& region)> OnPaintOver;
 
  protected:
   // Tab and Shift+Tab visit the form's tab stops (TForm::NextTabStop): a native

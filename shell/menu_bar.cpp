@@ -66,7 +66,7 @@ class MenuBuilder : public QObject {
       if (!child->ShortCut().empty()) text += QLatin1Char('\t') + KeyText(child->ShortCut());
       QAction* action = menu.addAction(text);
       action->setEnabled(child->Enabled());
-      if (child->RadioItem() || child->Checked()) {
+      if (child->RadioItem() || child->Checkable() || child->Checked()) {
         action->setCheckable(true);
         action->setChecked(child->Checked());
       }

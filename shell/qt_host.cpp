@@ -12,6 +12,7 @@
 #include "shell/form_window.h"
 #include "shell/frame_window.h"
 #include "shell/qt_convert.h"
+#include "shell/smooth_board.h"
 #include "shell/translation.h"
 #include "shell/window_texts.h"
 #include "toolkit/timer.h"
@@ -111,7 +112,10 @@ QtHost::~QtHost() {
 
 void QtHost::ShowForm(tk::TForm& form) {
   auto& window = windows_[&form];
-  if (!window) window = std::make_unique<FrameWindow>(form);
+  if (!window) {
+    window = std::make_unique<FrameWindow>(form);
+    AttachSmoothBoard(window->Client());
+  }
   window->show();
 }
 

@@ -31,6 +31,7 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "&Repaint"), QT_TRANSLATE_NOOP("window", "&Play Back"),
     QT_TRANSLATE_NOOP("window", "Playback &Speed"), QT_TRANSLATE_NOOP("window", "&Slow (1/4x)"),
     QT_TRANSLATE_NOOP("window", "&Normal"), QT_TRANSLATE_NOOP("window", "&Fast (4x)"),
+    QT_TRANSLATE_NOOP("window", "&View"), QT_TRANSLATE_NOOP("window", "&Smooth Ink"),
     QT_TRANSLATE_NOOP("window", "&Pen"), QT_TRANSLATE_NOOP("window", "Width &1"),
     QT_TRANSLATE_NOOP("window", "Width &2"), QT_TRANSLATE_NOOP("window", "Width &3"),
     QT_TRANSLATE_NOOP("window", "Width &4"), QT_TRANSLATE_NOOP("window", "Width &5"),

@@ -27,6 +27,8 @@ class TMenuItem : public TComponent {
   void SetChecked(bool on) { checked_ = on; }
   bool RadioItem() const { return radio_; }  // checked shown as a dot: one of a group
   void SetRadioItem(bool on) { radio_ = on; }
+  bool Checkable() const { return checkable_; }  // an on/off item: a check box shown, ticked when Checked
+  void SetCheckable(bool on) { checkable_ = on; }
   std::optional<TColor> Swatch() const { return swatch_; }  // a square of this colour beside the caption
   void SetSwatch(TColor c) { swatch_ = c; }
   bool IsLine() const { return caption_ == "-"; }
@@ -54,6 +56,7 @@ class TMenuItem : public TComponent {
   bool enabled_ = true;
   bool checked_ = false;
   bool radio_ = false;
+  bool checkable_ = false;
   std::optional<TColor> swatch_;
   std::vector<std::unique_ptr<TMenuItem>> items_;
 };

@@ -979,5 +979,13 @@ werden an Qt weitergegeben.
         <source>*freehand drawing</source>
         <translation>*freehand-Zeichnung</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>&amp;Glatte Striche</translation>
+    </message>
 </context>
 </TS>

@@ -979,5 +979,13 @@ se pasan a Qt.
         <source>*freehand drawing</source>
         <translation>*dibujo de freehand</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>Trazos &amp;suaves</translation>
+    </message>
 </context>
 </TS>

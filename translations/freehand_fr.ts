@@ -979,5 +979,13 @@ sont transmises à Qt.
         <source>*freehand drawing</source>
         <translation>*dessin freehand</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Aff&amp;ichage</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>Traits &amp;lisses</translation>
+    </message>
 </context>
 </TS>

@@ -979,5 +979,13 @@ sono passate a Qt.
         <source>*freehand drawing</source>
         <translation>*disegno di freehand</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>Tratti &amp;morbidi</translation>
+    </message>
 </context>
 </TS>

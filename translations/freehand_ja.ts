@@ -983,5 +983,13 @@ Qt に渡されます。
         <source>*freehand drawing</source>
         <translation>*freehand の絵</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>なめらかな線(&amp;S)</translation>
+    </message>
 </context>
 </TS>

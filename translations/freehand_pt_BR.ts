@@ -979,5 +979,13 @@ são repassadas ao Qt.
         <source>*freehand drawing</source>
         <translation>*desenho do freehand</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>Traços &amp;suaves</translation>
+    </message>
 </context>
 </TS>

@@ -979,5 +979,13 @@ passed on to Qt.
         <source>*freehand drawing</source>
         <translation>*рисунок freehand</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>&amp;Гладкие штрихи</translation>
+    </message>
 </context>
 </TS>

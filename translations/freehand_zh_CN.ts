@@ -983,5 +983,13 @@ passed on to Qt.
         <source>*freehand drawing</source>
         <translation>*freehand 绘图</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>平滑笔迹(&amp;S)</translation>
+    </message>
 </context>
 </TS>

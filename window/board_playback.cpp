@@ -31,7 +31,9 @@ void BoardPlayback::Frame(tk::TObject*) {
   if (!cursor_) return;
   const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(timer_.Now() - start_);
   const std::int64_t due = elapsed.count() * steps_per_second_ / 1'000'000;
+  const std::int64_t before = cursor_->Steps();
   cursor_->PaintTo(box_.Canvas(), due);
+  if (cursor_->Steps() != before) OrderSmooth(cursor_->Steps());
   if (cursor_->AtEnd()) End();
 }
 
@@ -39,6 +41,7 @@ bool BoardPlayback::Stop() {
   if (!cursor_) return false;
   try {
     cursor_->PaintAll(box_.Canvas());
+    OrderSmooth(-1);
   } catch (const std::bad_alloc&) {
     cursor_.reset();  // the paint cycle replays the whole record
     box_.Invalidate();
@@ -65,6 +68,14 @@ void BoardPlayback::PaintPlayed() {
   if (!cursor_) return;
   stroke::ReplayCursor again(board_.Store());
   again.PaintTo(box_.Canvas(), cursor_->Steps());
+  board_.View().Order(SmoothOrder::Record(board_.PaintArea(), cursor_->Steps()));
+}
+
+// The smooth view has no cursor of its own: the whole board, cut at `steps`, each frame.
+void BoardPlayback::OrderSmooth(std::int64_t steps) {
+  const gfx::TRect all{0, 0, box_.Width(), box_.Height()};
+  board_.View().Order(SmoothOrder::Clear(all));
+  board_.View().Order(SmoothOrder::Record(all, steps));
 }
 
 }  // namespace window

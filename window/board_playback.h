@@ -44,6 +44,7 @@ class BoardPlayback {
  private:
   void Frame(tk::TObject*);
   void End();
+  void OrderSmooth(std::int64_t steps);
 
   DrawingBoard& board_;
   tk::TPaintBox& box_;

@@ -16,6 +16,8 @@ void DrawingBoard::MouseDown(int X, int Y) {
     return;
   }
   drawing_ = true;
+  view_.Forget(store_.StrokeCount());
+  view_.SetLiveSlot(store_.StrokeCount());
   prev_point_ = {X, Y};
   store_.Header(store_.StrokeCount()) = {pen_color_, pen_width_, X, Y};
   box_.Canvas().Pen = {pen_color_, pen_width_};
@@ -29,6 +31,7 @@ void DrawingBoard::MouseMove(int X, int Y) {
   c.MoveTo(prev_point_.x, prev_point_.y);
   c.LineTo(next.x, next.y);
   const int newest = store_.StrokeCount();
+  view_.Order(SmoothOrder::Segment(newest, prev_point_, next));
   const bool first = store_.Count(newest) == 0;
   const bool fitted = stroke::EncodeSegment(prev_point_, next, store_);
   if (first && store_.Count(newest) > 0) taken_back_.clear();  // a new stroke now exists
@@ -37,14 +40,21 @@ void DrawingBoard::MouseMove(int X, int Y) {
     Changed();
   } else {
     drawing_ = false;  // before the box, so nothing it lets through can extend the stroke
+    view_.SetLiveSlot(0);  // its live line stays on the board, as the exact one does
     Changed();         // what fitted of the last segment is in the record
     show_message_("buffer full");
   }
 }
 
 void DrawingBoard::MouseUp() {
+  const bool ended = drawing_;
   drawing_ = false;
   store_.FinishStroke();
+  if (ended) {
+    const int slot = view_.LiveSlot();
+    view_.SetLiveSlot(0);
+    view_.Order(SmoothOrder::StrokeEnd(slot));
+  }
   Announce();
 }
 
@@ -59,6 +69,8 @@ void DrawingBoard::Backspace() {
   // append to what is left.
   drawing_ = false;
   const int newest = store_.StrokeCount();
+  view_.SetLiveSlot(0);
+  view_.Forget(newest);
   if (store_.Count(newest) > 0) {  // a stroke without codes has nothing to bring back
     try {
       taken_back_.push_back(store_.Snapshot(newest));
@@ -78,6 +90,7 @@ bool DrawingBoard::BringBack() {
     return false;
   }
   taken_back_.pop_back();
+  view_.Forget(store_.StrokeCount());
   Changed();
   RepaintChanged();
   return true;
@@ -86,6 +99,8 @@ bool DrawingBoard::BringBack() {
 bool DrawingBoard::Replace(std::span<const stroke::StoredStroke> strokes) {
   if (!store_.ReplaceAll(strokes)) return false;
   drawing_ = false;
+  view_.SetLiveSlot(0);
+  view_.ForgetAll();
   taken_back_.clear();
   Changed();
   RepaintChanged();
@@ -106,12 +121,18 @@ void DrawingBoard::ClearBoard() {
   gfx::TCanvas& c = box_.Canvas();
   c.Brush = {BoardColor, gfx::bsSolid};
   c.FillRect({0, 0, box_.Width(), box_.Height()});
+  view_.Order(SmoothOrder::Clear(PaintArea()));
 }
 
 void DrawingBoard::RepaintBoard() {
   ClearBoard();
   for (int slot = 1; slot <= stroke::MaxStrokes; ++slot)
     if (store_.HasBlock(slot)) store_.DrawStroke(slot, box_.Canvas());
+  view_.Order(SmoothOrder::Record(PaintArea()));
+}
+
+gfx::TRect DrawingBoard::PaintArea() const {
+  return box_.Canvas().ClipRect().Intersect({0, 0, box_.Width(), box_.Height()});
 }
 
 }  // namespace window

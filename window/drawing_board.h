@@ -9,6 +9,7 @@
 #include "picture/board_geometry.h"
 #include "stroke/stroke_store.h"
 #include "toolkit/paint_box.h"
+#include "window/board_view.h"
 
 namespace window {
 
@@ -60,11 +61,16 @@ class DrawingBoard {
 
   stroke::StrokeStore& Store() { return store_; }
   const stroke::StrokeStore& Store() const { return store_; }
+  // How the board shows the record; every paint of the board is ordered there too.
+  BoardView& View() { return view_; }
+  // The part of the paint box its canvas paints now (the paint cycle's), in its client pixels.
+  gfx::TRect PaintArea() const;
 
  private:
   tk::TPaintBox& box_;
   MessageFn show_message_;
   stroke::StrokeStore store_;
+  BoardView view_{store_};
   std::vector<stroke::StoredStroke> taken_back_;  // newest last
   TColor pen_color_ = gfx::clBlack;
   std::uint8_t pen_width_ = 2;

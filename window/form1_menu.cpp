@@ -6,6 +6,7 @@
 #include "controls/color_names.h"
 #include "toolkit/bind.h"
 #include "window/display_name.h"
+#include "window/smooth_ink.h"
 #include "window/unit1.h"
 
 namespace window {
@@ -55,6 +56,10 @@ void TForm1::CreateMainMenu() {
   command(edit, "&Repaint", KeyAction::kRepaint);
   AddPlaybackItems(edit);
 
+  tk::TMenuItem& view = bar.Add("&View", "", tk::Bind(this, &TForm1::View1Click));
+  SmoothInk1 = &view.Add("&Smooth Ink", "", tk::Bind(this, &TForm1::SmoothInk1Click));
+  SmoothInk1->SetCheckable(true);
+
   Pen1 = &bar.Add("&Pen", "", tk::Bind(this, &TForm1::Pen1Click));
   tk::TMenuItem& pen = *Pen1;
   for (int w = 1; w <= 5; ++w) {
@@ -85,6 +90,18 @@ void TForm1::Edit1Click(TObject*) {
   BringBack1->SetEnabled(board_->CanBringBack());
   PlayBack1->SetEnabled(!board_->Drawing() && Strokes().StrokeCount() > 0);  // a finished stroke holds a step
 }
+
+void TForm1::View1Click(TObject*) { SmoothInk1->SetChecked(board_->View().Smooth()); }
+
+// The board shows itself again in the other view: the record, or during a
+// playback the record cut where it has got to, as a repaint would.
+void TForm1::SmoothInk1Click(TObject*) {
+  board_->View().SetSmooth(!board_->View().Smooth());
+  RememberSmoothInk(files_->Services(), board_->View().Smooth());
+  PaintBox1->Invalidate();
+}
+
+void TForm1::RecallView() { board_->View().SetSmooth(RecallSmoothInk(files_->Services())); }
 
 void TForm1::Pen1Click(TObject*) {
   const auto& items = Pen1->Items();

@@ -38,6 +38,7 @@ class TForm1 : public tk::TForm {
   tk::TMenuItem* BringBack1 = nullptr;
   tk::TMenuItem* PlayBack1 = nullptr;
   tk::TMenuItem* PlaybackSpeed1 = nullptr;  // Slow, Normal, Fast
+  tk::TMenuItem* SmoothInk1 = nullptr;  // the View menu's switch between the exact board and the smooth one
   tk::TMenuItem* Pen1 = nullptr;         // its first five items are widths 1 to 5
   tk::TMenuItem* Colour1 = nullptr;      // item k is colour cell k
 
@@ -68,10 +69,15 @@ class TForm1 : public tk::TForm {
   void Edit1Click(TObject* Sender);        // Take Back, Bring Back and Play Back enabled when they can act
   void PlaybackSpeed1Click(TObject* Sender);  // the remembered speed checked
   void BoardPlaybackEnd(BoardPlayback& Sender);  // the board's description says it played back
+  void View1Click(TObject* Sender);        // Smooth Ink checked in the smooth view
+  void SmoothInk1Click(TObject* Sender);   // the other view, remembered; the board repaints in it
   void Pen1Click(TObject* Sender);         // the pressed width checked
   void Colour1Click(TObject* Sender);      // the picked colour checked
   void OpenRecent1Click(TObject* Sender);  // one item per recent drawing, newest first, then "Clear list"
   void About1Click(TObject* Sender);       // version, licence and where the documentation is
+
+  // The view remembered from the last run; once the desktop services are set, before the window shows.
+  void RecallView();
 
   // For the event fuzzer, the benchmarks and the tests: the board and its record.
   void RepaintBoard() { board_->RepaintBoard(); }

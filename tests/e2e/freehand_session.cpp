@@ -86,6 +86,8 @@ FreehandSession::FreehandSession(const std::vector<std::string>& args, const std
   if (fd < 0) throw std::runtime_error("mkstemp failed");
   log_path_ = path;
   setenv("FREEHAND_LOG_FIRST_PAINT", "1", 1);
+  if (const char* factor = std::getenv("QT_SCALE_FACTOR"); scale == 1 && factor != nullptr && std::atof(factor) > 1)
+    scale_ = std::atof(factor);
   launched_ms_ = NowMs();
   // FREEHAND_PROGRAM runs another build of the program, a sanitizer build for one.
   const char* program = std::getenv("FREEHAND_PROGRAM");
@@ -239,7 +241,7 @@ Point FreehandSession::ColourCell(int red, int green, int blue) {
 
 // Comes in from a pixel to the left, so the control sees the pointer move over it.
 void FreehandSession::ClickClient(Point client) {
-  const int x = origin_.x + client.x, y = origin_.y + client.y;
+  const int x = origin_.x + Device(client.x), y = origin_.y + Device(client.y);
   Xdo("mousemove " + std::to_string(x - 1) + " " + std::to_string(y) + " sleep 0.03 mousemove " +
       std::to_string(x) + " " + std::to_string(y) + " sleep 0.03 click 1");
   Sleep(kSettleMs);
@@ -339,8 +341,8 @@ void FreehandSession::SetMapped(bool mapped) {
 }
 
 void FreehandSession::MovePointer(Point client) {
-  Xdo("mousemove " + std::to_string(origin_.x + client.x) + " " +
-      std::to_string(origin_.y + client.y));
+  Xdo("mousemove " + std::to_string(origin_.x + Device(client.x)) + " " +
+      std::to_string(origin_.y + Device(client.y)));
 }
 
 void FreehandSession::ClickInPlace() {

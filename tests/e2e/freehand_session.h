@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,8 +42,8 @@ class FreehandSession {
   // state folder is `state`, or a private one of its own when none is given;
   // it runs in `workingDir`, or in the test's own folder when none is given.
   // `scale`: the desktop's scale the window shows at (device pixels to a
-  // logical one); other than 1, Origin() and FrameOrigin() are device pixels
-  // and only the helpers that take screen pixels apply.
+  // logical one; QT_SCALE_FACTOR's when 1 is given); other than 1, client and
+  // board pixels map to the first device pixel showing them.
   explicit FreehandSession(const std::vector<std::string>& args = {},
                            const std::string& title = "freehand drawing", const StateHome* state = nullptr,
                            const std::string& workingDir = "", double scale = 1);
@@ -65,6 +66,7 @@ class FreehandSession {
   Point Origin() const { return origin_; }     // the client area's top-left corner on the screen
   Point FrameOrigin() const { return frame_; }  // the window's, menu bar included
   static constexpr int kClientHeight = 617;
+  // The scale given, or else QT_SCALE_FACTOR in the environment it started with.
   double Scale() const { return scale_; }
   Point FrameSize() const { return frame_size_; }  // the window's width and height, menu bar included
   long long StartToFirstPaintMs() const;  // -1 when not logged
@@ -105,9 +107,9 @@ class FreehandSession {
   // [top, bottom) and closes it again, so that just that part is uncovered.
   void CoverAndUncover(int left, int top, int right, int bottom) const;
 
-  // Client pixel (x, y) of the window in a screenshot.
+  // Client pixel (x, y) of the window in a screenshot (its top-left screen pixel when scaled).
   std::uint32_t ClientPixel(const Screen& s, int x, int y) const {
-    return s.At(origin_.x + x, origin_.y + y);
+    return s.At(origin_.x + Device(x), origin_.y + Device(y));
   }
   std::uint32_t BoardPixel(const Screen& s, int x, int y) const {
     return ClientPixel(s, 16 + x, 104 + y);
@@ -135,10 +137,16 @@ class FreehandSession {
 
  private:
   void ClickClient(Point client);
-  Point Screen(Point board) const { return {origin_.x + 16 + board.x, origin_.y + 104 + board.y}; }
+  Point Screen(Point board) const {
+    return {origin_.x + Device(16 + board.x), origin_.y + Device(104 + board.y)};
+  }
 
   void ReadOrigin();
   void ReadScaledOrigin();
+  // The first device pixel, from the client's device origin, that shows client pixel `client`.
+  int Device(int client) const {
+    return scale_ == 1 ? client : static_cast<int>(std::ceil(client * scale_ - 1e-9));
+  }
 
   std::unique_ptr<StateHome> own_state_;  // when no state folder was given
   std::string log_path_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "tests/e2e/freehand_session.h"
 
@@ -12,7 +13,8 @@ class OwnDisplay {
  public:
   OwnDisplay() { SharedXServer(); }  // made first, so that it never takes the place of ours
   ~OwnDisplay() { setenv("DISPLAY", SharedXServer().Display().c_str(), 1); }
-  XServer& Start() { return server_.emplace(); }  // a new server on another display
+  // A new server on another display, of `screen` ("WIDTHxHEIGHTxDEPTH").
+  XServer& Start(const std::string& screen = "1280x1024x24") { return server_.emplace(screen); }
   void Drop() { server_.reset(); }
 
  private:

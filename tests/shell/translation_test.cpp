@@ -44,21 +44,21 @@ struct Language {
 };
 
 const Language kLanguages[] = {
-    {"de", "de_DE.UTF-8", {"&Datei", "&Bearbeiten", "&Stift", "&Hilfe"}, "&Speichern\tStrg+S",
+    {"de", "de_DE.UTF-8", {"&Datei", "&Bearbeiten", "&Ansicht", "&Stift", "&Hilfe"}, "&Speichern\tStrg+S",
      "Änderungen an der Zeichnung speichern?", "Aufruf: freehand [Optionen] [FILE]", "Datei nicht gefunden"},
-    {"fr", "fr_FR.UTF-8", {"&Fichier", "&Édition", "&Crayon", "&Aide"}, "&Enregistrer\tCtrl+S",
+    {"fr", "fr_FR.UTF-8", {"&Fichier", "&Édition", "Aff&ichage", "&Crayon", "&Aide"}, "&Enregistrer\tCtrl+S",
      "enregistrer les modifications du dessin ?", "Utilisation : freehand [options] [FILE]", "fichier introuvable"},
-    {"es", "es_ES.UTF-8", {"&Archivo", "&Editar", "&Lápiz", "A&yuda"}, "&Guardar\tControl+S",
+    {"es", "es_ES.UTF-8", {"&Archivo", "&Editar", "&Ver", "&Lápiz", "A&yuda"}, "&Guardar\tControl+S",
      "¿guardar los cambios del dibujo?", "Uso: freehand [opciones] [FILE]", "archivo no encontrado"},
-    {"it", "it_IT.UTF-8", {"&File", "&Modifica", "&Penna", "&Aiuto"}, "&Salva\tCtrl+S",
+    {"it", "it_IT.UTF-8", {"&File", "&Modifica", "&Visualizza", "&Penna", "&Aiuto"}, "&Salva\tCtrl+S",
      "salvare le modifiche al disegno?", "Uso: freehand [opzioni] [FILE]", "file non trovato"},
-    {"pt_BR", "pt_BR.UTF-8", {"&Arquivo", "&Editar", "&Caneta", "Aj&uda"}, "&Salvar\tCtrl+S",
+    {"pt_BR", "pt_BR.UTF-8", {"&Arquivo", "&Editar", "E&xibir", "&Caneta", "Aj&uda"}, "&Salvar\tCtrl+S",
      "salvar as alterações no desenho?", "Uso: freehand [opções] [FILE]", "arquivo não encontrado"},
-    {"ru", "ru_RU.UTF-8", {"&Файл", "&Правка", "&Карандаш", "&Справка"}, "Со&хранить\tCtrl+S",
+    {"ru", "ru_RU.UTF-8", {"&Файл", "&Правка", "&Вид", "&Карандаш", "&Справка"}, "Со&хранить\tCtrl+S",
      "сохранить изменения рисунка?", "Использование: freehand [параметры] [FILE]", "файл не найден"},
-    {"zh_CN", "zh_CN.UTF-8", {"文件(&F)", "编辑(&E)", "画笔(&P)", "帮助(&H)"}, "保存(&S)\tCtrl+S",
+    {"zh_CN", "zh_CN.UTF-8", {"文件(&F)", "编辑(&E)", "视图(&V)", "画笔(&P)", "帮助(&H)"}, "保存(&S)\tCtrl+S",
      "保存对绘图的更改吗？", "用法：freehand [选项] [FILE]", "找不到文件"},
-    {"ja", "ja_JP.UTF-8", {"ファイル(&F)", "編集(&E)", "ペン(&P)", "ヘルプ(&H)"}, "保存(&S)\tCtrl+S",
+    {"ja", "ja_JP.UTF-8", {"ファイル(&F)", "編集(&E)", "表示(&V)", "ペン(&P)", "ヘルプ(&H)"}, "保存(&S)\tCtrl+S",
      "絵の変更を保存しますか？", "使い方: freehand [オプション] [FILE]", "ファイルが見つかりません"},
 };
 

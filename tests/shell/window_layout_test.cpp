@@ -26,7 +26,7 @@ TEST_F(WindowLayout, FixedClientSizeBelowTheMenuBarCaptionAndNoMaximiseButton) {
   EXPECT_EQ(w.maximumSize(), w.size());
   QStringList titles;
   for (const QAction* a : bar->actions()) titles << a->text();
-  EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Pen", "&Help"}));
+  EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Pen", "&Help"}));
   EXPECT_EQ(w.windowTitle(), "freehand drawing");
   EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -37,6 +37,7 @@ TEST_F(MainMenu, ItemsMnemonicsAndKeys) {
       {"&Edit",
        {{"&Take Back", "Ctrl+Z"}, {"&Bring Back", "Ctrl+Shift+Z"}, {"-", ""}, {"&Copy Image", "Ctrl+C"},
         {"C&lear Board", ""}, {"&Repaint", "F5"}, {"-", ""}, {"&Play Back", "F6"}, {"Playback &Speed", "..."}}},
+      {"&View", {{"&Smooth Ink", ""}}},
       {"&Pen",
        {{"Width &1", "Ctrl+1"}, {"Width &2", "Ctrl+2"}, {"Width &3", "Ctrl+3"}, {"Width &4", "Ctrl+4"},
         {"Width &5", "Ctrl+5"}, {"-", ""}, {"&Colour", "..."}}},
@@ -57,7 +58,7 @@ TEST_F(MainMenu, ItemsMnemonicsAndKeys) {
 // The Colour submenu: one item per cell in cell order, each named for its
 // colour with a swatch of it; the picked colour is the checked one.
 TEST_F(MainMenu, ColoursAreTheGridsCellsWithTheirNames) {
-  tk::TMenuItem& colour = Item(Menu(2), "&Colour");
+  tk::TMenuItem& colour = Item(Menu(3), "&Colour");
   form.MenuOpening(colour);
   ASSERT_EQ(colour.Items().size(), 64u);
   const struct {
@@ -86,7 +87,7 @@ TEST_F(MainMenu, ColoursAreTheGridsCellsWithTheirNames) {
 // A width item presses that width button, as Ctrl+digit does; the Pen menu
 // checks the pressed one however it was pressed.
 TEST_F(MainMenu, WidthsPressTheirButtons) {
-  tk::TMenuItem& pen = Menu(2);
+  tk::TMenuItem& pen = Menu(3);
   const auto checked = [&] {
     form.MenuOpening(pen);
     std::string s;
@@ -161,10 +162,10 @@ TEST_F(MainMenu, ClearAndRepaintAsTheButtons) {
 // Help's items: the list of keys (F1's box) and the About box with the
 // version, the licence and where the documentation is.
 TEST_F(MainMenu, HelpShowsTheKeysAndAbout) {
-  form.MenuClick(Item(Menu(3), "&Keyboard Shortcuts"));
+  form.MenuClick(Item(Menu(4), "&Keyboard Shortcuts"));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_NE(host.messages[0].find("Ctrl+4: pen width 4\n"), std::string::npos) << host.messages[0];
-  form.MenuClick(Item(Menu(3), "&About freehand"));
+  form.MenuClick(Item(Menu(4), "&About freehand"));
   ASSERT_EQ(host.messages.size(), 2u);
   for (const char* part : {"freehand 1.0\n", "MIT licence", "man freehand", "/share/doc/freehand"})
     EXPECT_NE(host.messages[1].find(part), std::string::npos) << part << " in " << host.messages[1];

@@ -200,7 +200,7 @@ TEST_F(Playback, EachStopShowsTheWholeDrawingAndDoesNothingElse) {
        }},
       {"a press on the clear button (a native one)", [&] { EXPECT_TRUE(form.TakePress()); }},
       {"the Edit menu opening", [&] { form.MenuOpening(*form.Menu()->Items().Items()[1]); }},
-      {"the Help menu opening", [&] { form.MenuOpening(*form.Menu()->Items().Items()[3]); }},
+      {"the Help menu opening", [&] { form.MenuOpening(*form.Menu()->Items().Items()[4]); }},
       {"a message box", [&] { form.ShowMessage("a box"); }},
   };
   for (const auto& s : stops) {
