@@ -40,7 +40,7 @@ git ls-files -z --cached --others --exclude-standard |
   tar --null -T - -cf - | tar -xf - -C "$src"
 
 echo "package: building freehand_${version}_${arch}.deb"
-if ! (cd "$src" && dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1; then
+if ! (cd "$src" && dpkg-buildpackage -us -uc -b -j"$(nproc)") >"$work/build.log" 2>&1; then
   tail -n 40 "$work/build.log" >&2
   fail "dpkg-buildpackage failed"
 fi
