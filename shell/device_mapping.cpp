@@ -66,6 +66,7 @@ void PaintNearest(QPainter& painter, const QImage& form, const QRegion& region, 
   const DeviceMapping mapping(ratio, toDevice.map(QPointF(0, 0)));
   const QPoint origin = mapping.Origin();
   const QRect all = mapping.DeviceRect(form.rect());
+  painter.save();  // what is painted over the form after it keeps the painter as it was given
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * toDevice.inverted());
   for (const QRect& r : region) {
@@ -73,6 +74,7 @@ void PaintNearest(QPainter& painter, const QImage& form, const QRegion& region, 
     const QRect device = toDevice.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1).translated(-origin) & all;
     if (!device.isEmpty()) painter.drawImage(device.topLeft(), mapping.Scaled(form, device));
   }
+  painter.restore();
 }
 
 QRect CoveringRect(const QRect& form, double ratio) {

@@ -159,7 +159,7 @@ def run_checks(program):
     # The frame holds the menu bar, then the form's client area with the controls.
     menubars = by_role(frame, pyatspi.ROLE_MENU_BAR)
     check(len(menubars) == 1 and [menubars[0].getChildAtIndex(i).name for i in range(menubars[0].childCount)]
-          == ["File", "Edit", "Pen", "Help"], "a menu bar with File, Edit, Pen and Help")
+          == ["File", "Edit", "View", "Pen", "Help"], "a menu bar with File, Edit, View, Pen and Help")
     client = wait_for(lambda: next((frame.getChildAtIndex(i) for i in range(frame.childCount)
                                     if frame.getChildAtIndex(i).childCount >= 5 + 64 + 1 + 3 + 2), None), 10)
     if not check(client is not None, "the client area below the menu bar holds the controls"):
