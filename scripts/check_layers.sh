@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a layer includes what it may not. Each layer includes only itself
 # and the layers below it, by layer path:
+#   text      nothing of ours (marked texts; every layer may include it)
 #   gfx       nothing of ours
 #   stroke    gfx
 #   toolkit   gfx
@@ -17,16 +18,17 @@
 set -euo pipefail
 
 declare -A ALLOWED=(
-  [gfx]="gfx"
-  [stroke]="stroke gfx"
-  [toolkit]="toolkit gfx"
-  [controls]="controls gfx toolkit"
-  [picture]="picture gfx stroke"
-  [window]="window gfx stroke toolkit controls picture"
-  [disk]="disk gfx stroke"
-  [shell]="shell gfx stroke toolkit controls picture window disk"
+  [text]="text"
+  [gfx]="gfx text"
+  [stroke]="stroke gfx text"
+  [toolkit]="toolkit gfx text"
+  [controls]="controls gfx toolkit text"
+  [picture]="picture gfx stroke text"
+  [window]="window gfx stroke toolkit controls picture text"
+  [disk]="disk gfx stroke text"
+  [shell]="shell gfx stroke toolkit controls picture window disk text"
 )
-LAYERS="gfx stroke toolkit controls picture window disk shell app"
+LAYERS="text gfx stroke toolkit controls picture window disk shell app"
 
 # Prints one line per forbidden include under ROOT; returns 1 if there is any.
 check() {
@@ -63,9 +65,9 @@ self_test() {
   local tmp
   tmp="$(mktemp -d)"
   trap 'rm -rf "$tmp"' RETURN
-  mkdir -p "$tmp"/{gfx,stroke,toolkit,controls,picture,window,disk,shell}
+  mkdir -p "$tmp"/{text,gfx,stroke,toolkit,controls,picture,window,disk,shell}
   printf '#include <vector>\n#include "gfx/color.h"\n' >"$tmp/gfx/ok.h"
-  printf '#include "gfx/canvas.h"\n' >"$tmp/stroke/ok.h"
+  printf '#include "gfx/canvas.h"\n#include "text/message.h"\n' >"$tmp/stroke/ok.h"
   printf '#include "controls/x.h"\n#include "stroke/y.h"\n' >"$tmp/window/ok.cpp"
   printf '#include <QWidget>\n#include "window/unit1.h"\n#include "disk/atomic_write.h"\n' >"$tmp/shell/ok.cpp"
   printf '#include <fcntl.h>\n#include "stroke/journal_file.h"\n' >"$tmp/disk/ok.cpp"
@@ -86,12 +88,13 @@ self_test() {
   printf '#include "window/drawing_board.h"\n' >"$tmp/picture/bad.h"  # pictures include their user
   printf '#include "toolkit/form.h"\n' >"$tmp/picture/bad.cpp"      # pictures include a column beside them
   printf '#include <QPainterPath>\n' >"$tmp/picture/bad2.cpp"       # Qt in the pictures
+  printf '#include "gfx/color.h"\n' >"$tmp/text/bad.h"              # the texts' leaf includes a layer
   local out
   out="$(check "$tmp" || true)"
   local count
   count="$(grep -c . <<<"$out" || true)"
-  if [ "$count" -ne 11 ]; then
-    printf 'self-test: expected 11 faults, found %s:\n%s\n' "$count" "$out" >&2
+  if [ "$count" -ne 12 ]; then
+    printf 'self-test: expected 12 faults, found %s:\n%s\n' "$count" "$out" >&2
     return 1
   fi
   echo "layer check self-test: passed"
