@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "shell/translated_text.h"
 #include "shell/translation.h"
 
 namespace shell {
@@ -196,15 +197,6 @@ QString WindowMessage(const std::string& english) {
   QStringList lines = text.split(QLatin1Char('\n'));
   for (QString& line : lines) line = Line(line, 0);
   return lines.join(QLatin1Char('\n'));
-}
-
-QString KeyText(const std::string& keys) {
-  const QString portable = QString::fromStdString(keys);
-  if (!Translating()) return portable;
-  // Only what Qt reads as one key is a key's name ("Escape" is its "Esc"); anything else is kept.
-  const QKeySequence sequence(portable, QKeySequence::PortableText);
-  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return portable;
-  return sequence.toString(QKeySequence::NativeText);
 }
 
 std::string ErrorText(const std::string& why) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "shell/translated_text.h"  // KeyText
+
 namespace shell {
 
 // The texts the Qt-free layers hand up, translated at this boundary. Every
@@ -21,11 +23,6 @@ QString WindowCaption(const std::string& english);
 // ("not saved: %1: %2"), its parts translated in turn; the text itself when
 // nothing fits.
 QString WindowMessage(const std::string& english);
-
-// Keys as the form names them ("Ctrl+Shift+S", "Backspace"), as the menus
-// show them: in the user's language when translated ("Strg+Umschalt+S"), by
-// Qt's names; exactly as given otherwise, and for what names no key.
-QString KeyText(const std::string& keys);
 
 // `why` (a reason from the layers below) for a line on standard error, in
 // the user's language: translated by a short-lived application object when
