@@ -87,7 +87,7 @@ void MouseMove(benchmark::State& state, int storedStrokes, int penWidth) {
       form.MouseMove(tk::ssLeft, fx, fy);
     benchmark::DoNotOptimize(form.Surface().TakeDirty());  // what the host does after each move
   }
-  if (!host.messages.empty()) state.SkipWithError(("the board said: " + host.messages[0]).c_str());
+  if (!host.messages.empty()) state.SkipWithError(("the board said: " + host.messages[0].English()).c_str());
 }
 
 std::string Name(const char* what, int width) { return std::string(what) + "/pen:" + std::to_string(width); }

@@ -176,7 +176,7 @@ std::string RunActions(FuzzSession& session, std::span<const std::uint8_t> data)
   ByteSource src(data);
   RecordChecker& checker = session.Checker();
   EventScript script(form, src, session.Allocator(), checker);
-  session.Host().WhileModal = [&script](const std::string&) { script.WhileModal(); };
+  session.Host().WhileModal = [&script](const text::Message&) { script.WhileModal(); };
 
   std::string broken;
   while (broken.empty() && !src.Empty()) broken = script.Step();

@@ -57,7 +57,7 @@ void FuzzSession::Reset() {
   // Input: no capture (a message box with no host only cancels it), nothing
   // hovered, no width button pressed or highlighted.
   form_.AttachHost(nullptr);
-  form_.ShowMessage("");
+  form_.ShowMessage(text::Message());
   form_.MouseLeave();
   controls::TQelArrayBtn& widths = *form_.QelArrayBtn1;
   widths.MouseLeave();

@@ -25,30 +25,32 @@ void CopyImage(const gfx::Surface& image, const std::string& svg) {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::string PrintDrawing(QWidget* parent, const BoardDrawing& drawing, const std::string& documentName,
-                         const std::string& drawingFile) {
+text::Message PrintDrawing(QWidget* parent, const BoardDrawing& drawing, const std::string& documentName,
+                           const std::string& drawingFile) {
   QPrinter printer(QPrinter::HighResolution);
   SetUpPrinter(printer, QSize(picture::BoardWidth, picture::BoardHeight), documentName);
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QCoreApplication::translate("BoardOutput", "print drawing"));
-  if (dialog.exec() != QDialog::Accepted) return "";
+  if (dialog.exec() != QDialog::Accepted) return {};
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
     return PrintToPdfFile(printer, drawing, drawingFile);
-  return PaintOnPage(printer, drawing) ? "" : "the printer could not be started";
+  if (PaintOnPage(printer, drawing)) return {};
+  return FH_TR("window", "the printer could not be started");
 }
 
-std::string PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing, const std::string& drawingFile) {
+text::Message PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing, const std::string& drawingFile) {
   const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
   if (!drawingFile.empty() && window::SameFile(path, drawingFile))
-    return window::DisplayName(path) + " is the drawing's own file";
+    return text::Message(FH_TR("window", "%1 is the drawing's own file")).Arg(window::DisplayName(path));
   std::vector<std::uint8_t> head;
   if (stroke::ReadDrawingFile(path, head) == stroke::DrawingError::kNone && head.size() >= sizeof stroke::DrawingMagic &&
       std::equal(std::begin(stroke::DrawingMagic), std::end(stroke::DrawingMagic), head.begin()))
-    return window::DisplayName(path) + " is a drawing";
+    return text::Message(FH_TR("window", "%1 is a drawing")).Arg(window::DisplayName(path));
   const QByteArray pdf = PdfInMemory(printer.pageLayout(), printer.resolution(), printer.docName(),
                                      [&drawing](QPaintDevice& page) { return PaintOnPage(page, drawing); });
-  const std::string error = WritePdf(path, pdf);
-  return error.empty() ? "" : window::DisplayName(path) + ": " + error;
+  text::Message error = WritePdf(path, pdf);
+  if (error.Empty()) return {};
+  return text::Message(FH_TR("window", "%1: %2")).Arg(window::DisplayName(path)).Arg(std::move(error));
 }
 
 void SetUpPrinter(QPrinter& printer, const QSize& picture, const std::string& documentName) {

@@ -57,7 +57,7 @@ QByteArray BoardPdf(const BoardDrawing& drawing, const std::string& title) {
   });
 }
 
-std::string SavePdf(const std::string& path, const BoardDrawing& drawing, const std::string& title) {
+text::Message SavePdf(const std::string& path, const BoardDrawing& drawing, const std::string& title) {
   return WritePdf(path, BoardPdf(drawing, title));
 }
 
@@ -79,8 +79,8 @@ QByteArray PdfInMemory(const QPageLayout& layout, int resolution, const QString&
   return WithCreationDate(std::move(pdf), SourceDateEpoch(std::getenv("SOURCE_DATE_EPOCH")));
 }
 
-std::string WritePdf(const std::string& path, const QByteArray& pdf) {
-  if (pdf.isEmpty()) return "cannot make the PDF";
+text::Message WritePdf(const std::string& path, const QByteArray& pdf) {
+  if (pdf.isEmpty()) return FH_TR("window", "cannot make the PDF");
   return SaveFile(path, {reinterpret_cast<const std::uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size())});
 }
 

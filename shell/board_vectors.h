@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "picture/board_paths.h"
+#include "text/message.h"
 
 class QPageLayout;
 class QPaintDevice;
@@ -35,9 +36,9 @@ void PaintBoard(QPainter& painter, const BoardDrawing& drawing);
 // Empty when Qt could not make it.
 QByteArray BoardPdf(const BoardDrawing& drawing, const std::string& title);
 
-// That PDF written to `path` through SaveFile: "" or why not, any old file
+// That PDF written to `path` through SaveFile: empty or why not, any old file
 // left as it was.
-std::string SavePdf(const std::string& path, const BoardDrawing& drawing, const std::string& title);
+text::Message SavePdf(const std::string& path, const BoardDrawing& drawing, const std::string& title);
 
 // A PDF of one page of `layout` at `resolution` dots an inch, drawn by
 // `paint`, made in memory (Qt's own PDF file output writes in place and
@@ -47,8 +48,8 @@ std::string SavePdf(const std::string& path, const BoardDrawing& drawing, const 
 QByteArray PdfInMemory(const QPageLayout& layout, int resolution, const QString& title,
                        const std::function<bool(QPaintDevice& page)>& paint);
 
-// `pdf` written to `path` through SaveFile: "" or why not; an empty `pdf` is
+// `pdf` written to `path` through SaveFile: empty or why not; an empty `pdf` is
 // one that could not be made, and nothing is written.
-std::string WritePdf(const std::string& path, const QByteArray& pdf);
+text::Message WritePdf(const std::string& path, const QByteArray& pdf);
 
 }  // namespace shell

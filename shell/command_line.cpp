@@ -112,11 +112,12 @@ QString NamesOf(const QCommandLineOption& option) {
 
 }  // namespace
 
-std::string WriteStandardOutput(const std::string& text) {
+text::Message WriteStandardOutput(const std::string& text) {
   errno = 0;
   const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  if (std::fflush(stdout) == 0 && written) return "";
-  return std::string("cannot write to standard output: ") + std::strerror(errno != 0 ? errno : EIO);
+  if (std::fflush(stdout) == 0 && written) return {};
+  return text::Message(FH_TR("CommandLine", "cannot write to standard output: %1"))
+      .Arg(std::strerror(errno != 0 ? errno : EIO));
 }
 
 bool HasExtension(const std::string& name, std::string_view ext) {

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/message.h"
+
 namespace shell {
 
 // What the command line asks for:
@@ -28,9 +30,9 @@ struct CommandLine {
 // Reads argv[1..] without any application object, so it needs no display.
 CommandLine ParseCommandLine(int argc, char** argv);
 
-// Writes `text` to standard output and flushes it: "" when all of it was
+// Writes `text` to standard output and flushes it: empty when all of it was
 // written, else why not (for one line on standard error).
-std::string WriteStandardOutput(const std::string& text);
+text::Message WriteStandardOutput(const std::string& text);
 
 // Whether `name` ends in `ext` (lower case, with its dot); only the ASCII
 // letters A-Z match their lower case, so no other character passes for one.

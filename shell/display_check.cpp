@@ -38,44 +38,48 @@ std::string OptionValue(const std::vector<std::string>& args, std::string_view o
   return value;
 }
 
-// Why the X display cannot be opened, "" when it can; `connection` then holds it.
+// Why the X display cannot be opened, empty when it can; `connection` then holds it.
 // A server whose last client has just left resets and drops whoever connects
 // meanwhile, so a refused connection is tried again a few times, briefly.
-std::string XProblem(const std::string& display, xcb_connection_t*& connection) {
-  if (display.empty()) return "no display found (DISPLAY is not set)";
+text::Message XProblem(const std::string& display, xcb_connection_t*& connection) {
+  if (display.empty()) return FH_TR("window", "no display found (DISPLAY is not set)");
   for (int attempt = 0; attempt < 5; ++attempt) {
     if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
     xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
     if (xcb_connection_has_error(c) == 0) {
       connection = c;
-      return "";
+      return {};
     }
     xcb_disconnect(c);
   }
-  return "cannot open display " + window::DisplayName(display);
+  return text::Message(FH_TR("window", "cannot open display %1")).Arg(window::DisplayName(display));
 }
 
-// Why the Wayland compositor cannot be reached, "" when its socket answers.
-std::string WaylandProblem() {
-  if (std::getenv("WAYLAND_SOCKET") != nullptr) return "";  // a connection handed down: Qt's affair
+// Why the Wayland compositor cannot be reached, empty when its socket answers.
+text::Message WaylandProblem() {
+  if (std::getenv("WAYLAND_SOCKET") != nullptr) return {};  // a connection handed down: Qt's affair
   const char* set = std::getenv("WAYLAND_DISPLAY");
   const std::string name = set != nullptr ? set : "wayland-0";  // as the Wayland client library does
-  const std::string why = "cannot connect to Wayland display " + window::DisplayName(name);
+  const text::Message why =
+      text::Message(FH_TR("window", "cannot connect to Wayland display %1")).Arg(window::DisplayName(name));
   std::string path = name;
   if (path.empty() || path[0] != '/') {
     const std::string dir = Env("XDG_RUNTIME_DIR");
-    if (dir.empty()) return why + " (XDG_RUNTIME_DIR is not set)";
+    if (dir.empty()) return text::Message(FH_TR("window", "%1 (XDG_RUNTIME_DIR is not set)")).Arg(why);
     path = dir + "/" + name;
   }
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path) return why + " (the path is too long)";
+  if (path.size() >= sizeof address.sun_path) return text::Message(FH_TR("window", "%1 (the path is too long)")).Arg(why);
   std::memcpy(address.sun_path, path.data(), path.size());
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const bool connected = fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   if (fd >= 0) close(fd);
-  if (connected) return "";
-  return path == name ? why : why + " at " + window::DisplayName(path);
+  if (connected) return {};
+  if (path == name) return why;
+  return text::Message(FH_TR("window", "cannot connect to Wayland display %1 at %2"))
+      .Arg(window::DisplayName(name))
+      .Arg(window::DisplayName(path));
 }
 
 }  // namespace
@@ -89,24 +93,25 @@ DisplayCheck::DisplayCheck(const std::vector<std::string>& qtArgs) {
   const std::string display = OptionValue(qtArgs, "display", given);
   const std::string x = given ? display : Env("DISPLAY");
 
-  std::string reasons;
+  text::Message reasons;
   for (std::size_t at = 0; at <= list.size();) {
     std::size_t end = list.find(';', at);
     if (end == std::string::npos) end = list.size();
     const std::string entry = list.substr(at, end - at);
     std::string name = entry.substr(0, entry.find(':'));
     for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    std::string why;
+    text::Message why;
     if (name == "xcb") why = XProblem(x, x_);
     else if (name.rfind("wayland", 0) == 0) why = WaylandProblem();
-    if (!entry.empty() && why.empty()) {
+    if (!entry.empty() && why.Empty()) {
       platform_ = list.substr(at);
       return;
     }
-    if (!why.empty()) reasons += (reasons.empty() ? "" : "; ") + why;
+    // Why each platform tried did not answer, in the order tried.
+    if (!why.Empty()) reasons = reasons.Empty() ? why : text::Message(FH_TR("window", "%1; %2")).Arg(reasons).Arg(why);
     at = end + 1;
   }
-  problem_ = reasons;
+  problem_ = std::move(reasons);
 }
 
 DisplayCheck::DisplayCheck(DisplayCheck&& o) noexcept

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "text/message.h"
+
 struct xcb_connection_t;
 
 namespace shell {
@@ -25,14 +27,15 @@ class DisplayCheck {
   DisplayCheck& operator=(DisplayCheck&&) = delete;
   DisplayCheck(const DisplayCheck&) = delete;
 
-  const std::string& Problem() const { return problem_; }  // "" when the window can be shown, else one line why not
+  const text::Message& Problem() const { return problem_; }  // empty when the window can be shown, else one line why not
   // The list for Qt from the first entry that answered or that is Qt's
   // affair, so that Qt skips what failed here; "" with a problem.
   const std::string& Platform() const { return platform_; }
   void Release();  // closes the check's X connection, once Qt has its own
 
  private:
-  std::string problem_, platform_;
+  text::Message problem_;
+  std::string platform_;
   xcb_connection_t* x_ = nullptr;
 };
 

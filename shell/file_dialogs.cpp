@@ -13,7 +13,7 @@
 #include <optional>
 #include <span>
 
-#include "shell/window_texts.h"
+#include "shell/translated_text.h"
 
 namespace shell {
 
@@ -229,8 +229,8 @@ OverwriteAnswer AskOverwrite(QWidget* parent, const std::string& name) {
   return OverwriteAnswer::kCancel;
 }
 
-bool AskSaveElsewhere(QWidget* parent, const std::string& why) {
-  DismissableBox box(parent, WindowMessage(why));
+bool AskSaveElsewhere(QWidget* parent, const text::Message& why) {
+  DismissableBox box(parent, Translated(why));
   box.setIcon(QMessageBox::Warning);
   QPushButton* saveAs = box.addButton(FileDialogs::tr("Save &As…"), QMessageBox::AcceptRole);
   box.addButton(FileDialogs::tr("&Cancel"), QMessageBox::RejectRole);

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "text/message.h"
+
 class QWidget;
 
 namespace shell {
@@ -61,8 +63,8 @@ enum class OverwriteAnswer { kOverwrite, kSaveAs, kCancel };
 // without a click cancel.
 OverwriteAnswer AskOverwrite(QWidget* parent, const std::string& name);
 
-// `why` (UTF-8) a file cannot be replaced, with Save As… (the default) and
+// `why` a file cannot be replaced (in the user's language), with Save As… (the default) and
 // Cancel: true only for a click on Save As… (or Alt+A); every other end is false.
-bool AskSaveElsewhere(QWidget* parent, const std::string& why);
+bool AskSaveElsewhere(QWidget* parent, const text::Message& why);
 
 }  // namespace shell

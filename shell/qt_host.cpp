@@ -13,6 +13,7 @@
 #include "shell/frame_window.h"
 #include "shell/qt_convert.h"
 #include "shell/smooth_board.h"
+#include "shell/translated_text.h"
 #include "shell/translation.h"
 #include "shell/window_texts.h"
 #include "toolkit/timer.h"
@@ -125,8 +126,8 @@ int QtHost::Run() {
   return code;
 }
 
-void QtHost::ShowMessage(tk::TForm& form, const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, "freehand", WindowMessage(text),
+void QtHost::ShowMessage(tk::TForm& form, const text::Message& text) {
+  QMessageBox box(QMessageBox::NoIcon, "freehand", Translated(text),
                   QMessageBox::Ok, FrameOf(form));
   box.exec();
   // The release of a drag the box interrupted never reaches us; the form

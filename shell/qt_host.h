@@ -28,7 +28,7 @@ class QtHost : public tk::Host {
 
   void ShowForm(tk::TForm& form) override;
   int Run() override;  // until the last window closes; then the windows go
-  void ShowMessage(tk::TForm& form, const std::string& text) override;  // over the form's window
+  void ShowMessage(tk::TForm& form, const text::Message& text) override;  // over the form's window
   void Invalidated(tk::TForm& form, const tk::TRect& area) override;
   void CursorChanged(tk::TForm& form, tk::TCursor cursor) override;
   void CaptionChanged(tk::TForm& form) override;

@@ -9,26 +9,26 @@
 
 namespace shell {
 
-std::string SaveFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  return disk::WriteFileAtomically(path, bytes);
+text::Message SaveFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const std::string error = disk::WriteFileAtomically(path, bytes);
+  return error.empty() ? text::Message() : text::Message::Verbatim(error);
 }
 
 // Encoded in memory first: the file is only touched with all of its bytes at hand.
 namespace {
 
-std::string WritePng(const std::string& path, const QImage& image) {
+text::Message WritePng(const std::string& path, const QImage& image) {
   QByteArray png;
   QBuffer buffer(&png);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return "cannot encode the image";
-  return disk::WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(png.constData()),
-                                    static_cast<std::size_t>(png.size())});
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return FH_TR("window", "cannot encode the image");
+  return SaveFile(path, {reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<std::size_t>(png.size())});
 }
 
 }  // namespace
 
-std::string SavePng(const std::string& path, const gfx::Surface& image) { return WritePng(path, ToQImage(image)); }
+text::Message SavePng(const std::string& path, const gfx::Surface& image) { return WritePng(path, ToQImage(image)); }
 
-std::string SavePng(const std::string& path, const gfx::Surface& image, gfx::TColor clear) {
+text::Message SavePng(const std::string& path, const gfx::Surface& image, gfx::TColor clear) {
   QImage keyed = ToQImage(image).convertToFormat(QImage::Format_ARGB32);
   const QRgb opaqueClear = gfx::ToPixel(clear);
   for (int y = 0; y < keyed.height(); ++y) {

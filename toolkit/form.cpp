@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/message_error.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/graphic_control.h"
 #include "toolkit/host.h"
@@ -245,9 +246,14 @@ TRect TForm::TakeInvalid() {
   return r;
 }
 
-void TForm::ShowMessage(const std::string& text) {
+void TForm::ShowMessage(const text::Message& text) {
   EndDrag();
   if (host_) host_->ShowMessage(*this, text);
+}
+
+void TForm::HandleException(const std::exception& e) {
+  const auto* marked = dynamic_cast<const text::MessageError*>(&e);
+  ShowMessage(marked ? marked->Text() : text::Message::Verbatim(e.what()));
 }
 
 void TForm::CursorChanged(TControl* c) {

@@ -8,6 +8,7 @@
 
 #include "gfx/canvas.h"
 #include "gfx/surface.h"
+#include "text/message.h"
 #include "toolkit/accessible.h"
 #include "toolkit/component.h"
 #include "toolkit/control.h"
@@ -28,7 +29,8 @@ enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 }
 // A window: a container of controls over one pixel surface, and the router of
 // input and paints to them. Entry points called by the host are guarded: an
 // exception escaping a handler goes to the default error handler (a message
-// box with its text) and the program carries on.
+// box with its text: a text::MessageError's message, any other exception's
+// what() as it is) and the program carries on.
 class TForm : public TComponent {
  public:
   TForm(int clientWidth, int clientHeight);
@@ -131,8 +133,8 @@ class TForm : public TComponent {
   // on), the keys held go with the keyboard (KeysLost), then OnModalBegin runs.
   void EndDrag();
   bool Dragging() const { return router_.Capture() != nullptr; }  // a left drag holds the mouse
-  // Modal box; first ends a left drag (EndDrag).
-  void ShowMessage(const std::string& text);
+  // Modal box; first ends a left drag (EndDrag). Only a marked text reaches the user (text::Message).
+  void ShowMessage(const text::Message& text);
 
   void CursorChanged(TControl* c);  // c's Cursor changed
   void AccessibleChanged(TControl& c, int item, TAccessibleChange what);  // tells the host
@@ -156,7 +158,7 @@ class TForm : public TComponent {
   const MouseRouter& Router() const { return router_; }
 
  private:
-  void HandleException(const std::exception& e) { ShowMessage(e.what()); }  // the default error handler
+  void HandleException(const std::exception& e);  // the default error handler
   template <class F>
   void Guard(F&& f) {
     try {

@@ -16,7 +16,7 @@ class HeadlessHost : public Host {
  public:
   void ShowForm(TForm& form) override { form.PaintPending(); }
   int Run() override { return 0; }
-  void ShowMessage(TForm&, const std::string& text) override {
+  void ShowMessage(TForm&, const text::Message& text) override {
     messages.push_back(text);
     if (WhileModal) WhileModal(text);
   }
@@ -30,9 +30,9 @@ class HeadlessHost : public Host {
   // handler). A handler may start, stop or re-time timers.
   void Advance(int ms);
 
-  std::vector<std::string> messages;
+  std::vector<text::Message> messages;  // as given; nothing is translated here
   TCursor cursor = crArrow;
-  std::function<void(const std::string&)> WhileModal;  // runs while a box is up
+  std::function<void(const text::Message&)> WhileModal;  // runs while a box is up
 
  private:
   struct Running {

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <string>
 
+#include "text/message.h"
 #include "toolkit/accessible.h"
 #include "toolkit/types.h"
 
@@ -19,8 +20,8 @@ class Host {
   virtual void ShowForm(TForm& form) = 0;
   virtual int Run() = 0;  // until the main form is closed
   // Modal box with an OK button over the form's window; returns once
-  // dismissed. The form keeps repainting meanwhile.
-  virtual void ShowMessage(TForm& form, const std::string& text) = 0;
+  // dismissed. The form keeps repainting meanwhile. The host shows `text` in the user's language.
+  virtual void ShowMessage(TForm& form, const text::Message& text) = 0;
   virtual void Invalidated(TForm& form, const TRect& area) = 0;  // wants a paint cycle there
   virtual void CursorChanged(TForm& form, TCursor cursor) = 0;
   virtual void CaptionChanged(TForm&) {}

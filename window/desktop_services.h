@@ -10,6 +10,7 @@
 #include "gfx/surface.h"
 #include "picture/board_paths.h"
 #include "stroke/journal_file.h"
+#include "text/message.h"
 
 namespace window {
 
@@ -36,7 +37,7 @@ struct DesktopServices {
   std::function<OverwriteAnswer(const std::string& name)> askOverwrite;
   // `why` the drawing cannot be saved where it was going (a read-only file or
   // folder), with Save As… and Cancel: true only for a click on Save As….
-  std::function<bool(const std::string& why)> askSaveElsewhere;
+  std::function<bool(const text::Message& why)> askSaveElsewhere;
   // A path from a file dialog, "" when cancelled; `suggested` preselects one, or,
   // ending in '/', is only the folder the dialog starts in.
   std::function<std::string(FileKind kind, bool forSaving, const std::string& suggested)> askFileName;
@@ -45,23 +46,23 @@ struct DesktopServices {
   std::function<ExportChoice(const std::string& suggested, const ExportChoice& last)> askExportName;
   // The same for an animation of the drawing (an animated PNG or SVG).
   std::function<ExportChoice(const std::string& suggested)> askAnimationName;
-  // Replaces `path` with `bytes` whole, or leaves it untouched: "" or why not.
-  std::function<std::string(const std::string& path, std::span<const std::uint8_t> bytes)> writeFile;
+  // Replaces `path` with `bytes` whole, or leaves it untouched: empty, or why not.
+  std::function<text::Message(const std::string& path, std::span<const std::uint8_t> bytes)> writeFile;
   // The same for `image` written as a PNG file.
-  std::function<std::string(const std::string& path, const gfx::Surface& image)> writePng;
+  std::function<text::Message(const std::string& path, const gfx::Surface& image)> writePng;
   // The same with every pixel of colour `clear` fully transparent and all others opaque.
-  std::function<std::string(const std::string& path, const gfx::Surface& image, gfx::TColor clear)>
+  std::function<text::Message(const std::string& path, const gfx::Surface& image, gfx::TColor clear)>
       writeTransparentPng;
   // The same for a PDF of one page the board's size holding `paths` as vectors, titled `title`.
-  std::function<std::string(const std::string& path, const std::vector<picture::StrokePath>& paths,
-                            bool background, const std::string& title)>
+  std::function<text::Message(const std::string& path, const std::vector<picture::StrokePath>& paths,
+                              bool background, const std::string& title)>
       writePdf;
   // Puts the board on the clipboard: its image, and `svg` for programs that paste vectors.
   std::function<void(const gfx::Surface& image, const std::string& svg)> copyImage;
-  // Prints `paths` on the board's colour as the print job `documentName`: "" or why not. A file
+  // Prints `paths` on the board's colour as the print job `documentName`: empty, or why not. A file
   // printed to is never `drawingFile` (the drawing's own, "" while unnamed) nor another drawing.
-  std::function<std::string(const std::vector<picture::StrokePath>& paths, const std::string& documentName,
-                            const std::string& drawingFile)>
+  std::function<text::Message(const std::vector<picture::StrokePath>& paths, const std::string& documentName,
+                              const std::string& drawingFile)>
       printDrawing;
 
   // This instance's journal of unsaved work: the drawing's canonical bytes,

@@ -12,7 +12,7 @@ DrawingBoard::DrawingBoard(tk::TPaintBox& box, MessageFn showMessage,
 
 void DrawingBoard::MouseDown(int X, int Y) {
   if (!store_.NewStroke()) {
-    show_message_("no buffer space");
+    show_message_(FH_TR("window", "no buffer space"));
     return;
   }
   drawing_ = true;
@@ -42,7 +42,7 @@ void DrawingBoard::MouseMove(int X, int Y) {
     drawing_ = false;  // before the box, so nothing it lets through can extend the stroke
     view_.SetLiveSlot(0);  // its live line stays on the board, as the exact one does
     Changed();         // what fitted of the last segment is in the record
-    show_message_("buffer full");
+    show_message_(FH_TR("window", "buffer full"));
   }
 }
 
@@ -86,7 +86,7 @@ void DrawingBoard::Backspace() {
 bool DrawingBoard::BringBack() {
   if (taken_back_.empty() || drawing_) return false;
   if (!store_.AppendStroke(taken_back_.back())) {
-    show_message_("no buffer space");
+    show_message_(FH_TR("window", "no buffer space"));
     return false;
   }
   taken_back_.pop_back();

@@ -8,6 +8,7 @@
 #include "gfx/canvas.h"
 #include "picture/board_geometry.h"
 #include "stroke/stroke_store.h"
+#include "text/message.h"
 #include "toolkit/paint_box.h"
 #include "window/board_view.h"
 
@@ -25,7 +26,7 @@ using picture::BoardWidth;
 // and the stroke store. Coordinates are the paint box's client pixels.
 class DrawingBoard {
  public:
-  using MessageFn = std::function<void(const std::string&)>;
+  using MessageFn = std::function<void(const text::Message&)>;
   DrawingBoard(tk::TPaintBox& box, MessageFn showMessage,
                stroke::BlockAllocator& allocator = stroke::HeapAllocator::Instance());
 

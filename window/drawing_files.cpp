@@ -11,11 +11,14 @@
 #include "picture/drawing_svg.h"
 #include "stroke/drawing_file.h"
 #include "stroke/write_access.h"
+#include "text/message.h"
 #include "window/absolute_name.h"
 #include "window/display_name.h"
 #include "window/same_file.h"
 
 namespace window {
+
+using text::Message;
 
 namespace {
 
@@ -56,19 +59,34 @@ std::string FolderOrWorking(const std::string& folder) {
   return ec ? "" : working.string();
 }
 
-// What keeps this user from replacing `path`, naming the file or the folder
-// as the cause; "" when nothing does (the write itself may still fail).
-std::string WriteRefusal(const std::string& path) {
+// What keeps this user from replacing a file: the file or the folder that
+// does, as shown, and why.
+struct Refusal {
+  std::string cause;
+  Message why;  // empty: nothing does (the write itself may still fail)
+};
+
+Refusal WriteRefusal(const std::string& path) {
   const stroke::WriteCheck check = stroke::CheckWrite(path);
-  if (check.block == stroke::WriteBlock::kNone) return "";
+  if (check.block == stroke::WriteBlock::kNone) return {};
   const std::string& cause = check.block == stroke::WriteBlock::kReadOnlyFolder ? check.folder : path;
-  return DisplayName(cause) + ": " + stroke::WriteBlockText(check.block);
+  return {DisplayName(cause), Message::Verbatim(stroke::WriteBlockText(check.block))};
 }
 
 const char kUnnamedDrawing[] = "drawing.freehand";
 
-const std::string kNoMemory = stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
-const char kNoWorkingFolder[] = "the working folder cannot be found";
+Message NoMemory() { return Message::Verbatim(stroke::DrawingErrorText(stroke::DrawingError::kNoMemory)); }
+Message NoWorkingFolder() { return FH_TR("window", "the working folder cannot be found"); }
+
+// "NAME: WHY" for a drawing that could not be opened, the name as shown.
+Message NotOpened(const std::string& path, Message why) {
+  return Message(FH_TR("window", "%1: %2")).Arg(DisplayName(path)).Arg(std::move(why));
+}
+
+// "not saved: NAME: WHY", the name as shown.
+Message NotSaved(const std::string& path, Message why) {
+  return Message(FH_TR("window", "not saved: %1: %2")).Arg(DisplayName(path)).Arg(std::move(why));
+}
 
 }  // namespace
 
@@ -122,18 +140,20 @@ bool DrawingFiles::SaveTo(const std::string& given) {
   if (!services_.writeFile) return false;
   const std::string path = AbsoluteName(given);
   if (path.empty()) {
-    form_.ShowMessage("not saved: " + DisplayName(given) + ": " + kNoWorkingFolder);
+    form_.ShowMessage(NotSaved(given, NoWorkingFolder()));
     return false;
   }
   // A protected file is never replaced; the drawing may go elsewhere.
-  if (const std::string refusal = WriteRefusal(path); !refusal.empty()) {
-    const std::string why = "not saved: " + refusal + ".\nSave the drawing under another name?";
+  if (Refusal refusal = WriteRefusal(path); !refusal.why.Empty()) {
+    const Message why = Message::Lines(
+        {Message(FH_TR("window", "not saved: %1: %2.")).Arg(refusal.cause).Arg(std::move(refusal.why)),
+         FH_TR("window", "Save the drawing under another name?")});
     return services_.askSaveElsewhere && services_.askSaveElsewhere(why) && SaveAs();
   }
   std::vector<std::uint8_t> bytes = stroke::EncodeDrawing(board_.Store());
-  const std::string error = services_.writeFile(path, bytes);
-  if (!error.empty()) {
-    form_.ShowMessage("not saved: " + DisplayName(path) + ": " + error);
+  Message error = services_.writeFile(path, bytes);
+  if (!error.Empty()) {
+    form_.ShowMessage(NotSaved(path, std::move(error)));
     return false;
   }
   // What another program does to the file from now on is told by its stamp.
@@ -187,8 +207,7 @@ bool DrawingFiles::MayDiscard() {
   return false;
 }
 
-std::string DrawingFiles::Read(const std::string& path, std::vector<stroke::StoredStroke>& strokes,
-                               DiskCopy* disk) {
+Message DrawingFiles::Read(const std::string& path, std::vector<stroke::StoredStroke>& strokes, DiskCopy* disk) {
   stroke::DrawingError error = stroke::DrawingError::kNone;
   try {
     std::vector<std::uint8_t> bytes;
@@ -199,14 +218,15 @@ std::string DrawingFiles::Read(const std::string& path, std::vector<stroke::Stor
   } catch (const std::bad_alloc&) {
     error = stroke::DrawingError::kNoMemory;
   }
-  return stroke::DrawingErrorText(error);
+  if (error == stroke::DrawingError::kNone) return {};
+  return Message::Verbatim(stroke::DrawingErrorText(error));
 }
 
 // Everything that allocates happens first: the new document, its bytes and
 // its caption. Then the document and the record change together, or neither
 // does, and the caption and the journal follow from what was prepared.
-std::string DrawingFiles::Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes,
-                                bool recovered, std::optional<DiskCopy> disk) {
+Message DrawingFiles::Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes, bool recovered,
+                            std::optional<DiskCopy> disk) {
   DrawingDocument next({});
   std::vector<std::uint8_t> bytes;
   std::string caption;
@@ -218,27 +238,27 @@ std::string DrawingFiles::Adopt(const std::string& path, std::span<const stroke:
       next.Saved(path, bytes, std::move(disk));
     caption = next.Caption(recovered);
   } catch (const std::bad_alloc&) {
-    return kNoMemory;
+    return NoMemory();
   }
   // The board announces the new record to a document that already matches it.
   document_.Swap(next);
   if (!board_.Replace(strokes)) {
     document_.Swap(next);
-    return kNoMemory;
+    return NoMemory();
   }
   caption_marked_ = recovered;
   form_.SetCaption(std::move(caption));
   journal_.Forget();
   journal_.Keep(board_.Revision(), bytes, document_.Path(), recovered, JournalBase());
-  return "";
+  return {};
 }
 
-std::string DrawingFiles::Take(const std::string& given, std::span<const stroke::StoredStroke> strokes,
-                               std::optional<DiskCopy> disk) {
+Message DrawingFiles::Take(const std::string& given, std::span<const stroke::StoredStroke> strokes,
+                           std::optional<DiskCopy> disk) {
   const std::string path = AbsoluteName(given);
-  if (path.empty() && !given.empty()) return kNoWorkingFolder;
-  std::string error = Adopt(path, strokes, false, std::move(disk));
-  if (!error.empty()) return error;
+  if (path.empty() && !given.empty()) return NoWorkingFolder();
+  Message error = Adopt(path, strokes, false, std::move(disk));
+  if (!error.Empty()) return error;
   try {
     if (services_.callLater)
       services_.callLater(0, [this, path] { memory_.DrawingUsed(path); });
@@ -247,11 +267,11 @@ std::string DrawingFiles::Take(const std::string& given, std::span<const stroke:
   } catch (const std::bad_alloc&) {
     // Taken all the same; only the recent list goes without it.
   }
-  return "";
+  return {};
 }
 
-std::string DrawingFiles::Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes,
-                                  const std::optional<stroke::JournalBase>& base) {
+Message DrawingFiles::Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes,
+                              const std::optional<stroke::JournalBase>& base) {
   // An older version's journal may hold "." or "..": the name is made normal as every name is.
   const std::string named = path.starts_with('/') ? AbsoluteName(path) : "";
   std::optional<DiskCopy> disk;
@@ -276,20 +296,24 @@ std::optional<stroke::JournalBase> DrawingFiles::JournalBase() const {
   return stroke::JournalBase{disk->stamp, disk->hash};
 }
 
-std::string DrawingFiles::Load(const std::string& given) {
+Message DrawingFiles::Load(const std::string& given) {
   const std::string path = AbsoluteName(given);
-  if (path.empty()) return kNoWorkingFolder;
+  if (path.empty()) return NoWorkingFolder();
   std::vector<stroke::StoredStroke> strokes;
   DiskCopy disk;
-  std::string error = Read(path, strokes, &disk);
-  if (error.empty()) error = Adopt(path, strokes, false, std::move(disk));
-  if (error.empty()) memory_.DrawingUsed(path);
+  Message error = Read(path, strokes, &disk);
+  if (error.Empty()) error = Adopt(path, strokes, false, std::move(disk));
+  if (error.Empty()) memory_.DrawingUsed(path);
   return error;
 }
 
+Message DrawingFiles::NotExported(const std::string& path, Message why) {
+  return Message(FH_TR("window", "not exported: %1: %2")).Arg(DisplayName(path)).Arg(std::move(why));
+}
+
 void DrawingFiles::OpenAfterAsking(const std::string& path) {
-  const std::string error = Load(path);
-  if (!error.empty()) form_.ShowMessage(DisplayName(path) + ": " + error);
+  Message error = Load(path);
+  if (!error.Empty()) form_.ShowMessage(NotOpened(path, std::move(error)));
 }
 
 // The dialog starts in the drawing folder, else at the drawing's own file.
@@ -307,16 +331,16 @@ void DrawingFiles::OpenDropped(const std::string& path) {
 
 void DrawingFiles::OpenRecent(const std::string& path) {
   if (!MayDiscard()) return;
-  const std::string error = Load(path);
-  if (error.empty()) return;
-  form_.ShowMessage(DisplayName(path) + ": " + error);
+  Message error = Load(path);
+  if (error.Empty()) return;
+  form_.ShowMessage(NotOpened(path, std::move(error)));
   memory_.ForgetIfGone(path);
 }
 
 void DrawingFiles::New() {
   if (!MayDiscard()) return;
-  const std::string error = Adopt("", {}, false);
-  if (!error.empty()) form_.ShowMessage(error);
+  const Message error = Adopt("", {}, false);
+  if (!error.Empty()) form_.ShowMessage(error);
 }
 
 void DrawingFiles::Export() {
@@ -327,7 +351,7 @@ void DrawingFiles::Export() {
   if (!MayExportTo(choice)) return;
   const std::string& path = choice.path;
   const stroke::StrokeStore& store = board_.Store();
-  std::string error;
+  Message error;
   if (choice.format == ImageFormat::kSvg) {
     if (!services_.writeFile) return;
     const std::string text = picture::DrawingSvg(store, choice.background, choice.style);
@@ -342,8 +366,8 @@ void DrawingFiles::Export() {
     if (!services_.writeTransparentPng) return;
     error = services_.writeTransparentPng(path, picture::BoardImage(store), BoardColor);
   }
-  if (!error.empty()) {
-    form_.ShowMessage("not exported: " + DisplayName(path) + ": " + error);
+  if (!error.Empty()) {
+    form_.ShowMessage(NotExported(path, std::move(error)));
     return;
   }
   memory_.Exported(path);
@@ -355,13 +379,16 @@ ExportChoice DrawingFiles::AskExportTarget(
     const std::string& suggested, const ExportChoice& kind) {
   ExportChoice choice = ask(suggested, kind);
   while (!choice.path.empty()) {
-    const std::string refusal = WriteRefusal(choice.path);
-    if (refusal.empty()) return choice;
+    const Refusal refusal = WriteRefusal(choice.path);
+    if (refusal.why.Empty()) return choice;
     if (!services_.askSaveElsewhere) {
-      form_.ShowMessage("not exported: " + refusal);
+      form_.ShowMessage(Message(FH_TR("window", "not exported: %1: %2")).Arg(refusal.cause).Arg(refusal.why));
       return {};
     }
-    if (!services_.askSaveElsewhere("not exported: " + refusal + ".\nExport the drawing under another name?")) return {};
+    const Message why = Message::Lines(
+        {Message(FH_TR("window", "not exported: %1: %2.")).Arg(refusal.cause).Arg(refusal.why),
+         FH_TR("window", "Export the drawing under another name?")});
+    if (!services_.askSaveElsewhere(why)) return {};
     choice = ask(choice.path, choice);
   }
   return choice;
@@ -371,12 +398,12 @@ bool DrawingFiles::MayExportTo(const ExportChoice& choice) {
   const std::string& path = choice.path;
   if (path.empty()) return false;
   if (document_.Named() && SameFile(path, document_.Path())) {
-    form_.ShowMessage("not exported: " + DisplayName(path) + " is the drawing's own file");
+    form_.ShowMessage(Message(FH_TR("window", "not exported: %1 is the drawing's own file")).Arg(DisplayName(path)));
     return false;
   }
   const char* ext = Extension(choice.format);
   if (LowerExtension(path) != ext) {
-    form_.ShowMessage(std::string("export needs a name ending in ") + ext);
+    form_.ShowMessage(Message(FH_TR("window", "export needs a name ending in %1")).Arg(ext));
     return false;
   }
   return true;
@@ -402,9 +429,9 @@ void DrawingFiles::Copy() {
 void DrawingFiles::Print() {
   form_.EndDrag();
   if (!services_.printDrawing) return;
-  const std::string error = services_.printDrawing(
-      picture::BoardPaths(board_.Store(), memory_.LastExport().style), JobName(), document_.Path());
-  if (!error.empty()) form_.ShowMessage("not printed: " + error);
+  Message error = services_.printDrawing(picture::BoardPaths(board_.Store(), memory_.LastExport().style), JobName(),
+                                         document_.Path());
+  if (!error.Empty()) form_.ShowMessage(Message(FH_TR("window", "not printed: %1")).Arg(std::move(error)));
 }
 
 // The name a print job or a PDF carries: the drawing's, or the program's while unnamed.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stroke/stored_stroke.h"
+#include "text/message.h"
 #include "toolkit/form.h"
 #include "window/desktop_services.h"
 #include "window/drawing_board.h"
@@ -54,25 +55,24 @@ class DrawingFiles {
   void Copy();
   void Print();
 
-  // Opens `path` without asking; "" or the text of what was wrong, with
-  // everything as it was.
-  std::string Load(const std::string& path);
+  // Opens `path` without asking; empty, or what was wrong, with everything as it was.
+  text::Message Load(const std::string& path);
   // The two halves of Load: the file's strokes, checked; then those strokes
   // as the drawing named `path`. Take changes nothing unless it succeeds; the
   // drawing enters the recent list once the event loop runs (callLater), so
   // that a start with a file reads no settings.
   // `disk`, when given, receives the file as read. Names that are not absolute
   // are taken in the working folder of the moment and kept absolute.
-  static std::string Read(const std::string& path, std::vector<stroke::StoredStroke>& strokes,
-                          DiskCopy* disk = nullptr);
-  std::string Take(const std::string& path, std::span<const stroke::StoredStroke> strokes,
-                   std::optional<DiskCopy> disk = std::nullopt);
+  static text::Message Read(const std::string& path, std::vector<stroke::StoredStroke>& strokes,
+                            DiskCopy* disk = nullptr);
+  text::Message Take(const std::string& path, std::span<const stroke::StoredStroke> strokes,
+                     std::optional<DiskCopy> disk = std::nullopt);
   // Unsaved work brought back from a journal: `strokes` as the drawing of
   // `path` ("" unnamed; a name that is not absolute counts as none), changed
   // until saved, based on `base` (the file as the journal's writer last read
   // or wrote it; none: the file as it is now). Like Take, all or nothing.
-  std::string Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes,
-                      const std::optional<stroke::JournalBase>& base = std::nullopt);
+  text::Message Recover(const std::string& path, std::span<const stroke::StoredStroke> strokes,
+                        const std::optional<stroke::JournalBase>& base = std::nullopt);
 
   // The board's record changed, or a stroke ended: the caption and the
   // journal follow. Never throws; what could not follow catches up later.
@@ -102,8 +102,9 @@ class DrawingFiles {
       const std::string& suggested, const ExportChoice& kind);
   // Whether `choice` names a file to export to; the reason why not is a message.
   bool MayExportTo(const ExportChoice& choice);
-  std::string Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes, bool recovered,
-                    std::optional<DiskCopy> disk = std::nullopt);
+  text::Message Adopt(const std::string& path, std::span<const stroke::StoredStroke> strokes, bool recovered,
+                      std::optional<DiskCopy> disk = std::nullopt);
+  static text::Message NotExported(const std::string& path, text::Message why);  // "not exported: NAME: WHY"
   void Refresh(bool documentChanged) noexcept;
 
   DrawingBoard& board_;

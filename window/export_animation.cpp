@@ -4,7 +4,6 @@
 #include "stroke/drawing_file.h"
 #include "picture/animated_png.h"
 #include "picture/animated_svg.h"
-#include "window/display_name.h"
 #include "window/drawing_files.h"
 
 namespace window {
@@ -17,7 +16,7 @@ void DrawingFiles::ExportAnimation() {
       [this](const std::string& suggested, const ExportChoice&) { return services_.askAnimationName(suggested); },
       ExportSuggestion(), {});
   if (!MayExportTo(choice)) return;
-  std::string error;
+  text::Message error;
   try {
     if (choice.format == ImageFormat::kSvg) {
       const std::string text = picture::AnimatedSvg(board_.Store(), choice.background);
@@ -26,10 +25,10 @@ void DrawingFiles::ExportAnimation() {
       error = services_.writeFile(choice.path, picture::AnimatedPng(board_.Store(), choice.background));
     }
   } catch (const std::bad_alloc&) {
-    error = stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
+    error = text::Message::Verbatim(stroke::DrawingErrorText(stroke::DrawingError::kNoMemory));
   }
-  if (!error.empty())
-    form_.ShowMessage("not exported: " + DisplayName(choice.path) + ": " + error);
+  if (!error.Empty())
+    form_.ShowMessage(NotExported(choice.path, std::move(error)));
   else
     memory_.Exported(choice.path);
 }

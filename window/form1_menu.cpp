@@ -130,10 +130,12 @@ void TForm1::OpenRecent1Click(TObject*) {
 
 // The documentation's folder has a line of its own: a path broken across lines is hard to read or copy.
 void TForm1::About1Click(TObject*) {
-  ShowMessage(std::string("freehand ") + identity::kVersion +
-              "\n\nA drawing board that keeps each stroke as a chain of steps.\n"
-              "Free software under the MIT licence.\n\n"
-              "Documentation: the manual page (man freehand) and the folder\n" + identity::kDocDir);
+  using text::Message;
+  ShowMessage(Message::Lines({Message::Verbatim(std::string("freehand ") + identity::kVersion), Message(),
+                              FH_TR("window", "A drawing board that keeps each stroke as a chain of steps."),
+                              FH_TR("window", "Free software under the MIT licence."), Message(),
+                              FH_TR("window", "Documentation: the manual page (man freehand) and the folder"),
+                              Message::Verbatim(identity::kDocDir)}));
 }
 
 }  // namespace window

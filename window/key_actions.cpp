@@ -1,6 +1,8 @@
 #include "window/key_actions.h"
 
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace window {
 
@@ -40,26 +42,26 @@ constexpr Binding kBindings[] = {
 };
 
 // Indexed by KeyAction.
-constexpr const char* kDoes[] = {
-    "save the drawing",
-    "save the drawing under a new name",
-    "open a drawing",
-    "new drawing",
-    "quit",
-    "take back the last stroke (\"backspace\")",
-    "bring back the stroke taken back last",
-    "repaint the board (\"repaint\")",
-    "play the drawing back stroke by stroke; again: stop",
-    "stop playing back",
-    "export as .png, .svg or .pdf",
-    "copy the board's image",
-    "print the board",
-    "pen width 1",
-    "pen width 2",
-    "pen width 3",
-    "pen width 4",
-    "pen width 5",
-    "this list",
+constexpr text::Marked kDoes[] = {
+    FH_TR("window", "save the drawing"),
+    FH_TR("window", "save the drawing under a new name"),
+    FH_TR("window", "open a drawing"),
+    FH_TR("window", "new drawing"),
+    FH_TR("window", "quit"),
+    FH_TR("window", "take back the last stroke (\"backspace\")"),
+    FH_TR("window", "bring back the stroke taken back last"),
+    FH_TR("window", "repaint the board (\"repaint\")"),
+    FH_TR("window", "play the drawing back stroke by stroke; again: stop"),
+    FH_TR("window", "stop playing back"),
+    FH_TR("window", "export as .png, .svg or .pdf"),
+    FH_TR("window", "copy the board's image"),
+    FH_TR("window", "print the board"),
+    FH_TR("window", "pen width 1"),
+    FH_TR("window", "pen width 2"),
+    FH_TR("window", "pen width 3"),
+    FH_TR("window", "pen width 4"),
+    FH_TR("window", "pen width 5"),
+    FH_TR("window", "this list"),
 };
 static_assert(std::size(kDoes) == static_cast<std::size_t>(KeyAction::kKeys) + 1);
 
@@ -78,18 +80,19 @@ std::string ShortCutOf(KeyAction action) {
   return {};
 }
 
-std::string KeyList() {
-  std::string text;
+text::Message KeyList() {
+  std::vector<text::Message> lines;
   for (std::size_t a = 0; a < std::size(kDoes); ++a) {
-    std::string keys;
+    text::Message keys;
     for (const Binding& b : kBindings) {
       if (static_cast<std::size_t>(b.action) != a) continue;
-      if (!keys.empty()) keys += ", ";
-      keys += b.name;
+      keys = keys.Empty() ? text::Message::Key(b.name)
+                          : text::Message(FH_TR("window", "%1, %2")).Arg(std::move(keys)).Arg(text::Message::Key(b.name));
     }
-    text += keys + ": " + kDoes[a] + "\n";
+    lines.push_back(text::Message(FH_TR("window", "%1: %2")).Arg(std::move(keys)).Arg(kDoes[a]));
   }
-  return text;
+  lines.emplace_back();  // each line ends in a line break
+  return text::Message::Lines(std::move(lines));
 }
 
 }  // namespace window

@@ -18,7 +18,7 @@ struct WindowState {
   std::vector<std::uint32_t> pixels;
   std::vector<std::uint8_t> record;  // headers and blocks of slots 1..9
   std::vector<long long> values;     // every other number, in a fixed order
-  std::vector<std::string> messages;
+  std::vector<text::Message> messages;
 
   friend bool operator==(const WindowState&, const WindowState&) = default;
 };

@@ -79,13 +79,13 @@ TEST(BoardOutput, APdfThatDoesNotFitIsToldAndTheOldOneStays) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(pdf));
   shell::SetUpPrinter(printer, QSize(800, 500), "freehand drawing");
-  const std::string error = shell::PrintToPdfFile(printer, Drawing());
+  const std::string error = shell::PrintToPdfFile(printer, Drawing()).English();
   EXPECT_NE(error.find("no space left on device"), std::string::npos) << error;
   std::ifstream in(pdf, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
 
   ASSERT_EQ(::unlink((mount.Path() + "/filler").c_str()), 0);
-  ASSERT_EQ(shell::PrintToPdfFile(printer, Drawing()), "");
+  ASSERT_EQ(shell::PrintToPdfFile(printer, Drawing()), text::Message());
   std::ifstream again(pdf, std::ios::binary);
   const std::string written(std::istreambuf_iterator<char>(again), {});
   EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
@@ -117,7 +117,7 @@ TEST(BoardOutput, APdfNeverReplacesADrawingOrAProtectedFile) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(c.target));
-    EXPECT_EQ(shell::PrintToPdfFile(printer, Drawing(), drawing), c.error);
+    EXPECT_EQ(shell::PrintToPdfFile(printer, Drawing(), drawing).English(), c.error);
     std::ifstream in(c.target, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes) << c.target;
   }

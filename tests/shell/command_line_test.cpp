@@ -241,7 +241,7 @@ TEST(DisplayCheck, FollowsQtsPlatformListAndNamesWhatIsUnreachable) {
     const shell::DisplayCheck check(qt);
     SCOPED_TRACE(Joined(c.qt) + " QT_QPA_PLATFORM=" + (c.platform ? c.platform : "-") + " DISPLAY=" +
                  (c.display ? c.display : "-") + " WAYLAND_DISPLAY=" + (c.wayland ? c.wayland : "-"));
-    EXPECT_EQ(check.Problem(), WithRun(c.problem, run.path()));
+    EXPECT_EQ(check.Problem().English(), WithRun(c.problem, run.path()));
     EXPECT_EQ(check.Platform(), c.chosen);
   }
 }

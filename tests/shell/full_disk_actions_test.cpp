@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/english.h"
 #include "shell/save_file.h"
 #include "tests/shell/file_helpers.h"
 #include "tests/support/tmpfs_mount.h"
@@ -91,7 +92,7 @@ TEST_F(FullDiskActions, NothingReportsSuccessAndNoOldFileChanges) {
       format = action == "export svg" ? window::ImageFormat::kSvg : window::ImageFormat::kPng;
       form.Files().Export();
     }
-    EXPECT_EQ(host.messages, std::vector<std::string>{c.message + target + ": no space left on device"});
+    EXPECT_EQ(English(host.messages), std::vector<std::string>{c.message + target + ": no space left on device"});
     EXPECT_EQ(files::Read(target), old);
     EXPECT_EQ(files::Entries(disk.Path()), entries);
     EXPECT_EQ(form.Caption(), "*a.freehand - freehand drawing");

@@ -120,8 +120,12 @@ TEST(QuestionBoxes, OnlySaveAsLeadsAwayFromAProtectedFile) {
     SCOPED_TRACE(c.end.name);
     bool stuck = false;
     const bool got = AskAndEnd<bool>(
-        [] { return shell::AskSaveElsewhere(nullptr, "not saved: /a/b.freehand: the file is read-only."); }, c.end,
-        stuck);
+        [] {
+          return shell::AskSaveElsewhere(nullptr, text::Message(FH_TR("window", "not saved: %1: %2."))
+                                                      .Arg("/a/b.freehand")
+                                                      .Arg(FH_TR("window", "the file is read-only")));
+        },
+        c.end, stuck);
     EXPECT_FALSE(stuck) << c.end.name << " left the box open";
     EXPECT_EQ(got, c.saveAs);
   }

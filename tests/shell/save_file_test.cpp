@@ -33,11 +33,11 @@ class SaveFileTest : public ::testing::Test {
 
 TEST_F(SaveFileTest, ReplacesOrCreatesARegularFile) {
   const std::string path = folder / "a.freehand";
-  EXPECT_EQ(shell::SaveFile(path, old_), "");
+  EXPECT_EQ(shell::SaveFile(path, old_), text::Message());
   EXPECT_EQ(Read(path), old_);
-  EXPECT_EQ(shell::SaveFile(path, new_), "");
+  EXPECT_EQ(shell::SaveFile(path, new_), text::Message());
   EXPECT_EQ(Read(path), new_);
-  EXPECT_EQ(shell::SaveFile(path, {}), "");
+  EXPECT_EQ(shell::SaveFile(path, {}), text::Message());
   EXPECT_EQ(Read(path), Bytes{});
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.freehand"}));  // no temporary file left
 }
@@ -48,14 +48,14 @@ TEST_F(SaveFileTest, PermissionBits) {
   for (const mode_t mode : {0600u, 0640u, 0755u, 0664u}) {
     files::Write(path, old_);
     ASSERT_EQ(chmod(path.c_str(), mode), 0);
-    EXPECT_EQ(shell::SaveFile(path, new_), "");
+    EXPECT_EQ(shell::SaveFile(path, new_), text::Message());
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
     EXPECT_EQ(Read(path), new_);
   }
   const mode_t umaskWas = umask(027);
-  const std::string error = shell::SaveFile(folder / "new.freehand", new_);
+  const std::string error = shell::SaveFile(folder / "new.freehand", new_).English();
   umask(umaskWas);
   EXPECT_EQ(error, "");
   struct stat st;
@@ -70,9 +70,9 @@ TEST_F(SaveFileTest, LinksAreFollowed) {
   ASSERT_EQ(symlink("a.freehand", (folder / "link").c_str()), 0);
   ASSERT_EQ(symlink((folder / "link").c_str(), (folder / "chain").c_str()), 0);
   ASSERT_EQ(symlink("later.freehand", (folder / "dangling").c_str()), 0);
-  EXPECT_EQ(shell::SaveFile(folder / "chain", new_), "");
+  EXPECT_EQ(shell::SaveFile(folder / "chain", new_), text::Message());
   EXPECT_EQ(Read(folder / "a.freehand"), new_);
-  EXPECT_EQ(shell::SaveFile(folder / "dangling", old_), "");
+  EXPECT_EQ(shell::SaveFile(folder / "dangling", old_), text::Message());
   EXPECT_EQ(Read(folder / "later.freehand"), old_);
   for (const char* link : {"link", "chain", "dangling"}) EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.freehand", "chain", "dangling", "later.freehand", "link"}));
@@ -81,8 +81,8 @@ TEST_F(SaveFileTest, LinksAreFollowed) {
 // A name is bytes: one that is not UTF-8, with a newline in it, is written as given.
 TEST_F(SaveFileTest, NamesAreBytes) {
   const std::string name = "d\xff\n\xc3.freehand";
-  EXPECT_EQ(shell::SaveFile(folder / name, new_), "");
-  EXPECT_EQ(shell::SavePng(folder / "p\xfe.png", gfx::Surface(2, 2)), "");
+  EXPECT_EQ(shell::SaveFile(folder / name, new_), text::Message());
+  EXPECT_EQ(shell::SavePng(folder / "p\xfe.png", gfx::Surface(2, 2)), text::Message());
   EXPECT_EQ(Entries(), (std::vector<std::string>{name, "p\xfe.png"}));
   EXPECT_EQ(Read(folder / name), new_);
 }
@@ -92,7 +92,7 @@ TEST_F(SaveFileTest, NamesAreBytes) {
 // identity for the save (this thread only).
 TEST_F(SaveFileTest, AReadOnlyFolderLeavesTheOldFile) {
   const std::string path = folder / "a.freehand";
-  ASSERT_EQ(shell::SaveFile(path, old_), "");
+  ASSERT_EQ(shell::SaveFile(path, old_), text::Message());
   fs::permissions(path, fs::perms::all);  // the file itself would be writable
   fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
@@ -103,8 +103,8 @@ TEST_F(SaveFileTest, AReadOnlyFolderLeavesTheOldFile) {
   } else {
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
   }
-  const std::string error = shell::SaveFile(path, new_);
-  const std::string pngError = shell::SavePng(path, gfx::Surface(4, 4));
+  const std::string error = shell::SaveFile(path, new_).English();
+  const std::string pngError = shell::SavePng(path, gfx::Surface(4, 4)).English();
   if (uid == 0) {
     setfsuid(0);
     setfsgid(0);
@@ -127,9 +127,9 @@ TEST_F(SaveFileTest, AProtectedFileIsNeverReplaced) {
     bool asAnotherUser;
   };
   const std::function<std::string(const std::string&)> ways[] = {
-      [this](const std::string& p) { return shell::SaveFile(p, new_); },
-      [](const std::string& p) { return shell::SavePng(p, gfx::Surface(4, 4)); },
-      [](const std::string& p) { return shell::SavePng(p, gfx::Surface(4, 4), gfx::clWhite); },
+      [this](const std::string& p) { return shell::SaveFile(p, new_).English(); },
+      [](const std::string& p) { return shell::SavePng(p, gfx::Surface(4, 4)).English(); },
+      [](const std::string& p) { return shell::SavePng(p, gfx::Surface(4, 4), gfx::clWhite).English(); },
   };
   for (const Kind kind : {Kind{"read-only", 0444, false}, Kind{"another user's", 0644, true}}) {
     for (std::size_t way = 0; way < std::size(ways); ++way) {
@@ -163,8 +163,8 @@ TEST_F(SaveFileTest, ADeviceIsNeverReplaced) {
   const std::string path = folder / "full";
   if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
     GTEST_SKIP() << "cannot make a device node here (needs root)";
-  EXPECT_EQ(shell::SaveFile(path, new_), "that is not a regular file");
-  EXPECT_EQ(shell::SavePng(path, gfx::Surface(4, 4)), "that is not a regular file");
+  EXPECT_EQ(shell::SaveFile(path, new_).English(), "that is not a regular file");
+  EXPECT_EQ(shell::SavePng(path, gfx::Surface(4, 4)).English(), "that is not a regular file");
   struct stat st;
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
@@ -174,8 +174,8 @@ TEST_F(SaveFileTest, ADeviceIsNeverReplaced) {
 
 TEST_F(SaveFileTest, AFolderIsNeverReplaced) {
   fs::create_directory(folder / "d.freehand");
-  EXPECT_EQ(shell::SaveFile(folder / "d.freehand", new_), "that is a folder");
-  EXPECT_EQ(shell::SavePng(folder / "d.freehand", gfx::Surface(4, 4)), "that is a folder");
+  EXPECT_EQ(shell::SaveFile(folder / "d.freehand", new_).English(), "that is a folder");
+  EXPECT_EQ(shell::SavePng(folder / "d.freehand", gfx::Surface(4, 4)).English(), "that is a folder");
   EXPECT_TRUE(fs::is_directory(folder / "d.freehand"));
   EXPECT_EQ(Entries(), (std::vector<std::string>{"d.freehand"}));
 }
@@ -186,7 +186,7 @@ TEST_F(SaveFileTest, PngHoldsThePixels) {
   s.Scanline(1)[2] = gfx::ToPixel(0x0000FF);
   s.Scanline(2)[6] = gfx::ToPixel(0x123456);
   const std::string path = folder / "b.png";
-  ASSERT_EQ(shell::SavePng(path, s), "");
+  ASSERT_EQ(shell::SavePng(path, s), text::Message());
   QImage back(QString::fromStdString(path));
   ASSERT_EQ(back.size(), QSize(7, 3));
   for (int y = 0; y < 3; ++y)
@@ -278,12 +278,12 @@ gfx::Surface Noise(int width, int height) {
 // Given the room, the same saves succeed, so it was the space that failed them.
 TEST_F(FullDiskTest, TheOldFileSurvivesAFullDisk) {
   const std::string path = folder / "a.freehand";
-  ASSERT_EQ(shell::SaveFile(path, old_), "");
+  ASSERT_EQ(shell::SaveFile(path, old_), text::Message());
   const Bytes small(3000, 's');
   const Bytes big(20000, 'n');               // five pages
   const gfx::Surface noise = Noise(80, 80);  // its PNG takes five pages too
-  const auto save = [&](const Bytes& bytes) { return [&, b = &bytes] { return shell::SaveFile(path, *b); }; };
-  const auto png = [&] { return shell::SavePng(path, noise); };
+  const auto save = [&](const Bytes& bytes) { return [&, b = &bytes] { return shell::SaveFile(path, *b).English(); }; };
+  const auto png = [&] { return shell::SavePng(path, noise).English(); };
   const struct {
     const char* what;
     std::size_t room;
@@ -300,9 +300,9 @@ TEST_F(FullDiskTest, TheOldFileSurvivesAFullDisk) {
     EXPECT_EQ(Entries(), With("a.freehand"));
   }
   Empty();
-  EXPECT_EQ(shell::SaveFile(path, big), "");
+  EXPECT_EQ(shell::SaveFile(path, big), text::Message());
   EXPECT_EQ(Read(path), big);
-  EXPECT_EQ(shell::SavePng(path, noise), "");
+  EXPECT_EQ(shell::SavePng(path, noise), text::Message());
   EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(80, 80));
   EXPECT_EQ(Entries(), With("a.freehand"));
 }

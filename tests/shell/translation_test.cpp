@@ -15,18 +15,28 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
+#include <sys/stat.h>
+
 #include <cwchar>
 #include <functional>
 #include <iostream>
 #include <set>
+#include <span>
+#include <vector>
 
 #include <freehand_identity.h>
 
+#include "shell/display_check.h"
 #include "shell/file_dialogs.h"
+#include "shell/translated_text.h"
 #include "shell/translation.h"
 #include "shell/window_texts.h"
+#include "tests/shell/file_helpers.h"
 #include "tests/shell/shown_form.h"
+#include "text/message.h"
+#include "toolkit/headless_host.h"
 #include "window/key_actions.h"
+#include "window/unit1.h"
 
 namespace shell_test {
 namespace {
@@ -41,25 +51,36 @@ struct Language {
   QString question;     // the save-changes box for an unnamed drawing
   const char* usage;    // the first line of --help
   const char* missing;  // why a drawing that is not there cannot be opened
+  const char* readOnly;     // why a read-only file is not replaced
+  const char* notADrawing;  // why a file that is no drawing cannot be opened
+  const char* clear;        // the clear button's name
 };
 
 const Language kLanguages[] = {
     {"de", "de_DE.UTF-8", {"&Datei", "&Bearbeiten", "&Ansicht", "&Stift", "&Hilfe"}, "&Speichern\tStrg+S",
-     "Änderungen an der Zeichnung speichern?", "Aufruf: freehand [Optionen] [FILE]", "Datei nicht gefunden"},
+     "Änderungen an der Zeichnung speichern?", "Aufruf: freehand [Optionen] [FILE]", "Datei nicht gefunden",
+     "die Datei ist schreibgeschützt", "keine freehand-Zeichnung", "leeren"},
     {"fr", "fr_FR.UTF-8", {"&Fichier", "&Édition", "Aff&ichage", "&Crayon", "&Aide"}, "&Enregistrer\tCtrl+S",
-     "enregistrer les modifications du dessin ?", "Utilisation : freehand [options] [FILE]", "fichier introuvable"},
+     "enregistrer les modifications du dessin ?", "Utilisation : freehand [options] [FILE]", "fichier introuvable",
+     "le fichier est en lecture seule", "pas un dessin freehand", "effacer"},
     {"es", "es_ES.UTF-8", {"&Archivo", "&Editar", "&Ver", "&Lápiz", "A&yuda"}, "&Guardar\tControl+S",
-     "¿guardar los cambios del dibujo?", "Uso: freehand [opciones] [FILE]", "archivo no encontrado"},
+     "¿guardar los cambios del dibujo?", "Uso: freehand [opciones] [FILE]", "archivo no encontrado",
+     "el archivo es de solo lectura", "no es un dibujo de freehand", "limpiar"},
     {"it", "it_IT.UTF-8", {"&File", "&Modifica", "&Visualizza", "&Penna", "&Aiuto"}, "&Salva\tCtrl+S",
-     "salvare le modifiche al disegno?", "Uso: freehand [opzioni] [FILE]", "file non trovato"},
+     "salvare le modifiche al disegno?", "Uso: freehand [opzioni] [FILE]", "file non trovato",
+     "il file è di sola lettura", "non è un disegno di freehand", "pulisci"},
     {"pt_BR", "pt_BR.UTF-8", {"&Arquivo", "&Editar", "E&xibir", "&Caneta", "Aj&uda"}, "&Salvar\tCtrl+S",
-     "salvar as alterações no desenho?", "Uso: freehand [opções] [FILE]", "arquivo não encontrado"},
+     "salvar as alterações no desenho?", "Uso: freehand [opções] [FILE]", "arquivo não encontrado",
+     "o arquivo é somente leitura", "não é um desenho do freehand", "limpar"},
     {"ru", "ru_RU.UTF-8", {"&Файл", "&Правка", "&Вид", "&Карандаш", "&Справка"}, "Со&хранить\tCtrl+S",
-     "сохранить изменения рисунка?", "Использование: freehand [параметры] [FILE]", "файл не найден"},
+     "сохранить изменения рисунка?", "Использование: freehand [параметры] [FILE]", "файл не найден",
+     "файл доступен только для чтения", "не рисунок freehand", "очистить"},
     {"zh_CN", "zh_CN.UTF-8", {"文件(&F)", "编辑(&E)", "视图(&V)", "画笔(&P)", "帮助(&H)"}, "保存(&S)\tCtrl+S",
-     "保存对绘图的更改吗？", "用法：freehand [选项] [FILE]", "找不到文件"},
+     "保存对绘图的更改吗？", "用法：freehand [选项] [FILE]", "找不到文件",
+     "文件为只读", "不是 freehand 绘图", "清空"},
     {"ja", "ja_JP.UTF-8", {"ファイル(&F)", "編集(&E)", "表示(&V)", "ペン(&P)", "ヘルプ(&H)"}, "保存(&S)\tCtrl+S",
-     "絵の変更を保存しますか？", "使い方: freehand [オプション] [FILE]", "ファイルが見つかりません"},
+     "絵の変更を保存しますか？", "使い方: freehand [オプション] [FILE]", "ファイルが見つかりません",
+     "ファイルは読み取り専用です", "freehand の絵ではありません", "消去"},
 };
 
 void PrintTo(const Language& lang, std::ostream* out) { *out << lang.name; }
@@ -121,6 +142,13 @@ QList<QStringList> ShownParagraphs(const QLabel& label) {
 int TerminalColumns(const QString& text) {
   const std::wstring wide = text.toStdWString();
   return wcswidth(wide.c_str(), wide.size());
+}
+
+// The question about a read-only drawing file, as the file actions ask it.
+text::Message NotSavedElsewhere(const std::string& path) {
+  return text::Message::Lines(
+      {text::Message(FH_TR("window", "not saved: %1: %2.")).Arg(path).Arg(FH_TR("window", "the file is read-only")),
+       FH_TR("window", "Save the drawing under another name?")});
 }
 
 class Translated : public ::testing::TestWithParam<Language> {
@@ -210,16 +238,18 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
 
   // The key list (F1): every line says what its keys do in the language, and
   // names its keys as the menus beside it do, in Qt's words for them.
-  const QStringList english = QString::fromStdString(window::KeyList()).split('\n', Qt::SkipEmptyParts);
-  const QStringList keys = shell::WindowMessage(window::KeyList()).split('\n', Qt::SkipEmptyParts);
+  const QStringList english = QString::fromStdString(window::KeyList().English()).split('\n', Qt::SkipEmptyParts);
+  const QStringList keys = shell::Translated(window::KeyList()).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(keys.size(), english.size());
   const QString keyLine = QCoreApplication::translate("window", "%1: %2");
   const QString separator = keyLine.mid(2, keyLine.indexOf(QLatin1String("%2")) - 2);
+  const QString keyPair = QCoreApplication::translate("window", "%1, %2");
+  const QString between = keyPair.mid(2, keyPair.indexOf(QLatin1String("%2")) - 2);
   QStringList listed;  // every key of the list, as shown
   for (int i = 0; i < keys.size(); ++i) {
     EXPECT_NE(keys[i], english[i]);
     EXPECT_EQ(MissingGlyphs(keys[i], Frame().font()), 0) << keys[i].toStdString();
-    listed << keys[i].section(separator, 0, 0).split(QStringLiteral(", "));
+    listed << keys[i].section(separator, 0, 0).split(between);
   }
   std::function<void(QMenu&)> collect = [&](QMenu& menu) {
     emit menu.aboutToShow();
@@ -249,11 +279,16 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
       {"save changes to a file", [&] { shell::AskSaveChanges(nullptr, path); }},
       {"recover", [&] { shell::AskRecover(nullptr, path); }},
       {"changed by another program", [&] { shell::AskOverwrite(nullptr, path); }},
-      {"read-only", [&] { shell::AskSaveElsewhere(nullptr, "not saved: " + path + ": the file is read-only.\nSave the drawing under another name?"); }},
+      {"read-only", [&] { shell::AskSaveElsewhere(nullptr, NotSavedElsewhere(path)); }},
       // Names whose length once left the last character or two of the reason on a line of their own.
-      {"read-only, name of 30", [] { shell::AskSaveElsewhere(nullptr, "not saved: /home/aaaaaaaaaaaaaaa.freehand: the file is read-only.\nSave the drawing under another name?"); }},
-      {"read-only, name of 42", [] { shell::AskSaveElsewhere(nullptr, "not saved: /home/aaaaaaaaaaaaaaaaaaaaaaaaaaa.freehand: the file is read-only.\nSave the drawing under another name?"); }},
-      {"read-only export", [&] { shell::AskSaveElsewhere(nullptr, "not exported: " + path + ": the folder cannot be written.\nExport the drawing under another name?"); }},
+      {"read-only, name of 30", [] { shell::AskSaveElsewhere(nullptr, NotSavedElsewhere("/home/aaaaaaaaaaaaaaa.freehand")); }},
+      {"read-only, name of 42", [] { shell::AskSaveElsewhere(nullptr, NotSavedElsewhere("/home/aaaaaaaaaaaaaaaaaaaaaaaaaaa.freehand")); }},
+      {"read-only export", [&] {
+         shell::AskSaveElsewhere(nullptr, text::Message::Lines({text::Message(FH_TR("window", "not exported: %1: %2."))
+                                                                    .Arg(path)
+                                                                    .Arg(FH_TR("window", "the folder cannot be written")),
+                                                                FH_TR("window", "Export the drawing under another name?")}));
+       }},
       {"keys", [&] { helpItem(0)->trigger(); }},
       {"about", [&] { helpItem(1)->trigger(); }},
   };
@@ -353,6 +388,62 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
   ASSERT_TRUE(program.waitForFinished(10000));
   EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
             QString("freehand: not-here.freehand: %1\n").arg(QString::fromUtf8(lang.missing)));
+}
+
+// A file name goes into a message exactly as it is, whatever it holds (": ",
+// or a word the program translates), and the reason beside it is translated:
+// the read-only question of a real save, the box of a real open, and why a
+// display named like a button did not answer.
+TEST_P(Translated, FileNamesStayAsTheyAreAndOnlyReasonsAreTranslated) {
+  const Language& lang = GetParam();
+  ASSERT_EQ(installed_, QString::fromLatin1(lang.name));
+  files::TempFolder folder("freehand-names");
+  const std::string readOnly = folder / "x: y.freehand", junk = folder / "damaged drawing file";
+  files::Write(readOnly, {});
+  ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+  files::Write(junk, {'n', 'o'});
+
+  tk::HeadlessHost host;
+  window::TForm1 files;
+  files.AttachHost(&host);
+  files.DoCreate();
+  std::vector<text::Message> asked;
+  window::DesktopServices s;
+  s.askFileName = [&](window::FileKind, bool, const std::string&) { return readOnly; };
+  s.writeFile = [](const std::string&, std::span<const std::uint8_t>) { return text::Message(); };
+  s.askSaveElsewhere = [&](const text::Message& why) {
+    asked.push_back(why);
+    return false;
+  };
+  files.Files().SetServices(s);
+  files.Files().Save();
+  files.Files().OpenDropped(junk);
+  ASSERT_EQ(asked.size(), 1u);
+  ASSERT_EQ(host.messages.size(), 1u);
+
+  const struct {
+    const char* what;
+    text::Message message;
+    std::string name;
+    const char* reason;                 // in the language; nullptr: none to look for
+    std::vector<std::string> notShown;  // English left standing, or a name translated
+  } cases[] = {
+      {"save", asked[0], readOnly, lang.readOnly, {"the file is read-only"}},
+      {"open", host.messages[0], junk, lang.notADrawing, {"not a freehand drawing"}},
+      {"display", shell::DisplayCheck({"freehand", "-platform", "xcb", "-display", "clear"}).Problem(), "clear",
+       nullptr, {"cannot open display", lang.clear}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString shown = shell::Translated(c.message);
+    EXPECT_EQ(shown.count(QString::fromStdString(c.name)), 1) << shown.toStdString();
+    if (c.reason != nullptr) {
+      EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << shown.toStdString();
+    }
+    for (const std::string& wrong : c.notShown) {
+      EXPECT_FALSE(shown.contains(QString::fromStdString(wrong))) << wrong << " in " << shown.toStdString();
+    }
+  }
 }
 
 // The language chosen for the variables a desktop sets, by gettext's rule:

@@ -29,7 +29,7 @@ TEST(TransparentPng, OnlyTheClearColourGoes) {
 
   QTemporaryDir dir;
   const std::string path = dir.filePath("board.png").toStdString();
-  ASSERT_EQ(shell::SavePng(path, image, kBoard), "");
+  ASSERT_EQ(shell::SavePng(path, image, kBoard), text::Message());
   const QImage read(QString::fromStdString(path));
   ASSERT_EQ(read.size(), QSize(5, 3));
   EXPECT_TRUE(read.hasAlphaChannel());

@@ -185,7 +185,7 @@ TEST_F(FocusAndAccess, ClickItemWorksAButtonUnderTheFormsGuard) {
   form.ClickItem(button, 0);
   form.ClickItem(button, 0);
   EXPECT_EQ(clicks, 2);
-  EXPECT_EQ(host.messages, (std::vector<std::string>{"no more"}));
+  EXPECT_EQ(host.messages, (std::vector<text::Message>{text::Message::Verbatim("no more")}));
 }
 
 TEST(ReadableText, LeavesOutTheBlanksAtEitherEnd) {

@@ -2,10 +2,14 @@
 // the controls receive. A sits at (10,10)-(60,60), B at (100,10)-(150,60).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/toolkit/probe_control.h"
+#include "text/message_error.h"
 #include "toolkit/form.h"
 #include "toolkit/headless_host.h"
 
@@ -133,16 +137,23 @@ TEST_F(Routing, EnterAndLeaveFollowThePointer) {
   });
 }
 
+// Only a marked text, or one that says it is verbatim, reaches a box: a
+// plain string does not compile, so no text escapes translation unseen.
+template <class T>
+concept ShowableText = requires(tk::TForm& form, T text) { form.ShowMessage(text); };
+static_assert(ShowableText<text::Message> && ShowableText<text::Marked>);
+static_assert(!ShowableText<std::string> && !ShowableText<const char*> && !ShowableText<std::string_view>);
+
 // The box ends the drag as a lost release would: the control gets its left
 // up before the box, and nothing after it.
 TEST_F(Routing, ModalBoxDuringADragEndsTheDrag) {
-  a->onDown = [this] { form.ShowMessage("no buffer space"); };
+  a->onDown = [this] { form.ShowMessage(FH_TR("window", "no buffer space")); };
   Run({
       {Down, 20, 20, tk::mbLeft, {"A enter", "A down L 10,10", "A up L 10,10"}},
       {Move, 80, 20, tk::mbLeft, {"A leave"}},
       {Up, 80, 20, tk::mbLeft, {}},
   });
-  EXPECT_EQ(host.messages, Log{"no buffer space"});
+  EXPECT_EQ(host.messages, std::vector<text::Message>{FH_TR("window", "no buffer space")});
   EXPECT_EQ(form.Router().Capture(), nullptr);
 }
 
@@ -166,10 +177,25 @@ TEST_F(Routing, CursorFollowsTheHoveredControl) {
   EXPECT_EQ(host.cursor, tk::crHandPoint);
 }
 
+// A marked exception's message is shown as marked, to be translated; any
+// other exception's text exactly as it is, never taken for a marked one.
 TEST_F(Routing, AnEscapingExceptionIsShownAndInputGoesOn) {
-  a->onDown = [] { throw std::out_of_range("index out of range"); };
-  form.MouseDown(tk::mbLeft, 0, 20, 20);
-  EXPECT_EQ(host.messages, Log{"index out of range"});
+  const text::Message marked = text::Message(FH_TR("window", "not printed: %1")).Arg(FH_TR("window", "clear"));
+  const struct {
+    std::function<void()> fail;
+    text::Message shown;
+  } cases[] = {
+      {[] { throw std::out_of_range("index out of range"); }, text::Message::Verbatim("index out of range")},
+      {[] { throw std::runtime_error("clear"); }, text::Message::Verbatim("clear")},
+      {[&] { throw text::MessageError(marked); }, marked},
+  };
+  for (const auto& c : cases) {
+    host.messages.clear();
+    a->onDown = c.fail;
+    form.MouseDown(tk::mbLeft, 0, 20, 20);
+    EXPECT_EQ(host.messages, std::vector<text::Message>{c.shown});
+    form.MouseUp(tk::mbLeft, 0, 20, 20);
+  }
   log.clear();
   form.MouseMove(0, 30, 30);
   EXPECT_EQ(log, Log{"A move 20,20"});

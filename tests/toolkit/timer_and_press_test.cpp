@@ -191,7 +191,7 @@ TEST_F(PressTaking, ATakenPressTakesTheRestOfTheCombinationHeld) {
   take = true;
   form.KeyHeld(kCtrl);
   EXPECT_TRUE(form.TakePress());
-  form.ShowMessage("a box");  // its keys are the box's
+  form.ShowMessage(text::Message::Verbatim("a box"));  // its keys are the box's
   key(kZ, 'Z', tk::ssCtrl);
   form.KeyUp(kZ);
   form.KeyUp(kCtrl);
@@ -209,7 +209,7 @@ TEST_F(PressTaking, ATakenPressTakesTheRestOfTheCombinationHeld) {
 TEST_F(PressTaking, ModalPathsAnnounceThemselves) {
   int begun = 0;
   form.OnModalBegin = [&](tk::TObject*) { ++begun; };
-  form.ShowMessage("a box");
+  form.ShowMessage(text::Message::Verbatim("a box"));
   tk::TMenuItem menu;
   form.MenuOpening(menu);
   form.EndDrag();

@@ -2,6 +2,7 @@
 // screen, and the record as SVG text.
 #include <map>
 
+#include "tests/support/english.h"
 #include "picture/board_image.h"
 #include "picture/drawing_svg.h"
 #include "stroke/stored_stroke.h"
@@ -77,25 +78,25 @@ class ExportTest : public FilesTest {
       const std::string text(bytes.begin(), bytes.end());
       if (path != Path("d.freehand")) written.push_back({"svg", path, text, {}, 0});
       std::ofstream(path, std::ios::binary) << text;
-      return std::string();
+      return text::Message();
     };
     s.writePng = [this](const std::string& path, const gfx::Surface& image) {
       written.push_back({"png", path, "", Sample(image), 0});
-      return std::string();
+      return text::Message();
     };
     s.writeTransparentPng = [this](const std::string& path, const gfx::Surface& image, gfx::TColor clear) {
       written.push_back({"transparent png", path, "", Sample(image), clear});
-      return std::string();
+      return text::Message();
     };
     s.writePdf = [this](const std::string& path, const std::vector<picture::StrokePath>& paths, bool background,
                         const std::string& title) {
       written.push_back({"pdf", path, title, {}, 0, paths, background});
-      return std::string();
+      return text::Message();
     };
     s.printDrawing = [this](const std::vector<picture::StrokePath>& paths, const std::string& name,
                             const std::string& file) {
       written.push_back({"print", name, file, {}, 0, paths});
-      return std::string();
+      return text::Message();
     };
     s.copyImage = [this](const gfx::Surface& image, const std::string& svg) {
       written.push_back({"copy", "", svg, Sample(image), 0});
@@ -212,7 +213,7 @@ TEST_F(ExportTest, RefusedWithoutWriting) {
     choices = {c.choice};
     form.Files().Export();
     EXPECT_TRUE(written.empty());
-    EXPECT_EQ(host.messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    EXPECT_EQ(English(host.messages), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
   }
 }
 

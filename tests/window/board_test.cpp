@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/english.h"
 #include "gfx/unit_steps.h"
 #include "tests/window/board_fixture.h"
 
@@ -57,7 +58,7 @@ TEST_F(BoardTest, AClickWithoutMovementLeavesNothing) {
 TEST_F(BoardTest, ATenthStrokeIsRefusedUntilBackspaceFreesASlot) {
   for (int i = 0; i < 9; ++i) Drag(10, 10 + i * 5, 50, 10 + i * 5);
   Down(10, 100);
-  EXPECT_EQ(host.messages, Messages{"no buffer space"});
+  EXPECT_EQ(English(host.messages), Messages{"no buffer space"});
   Move(60, 100);
   Up(60, 100);
   EXPECT_EQ(Store().StrokeCount(), 9);
@@ -76,7 +77,7 @@ TEST_F(BoardTest, AFailedAllocationShowsNoBufferSpaceAndChangesNothing) {
   Down(30, 30);
   Move(40, 40);
   Up(40, 40);
-  EXPECT_EQ(host.messages, Messages{"no buffer space"});
+  EXPECT_EQ(English(host.messages), Messages{"no buffer space"});
   EXPECT_EQ(Store().StrokeCount(), 1);
   EXPECT_EQ(Store().Count(1), 5);  // ten south-east steps, doubled
 }
@@ -90,7 +91,7 @@ TEST_F(BoardTest, AFullStrokeShowsBufferFullAndKeepsWhatFitted) {
 
   // 20 steps east: 17 fit (the 4999th code is never doubled), the 18th is refused.
   Move(p.x + 20, p.y);
-  EXPECT_EQ(host.messages, Messages{"buffer full"});
+  EXPECT_EQ(English(host.messages), Messages{"buffer full"});
   EXPECT_EQ(Store().Count(1), 4999);
   EXPECT_FALSE(form.Board().Drawing());
   EXPECT_EQ(form.Board().PrevPoint(), p);

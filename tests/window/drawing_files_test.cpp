@@ -1,6 +1,7 @@
 // Saving, opening and starting anew, with the "save changes?" question and the caption.
 #include <sys/stat.h>
 
+#include "tests/support/english.h"
 #include "stroke/drawing_file.h"
 #include "tests/window/files_fixture.h"
 
@@ -31,8 +32,8 @@ TEST_F(FilesTest, CaptionFollowsNameAndChanges) {
   EXPECT_EQ(form.Caption(), "freehand drawing");
   EXPECT_EQ(Store().StrokeCount(), 0);
   std::vector<stroke::StoredStroke> strokes;
-  ASSERT_EQ(window::DrawingFiles::Read(Path("a.freehand"), strokes), "");
-  ASSERT_EQ(form.Files().Recover("", strokes), "");
+  ASSERT_EQ(window::DrawingFiles::Read(Path("a.freehand"), strokes), text::Message());
+  ASSERT_EQ(form.Files().Recover("", strokes), text::Message());
   EXPECT_EQ(form.Caption(), "*freehand drawing") << "a recovered unnamed drawing is unsaved";
 }
 
@@ -88,7 +89,7 @@ TEST_F(FilesTest, UnsavedChangesAreNeverLostSilently) {
       EXPECT_EQ(Read(Path("saved.freehand")), before);
     }
     if (c.writeError[0] != '\0') {
-      EXPECT_EQ(host.messages, (std::vector<std::string>{"not saved: " + Path("saved.freehand") + ": disk full"}));
+      EXPECT_EQ(English(host.messages), (std::vector<std::string>{"not saved: " + Path("saved.freehand") + ": disk full"}));
     }
     EXPECT_TRUE(answers.empty() && names.empty());
     writeError.clear();
@@ -139,7 +140,7 @@ TEST_F(FilesTest, SavedAndOpenedInAnotherWindowTheBoardIsTheSame) {
   window::TForm1 other(alloc2);
   other.AttachHost(&host2);
   other.DoCreate();
-  EXPECT_EQ(other.Files().Load(Path("a.freehand")), "");
+  EXPECT_EQ(other.Files().Load(Path("a.freehand")), text::Message());
   other.PaintPending();
   ASSERT_EQ(other.Strokes().StrokeCount(), 2);
   EXPECT_EQ(stroke::EncodeDrawing(other.Strokes()), stroke::EncodeDrawing(Store()));
@@ -182,7 +183,7 @@ TEST_F(FilesTest, ABadFileLeavesEverythingAsItWas) {
     names = {Path(c.name)};
     form.Files().Open();
     form.PaintPending();
-    EXPECT_EQ(host.messages, (std::vector<std::string>{Path(c.name) + ": " + c.message}));
+    EXPECT_EQ(English(host.messages), (std::vector<std::string>{Path(c.name) + ": " + c.message}));
     EXPECT_EQ(stroke::EncodeDrawing(Store()), record);
     EXPECT_TRUE(BoardPixels() == pixels);
     EXPECT_EQ(form.Caption(), "*good.freehand - freehand drawing");
@@ -193,7 +194,7 @@ TEST_F(FilesTest, ABadFileLeavesEverythingAsItWas) {
   names = {Path("good.freehand")};
   form.Files().Open();
   alloc.failAllocate = false;
-  EXPECT_EQ(host.messages, (std::vector<std::string>{Path("good.freehand") + ": not enough memory"}));
+  EXPECT_EQ(English(host.messages), (std::vector<std::string>{Path("good.freehand") + ": not enough memory"}));
   EXPECT_EQ(stroke::EncodeDrawing(Store()), record);
   EXPECT_TRUE(form.KeyDown('Y', tk::ssCtrl));  // the stroke taken back is still there to bring back
   EXPECT_EQ(Store().StrokeCount(), 3);

@@ -3,6 +3,7 @@
 // stay as they were, and every refusal or failure is a message.
 #include <map>
 
+#include "tests/support/english.h"
 #include "tests/window/files_fixture.h"
 #include "picture/animated_png.h"
 #include "picture/animated_svg.h"
@@ -21,14 +22,14 @@ class ExportAnimationTest : public FilesTest {
       if (!choices.empty()) choices.erase(choices.begin());
       return c;
     };
-    s.writeFile = [this](const std::string& path, std::span<const std::uint8_t> bytes) -> std::string {
+    s.writeFile = [this](const std::string& path, std::span<const std::uint8_t> bytes) -> text::Message {
       if (path == Path("d.freehand")) {
         Write(path, {bytes.begin(), bytes.end()});  // a real file, so that it is known by any name
-        return "";
+        return {};
       }
-      if (!writeError.empty()) return writeError;
+      if (!writeError.empty()) return text::Message::Verbatim(writeError);
       written[path] = std::string(bytes.begin(), bytes.end());
-      return "";
+      return {};
     };
     s.keepJournal = [this](std::span<const std::uint8_t>, const std::string&, bool,
                            const std::optional<stroke::JournalBase>&) { ++journalWrites; };
@@ -118,7 +119,7 @@ TEST_F(ExportAnimationTest, RefusalsAndFailuresAreMessagesAndWriteNothing) {
     choices = {c.choice};
     ClickExportAnimation();
     EXPECT_TRUE(written.empty());
-    EXPECT_EQ(host.messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    EXPECT_EQ(English(host.messages), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
   }
   EXPECT_EQ(settings.count("exportFolder"), 0u);
 }

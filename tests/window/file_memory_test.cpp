@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "tests/support/english.h"
 #include "stroke/drawing_file.h"
 #include "tests/window/files_fixture.h"
 
@@ -28,15 +29,15 @@ class MemoryTest : public FilesTest {
       dialogs.push_back("export " + suggested);
       return window::ExportChoice{Answer(), window::ImageFormat::kPng, true};
     };
-    s.writeFile = [this](const std::string& path, std::span<const std::uint8_t> bytes) -> std::string {
-      if (!writeError.empty()) return writeError;
+    s.writeFile = [this](const std::string& path, std::span<const std::uint8_t> bytes) -> text::Message {
+      if (!writeError.empty()) return text::Message::Verbatim(writeError);
       Write(path, {bytes.begin(), bytes.end()});
-      return "";
+      return {};
     };
-    s.writePng = [this](const std::string& path, const gfx::Surface&) -> std::string {
-      if (!writeError.empty()) return writeError;
+    s.writePng = [this](const std::string& path, const gfx::Surface&) -> text::Message {
+      if (!writeError.empty()) return text::Message::Verbatim(writeError);
       Write(path, {'P', 'N', 'G'});
-      return "";
+      return {};
     };
     s.recall = [this](const std::string& key) {
       ++recalls;
@@ -146,7 +147,7 @@ TEST_F(MemoryTest, RecentListNewestFirstOnceAndAtMostTen) {
   // From the command line, with a name that is not yet plain; it enters once
   // the event loop runs, so that a start with a file reads no settings.
   const int read = recalls;
-  ASSERT_EQ(Files().Take(Path("a/../b/../a/./f1.freehand"), {}), "");
+  ASSERT_EQ(Files().Take(Path("a/../b/../a/./f1.freehand"), {}), text::Message());
   EXPECT_EQ(recalls, read);
   EXPECT_EQ(Files().RecentDrawings().front(), f[3]);
   Wait(std::chrono::milliseconds(0));
@@ -220,7 +221,7 @@ TEST_F(MemoryTest, FailuresChangeNothingRemembered) {
     host.messages.clear();
     c.act();
     writeError.clear();
-    EXPECT_EQ(host.messages, c.messages);
+    EXPECT_EQ(English(host.messages), c.messages);
     EXPECT_EQ(settings, before);
     Files().New();
   }
@@ -228,11 +229,11 @@ TEST_F(MemoryTest, FailuresChangeNothingRemembered) {
   settings = before;
   host.messages.clear();
   Files().OpenRecent(junk);
-  EXPECT_EQ(host.messages, Strings{junk + ": not a freehand drawing"});
+  EXPECT_EQ(English(host.messages), Strings{junk + ": not a freehand drawing"});
   EXPECT_EQ(settings, before) << "a file that is there stays listed";
   host.messages.clear();
   Files().OpenRecent(gone);
-  EXPECT_EQ(host.messages, Strings{gone + ": file not found"});
+  EXPECT_EQ(English(host.messages), Strings{gone + ": file not found"});
   EXPECT_EQ(settings.at("recentDrawings"), (Strings{kept, junk}));
   EXPECT_EQ(settings.at("drawingFolder"), before.at("drawingFolder"));
 }

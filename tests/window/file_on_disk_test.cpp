@@ -148,7 +148,7 @@ TEST_F(FileOnDiskTest, AnOpenedFileChangedMeanwhileIsAskedAboutAtQuit) {
   Drag(10, 10, 60, 10);
   SaveAs("a.freehand");
   form.Files().New();
-  ASSERT_EQ(form.Files().Load(Path("a.freehand")), "");
+  ASSERT_EQ(form.Files().Load(Path("a.freehand")), text::Message());
   ApplyChange(Change::kRewrittenSameSizeSameTime, Path("a.freehand"), folder);
   const std::vector<std::uint8_t> theirs = Read(Path("a.freehand"));
   Drag(10, 30, 60, 30);
@@ -187,16 +187,16 @@ TEST_F(FileOnDiskTest, ARecoveredDrawingTakesItsFileAsItIsAtTheRecovery) {
   Drag(10, 10, 60, 10);
   SaveAs("r.freehand");
   std::vector<stroke::StoredStroke> strokes;
-  ASSERT_EQ(window::DrawingFiles::Read(Path("r.freehand"), strokes), "");
+  ASSERT_EQ(window::DrawingFiles::Read(Path("r.freehand"), strokes), text::Message());
   form.Files().New();
   ApplyChange(Change::kReplacedByRename, Path("r.freehand"), folder);  // before the crash's drawing comes back
-  ASSERT_EQ(form.Files().Recover(Path("r.freehand"), strokes), "");
+  ASSERT_EQ(form.Files().Recover(Path("r.freehand"), strokes), text::Message());
   asked.clear();
   ASSERT_TRUE(form.Files().Save());
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(Read(Path("r.freehand")), stroke::EncodeDrawing(Store()));
 
-  ASSERT_EQ(form.Files().Recover(Path("r.freehand"), strokes), "");
+  ASSERT_EQ(form.Files().Recover(Path("r.freehand"), strokes), text::Message());
   ApplyChange(Change::kTruncated, Path("r.freehand"), folder);
   const std::vector<std::uint8_t> theirs = Read(Path("r.freehand"));
   overwrites = {OverwriteAnswer::kCancel};
@@ -233,7 +233,7 @@ TEST_F(FileOnDiskTest, ARecoveredDrawingTakesTheBaseItsJournalRecorded) {
     answers = {SaveAnswer::kDiscard};
     form.Files().New();
     answers.clear();
-    ASSERT_EQ(form.Files().Recover(Path(name), strokes, base), "");
+    ASSERT_EQ(form.Files().Recover(Path(name), strokes, base), text::Message());
     asked.clear();
     const bool changed = change != Change::kNone;
     if (changed) overwrites = {OverwriteAnswer::kCancel};
@@ -259,7 +259,7 @@ TEST_F(FileOnDiskTest, RelativeNamesAreMadeAbsoluteWhereTheyEnter) {
   Write(Path("b/pic.freehand"), {'o', 't', 'h', 'e', 'r'});
   const fs::path working = fs::current_path();
   fs::current_path(Path("a"));
-  const std::string opened = form.Files().Load("pic.freehand");
+  const std::string opened = form.Files().Load("pic.freehand").English();
   fs::current_path(Path("b"));
   ASSERT_EQ(opened, "");
   Drag(10, 30, 60, 30);
@@ -272,8 +272,8 @@ TEST_F(FileOnDiskTest, RelativeNamesAreMadeAbsoluteWhereTheyEnter) {
 
   // A journal written by an older version with a relative name.
   std::vector<stroke::StoredStroke> strokes;
-  ASSERT_EQ(window::DrawingFiles::Read(Path("a/pic.freehand"), strokes), "");
-  ASSERT_EQ(form.Files().Recover("pic.freehand", strokes), "");
+  ASSERT_EQ(window::DrawingFiles::Read(Path("a/pic.freehand"), strokes), text::Message());
+  ASSERT_EQ(form.Files().Recover("pic.freehand", strokes), text::Message());
   EXPECT_EQ(form.Caption(), "*freehand drawing") << "recovered under a name of the working folder";
   asked.clear();
   names = {""};  // the first save of an unnamed drawing asks for a name
@@ -294,7 +294,7 @@ TEST_F(FileOnDiskTest, ANameWithDotDotOutlivesTheWorkingFolder) {
   form.Files().New();
   const fs::path working = fs::current_path();
   fs::current_path(Path("wd"));
-  ASSERT_EQ(form.Files().Load("../dr/f.freehand"), "");
+  ASSERT_EQ(form.Files().Load("../dr/f.freehand"), text::Message());
   fs::current_path(working);
   fs::remove(Path("wd"));
   Drag(10, 30, 60, 30);

@@ -30,10 +30,10 @@ class FilesTest : public BoardTest {
       asked.push_back(forSaving ? "save as" : "open");
       return Next(names);
     };
-    s.writeFile = [this](const std::string& path, std::span<const std::uint8_t> bytes) -> std::string {
-      if (!writeError.empty()) return writeError;
+    s.writeFile = [this](const std::string& path, std::span<const std::uint8_t> bytes) -> text::Message {
+      if (!writeError.empty()) return text::Message::Verbatim(writeError);
       std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-      return "";
+      return {};
     };
     s.keepJournal = [this](std::span<const std::uint8_t> drawing, const std::string& file, bool differs,
                            const std::optional<stroke::JournalBase>& base) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "tests/support/english.h"
 #include "tests/window/board_fixture.h"
 
 namespace {
@@ -164,11 +165,11 @@ TEST_F(MainMenu, ClearAndRepaintAsTheButtons) {
 TEST_F(MainMenu, HelpShowsTheKeysAndAbout) {
   form.MenuClick(Item(Menu(4), "&Keyboard Shortcuts"));
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_NE(host.messages[0].find("Ctrl+4: pen width 4\n"), std::string::npos) << host.messages[0];
+  EXPECT_NE(host.messages[0].English().find("Ctrl+4: pen width 4\n"), std::string::npos) << host.messages[0];
   form.MenuClick(Item(Menu(4), "&About freehand"));
   ASSERT_EQ(host.messages.size(), 2u);
   for (const char* part : {"freehand 1.0\n", "MIT licence", "man freehand", "/share/doc/freehand"})
-    EXPECT_NE(host.messages[1].find(part), std::string::npos) << part << " in " << host.messages[1];
+    EXPECT_NE(host.messages[1].English().find(part), std::string::npos) << part << " in " << host.messages[1];
 }
 
 // Open Recent lists the drawings saved or opened, newest first and numbered;
@@ -188,7 +189,7 @@ TEST_F(MainMenu, OpenRecentListsOpensAndClears) {
   s.writeFile = [](const std::string& path, std::span<const std::uint8_t> bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return out.flush() ? std::string() : std::string("not written");
+    return out.flush() ? text::Message() : text::Message::Verbatim("not written");
   };
   form.Files().SetServices(s);
 

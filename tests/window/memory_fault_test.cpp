@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/english.h"
 #include "tests/window/board_fixture.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(BoardTest, AFailedAllocationForASecondButtonFinishesTheRecordingStroke) {
   alloc.failAllocate = true;
   form.MouseDown(tk::mbRight, tk::ssLeft, 600, 20);  // outside the board, left still held
   alloc.failAllocate = false;
-  EXPECT_EQ(host.messages, Messages{"no buffer space"});
+  EXPECT_EQ(English(host.messages), Messages{"no buffer space"});
   EXPECT_EQ(Store().StrokeCount(), 1);
   EXPECT_EQ(Store().Count(1), 10);
   EXPECT_EQ(Store().BlockBytes(1), 2u + 2u * 3u);

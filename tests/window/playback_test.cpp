@@ -201,7 +201,7 @@ TEST_F(Playback, EachStopShowsTheWholeDrawingAndDoesNothingElse) {
       {"a press on the clear button (a native one)", [&] { EXPECT_TRUE(form.TakePress()); }},
       {"the Edit menu opening", [&] { form.MenuOpening(*form.Menu()->Items().Items()[1]); }},
       {"the Help menu opening", [&] { form.MenuOpening(*form.Menu()->Items().Items()[4]); }},
-      {"a message box", [&] { form.ShowMessage("a box"); }},
+      {"a message box", [&] { form.ShowMessage(text::Message::Verbatim("a box")); }},
   };
   for (const auto& s : stops) {
     SCOPED_TRACE(s.stop);
@@ -263,7 +263,7 @@ TEST_F(Playback, NoStrokeRecordsAfterItsButtonIsUp) {
   Play();
   Tick(10);
   Down(400, 400, tk::mbRight);  // stops the playback
-  form.ShowMessage("a box");    // takes the release
+  form.ShowMessage(text::Message::Verbatim("a box"));    // takes the release
   Down(400, 420, tk::mbRight);
   Move(450, 420);
   Up(450, 420, tk::mbRight);
@@ -277,7 +277,7 @@ TEST_F(Playback, NoStrokeRecordsAfterItsButtonIsUp) {
     SCOPED_TRACE(static_cast<int>(b));
     Down(100, 300, b);
     Move(150, 300);
-    form.ShowMessage("a box");  // the release goes to the box
+    form.ShowMessage(text::Message::Verbatim("a box"));  // the release goes to the box
     EXPECT_FALSE(form.Board().Drawing());
     const std::vector<std::uint8_t> ended = stroke::EncodeDrawing(Store());
     Move(200, 350);
@@ -363,7 +363,7 @@ TEST_F(Playback, TheMenuItemPlaysLikeF6) {
   EXPECT_EQ(Description(), "4 strokes, played back");
   Drag(10, 10, 30, 10);
   EXPECT_EQ(Description(), "5 strokes") << "a change of the record ends the word";
-  const std::string keys = window::KeyList();
+  const std::string keys = window::KeyList().English();
   EXPECT_NE(keys.find("F6: "), std::string::npos);
   EXPECT_NE(keys.find("Escape: "), std::string::npos);
 }

@@ -19,8 +19,8 @@ class ProtectedFileTest : public FilesTest {
  protected:
   ProtectedFileTest() {
     window::DesktopServices s = fakes;
-    s.askSaveElsewhere = [this](const std::string& why) {
-      asked.push_back("elsewhere? " + why);
+    s.askSaveElsewhere = [this](const text::Message& why) {
+      asked.push_back("elsewhere? " + why.English());
       return elsewhere;
     };
     // The export dialogs answer the queued names in turn, in the chosen kind.
@@ -30,11 +30,11 @@ class ProtectedFileTest : public FilesTest {
     s.askAnimationName = [this](const std::string& suggested) { return ExportAnswer(suggested); };
     s.writePng = [](const std::string& path, const gfx::Surface&) {
       std::ofstream(path) << "png";
-      return std::string();
+      return text::Message();
     };
     s.writeTransparentPng = [](const std::string& path, const gfx::Surface&, gfx::TColor) {
       std::ofstream(path) << "png";
-      return std::string();
+      return text::Message();
     };
     form.Files().SetServices(s);
   }
@@ -77,7 +77,7 @@ TEST_F(ProtectedFileTest, NeverReplacedByAnyWayOfSaving) {
         Drag(10, 10, 60, 10);
         SaveAs("d.freehand");
         std::filesystem::copy_file(Path("d.freehand"), file);
-        ASSERT_EQ(form.Files().Load(file), "");
+        ASSERT_EQ(form.Files().Load(file), text::Message());
         Write(file, theirs);  // Save then asks about another program's change first: answered below
       } else {
         Write(file, theirs);

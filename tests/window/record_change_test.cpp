@@ -1,6 +1,7 @@
 // The record changes only on the board, and the caption, the "save changes?"
 // decision and the journal of unsaved work follow each change: however a
 // stroke ends, whatever box interrupts it, and whatever fails on the way.
+#include "tests/support/english.h"
 #include "stroke/drawing_file.h"
 #include "tests/support/failing_new.h"
 #include "tests/window/files_fixture.h"
@@ -36,7 +37,7 @@ TEST_F(RecordChangeTest, BufferFullMarksTheDrawingThoughNoReleaseComes) {
   Down(p.x, p.y);
   WalkOctagon(4990, p);
   Move(p.x + 20, p.y);  // the box of "buffer full" takes the release: no Up follows
-  EXPECT_EQ(host.messages, Messages{"buffer full"});
+  EXPECT_EQ(English(host.messages), Messages{"buffer full"});
   EXPECT_EQ(form.Caption(), kMarked);
   EXPECT_EQ(Store().BlockBytes(2), 2502u);  // finished as a release finishes it
   ExpectJournalOfTheRecord(Path("a.freehand"));
@@ -149,7 +150,7 @@ TEST_F(RecordChangeTest, TheJournalFollowsEveryChange) {
   Drag(10, 30, 60, 30);
   writeError = "no space left on device";
   EXPECT_FALSE(form.Files().Save());  // a failed save keeps the mark and the journal
-  EXPECT_EQ(host.messages, Messages{"not saved: " + Path("a.freehand") + ": no space left on device"});
+  EXPECT_EQ(English(host.messages), Messages{"not saved: " + Path("a.freehand") + ": no space left on device"});
   EXPECT_EQ(form.Caption(), kMarked);
   ExpectJournalOfTheRecord(Path("a.freehand"));
   writeError.clear();
@@ -211,7 +212,7 @@ TEST_F(RecordChangeTest, RecoveredWorkCountsAsChanged) {
   ASSERT_EQ(stroke::DecodeDrawing(Record(), strokes), stroke::DrawingError::kNone);
   answers = {window::SaveAnswer::kDiscard};
   form.Files().New();
-  EXPECT_EQ(form.Files().Recover(Path("a.freehand"), strokes), "");
+  EXPECT_EQ(form.Files().Recover(Path("a.freehand"), strokes), text::Message());
   EXPECT_EQ(Store().StrokeCount(), 2);
   EXPECT_EQ(form.Caption(), kMarked);
   ExpectJournalOfTheRecord(Path("a.freehand"));
@@ -222,7 +223,7 @@ TEST_F(RecordChangeTest, RecoveredWorkCountsAsChanged) {
   EXPECT_EQ(form.Caption(), kSaved);
   EXPECT_FALSE(journal);
 
-  EXPECT_EQ(form.Files().Recover("", strokes), "");  // unnamed work
+  EXPECT_EQ(form.Files().Recover("", strokes), text::Message());  // unnamed work
   answers = {window::SaveAnswer::kCancel};
   EXPECT_FALSE(form.CloseQuery());
   EXPECT_EQ(asked, Messages{"save changes? "});

@@ -1,5 +1,6 @@
 // Strokes taken back ("backspace", Ctrl+Z, the Backspace key) and brought back
 // (Ctrl+Shift+Z, Ctrl+Y): newest first, until a new stroke or another drawing.
+#include "tests/support/english.h"
 #include "stroke/drawing_file.h"
 #include "tests/window/files_fixture.h"
 
@@ -82,7 +83,7 @@ TEST_F(RedoTest, AMouseDownWithoutASlotKeepsTheTakenBack) {
   alloc.failAllocate = true;
   Down(300, 300);
   alloc.failAllocate = false;
-  EXPECT_EQ(host.messages, (std::vector<std::string>{"no buffer space"}));
+  EXPECT_EQ(English(host.messages), (std::vector<std::string>{"no buffer space"}));
   Redo();
   EXPECT_EQ(Store().StrokeCount(), 9);
 }

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  const std::string error = shell::SaveFile(argv[1], bytes);
+  const std::string error = shell::SaveFile(argv[1], bytes).English();
   if (!error.empty()) std::fprintf(stderr, "save_file_driver: %s\n", error.c_str());
   return error.empty() ? 0 : 1;
 }
