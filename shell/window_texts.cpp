@@ -49,46 +49,14 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "1 stroke"), QT_TRANSLATE_NOOP("window", "%1 strokes"),
     QT_TRANSLATE_NOOP("window", "%1, playing back"), QT_TRANSLATE_NOOP("window", "%1, played back"),
     QT_TRANSLATE_NOOP("window", "button %1"), QT_TRANSLATE_NOOP("window", "red %1, green %2, blue %3"),
-    // The board's messages (window/drawing_board.cpp).
-    QT_TRANSLATE_NOOP("window", "no buffer space"), QT_TRANSLATE_NOOP("window", "buffer full"),
-    // The key list (window/key_actions.cpp).
-    QT_TRANSLATE_NOOP("window", "save the drawing"), QT_TRANSLATE_NOOP("window", "save the drawing under a new name"),
-    QT_TRANSLATE_NOOP("window", "open a drawing"), QT_TRANSLATE_NOOP("window", "new drawing"),
-    QT_TRANSLATE_NOOP("window", "quit"), QT_TRANSLATE_NOOP("window", "take back the last stroke (\"backspace\")"),
-    QT_TRANSLATE_NOOP("window", "bring back the stroke taken back last"),
-    QT_TRANSLATE_NOOP("window", "repaint the board (\"repaint\")"),
-    QT_TRANSLATE_NOOP("window", "play the drawing back stroke by stroke; again: stop"),
-    QT_TRANSLATE_NOOP("window", "stop playing back"), QT_TRANSLATE_NOOP("window", "export as .png, .svg or .pdf"),
-    QT_TRANSLATE_NOOP("window", "copy the board's image"), QT_TRANSLATE_NOOP("window", "print the board"),
-    QT_TRANSLATE_NOOP("window", "pen width 1"), QT_TRANSLATE_NOOP("window", "pen width 2"),
-    QT_TRANSLATE_NOOP("window", "pen width 3"), QT_TRANSLATE_NOOP("window", "pen width 4"),
-    QT_TRANSLATE_NOOP("window", "pen width 5"), QT_TRANSLATE_NOOP("window", "this list"),
-    // About (window/form1_menu.cpp).
-    QT_TRANSLATE_NOOP("window", "A drawing board that keeps each stroke as a chain of steps."),
-    QT_TRANSLATE_NOOP("window", "Free software under the MIT licence."),
-    QT_TRANSLATE_NOOP("window", "Documentation: the manual page (man freehand) and the folder"),
-    // Files (window/drawing_files.cpp, export_animation.cpp, app/unsaved_work.cpp).
-    // A file that may not be replaced, and the question after it.
-    QT_TRANSLATE_NOOP("window", "not saved: %1: %2."),
-    QT_TRANSLATE_NOOP("window", "Save the drawing under another name?"),
-    QT_TRANSLATE_NOOP("window", "not exported: %1: %2."),
-    QT_TRANSLATE_NOOP("window", "Export the drawing under another name?"),
-    QT_TRANSLATE_NOOP("window", "not saved: %1: %2"), QT_TRANSLATE_NOOP("window", "not exported: %1: %2"),
-    QT_TRANSLATE_NOOP("window", "not exported: %1 is the drawing's own file"),
-    QT_TRANSLATE_NOOP("window", "%1 is the drawing's own file"), QT_TRANSLATE_NOOP("window", "%1 is a drawing"),
-    QT_TRANSLATE_NOOP("window", "export needs a name ending in %1"), QT_TRANSLATE_NOOP("window", "not printed: %1"),
+    // Files (app/unsaved_work.cpp).
     QT_TRANSLATE_NOOP("window", "not recovered: %1"),
     QT_TRANSLATE_NOOP("window", "unsaved work is not being protected: %1"),
     QT_TRANSLATE_NOOP("window", "unsaved work in %1 cannot be used: %2; it is kept as %3"),
     QT_TRANSLATE_NOOP("window", "unsaved work in %1 cannot be used: %2"),
-    QT_TRANSLATE_NOOP("window", "the working folder cannot be found"),
     QT_TRANSLATE_NOOP("window", "the drawing's file name is too long"),
     QT_TRANSLATE_NOOP("window", "no state folder (neither XDG_STATE_HOME nor HOME is set)"),
-    // Why a file could not be read or written, why there is no window (stroke/, disk/, shell/).
-    QT_TRANSLATE_NOOP("window", "%1 (XDG_RUNTIME_DIR is not set)"), QT_TRANSLATE_NOOP("window", "%1 (the path is too long)"),
-    QT_TRANSLATE_NOOP("window", "no display found (DISPLAY is not set)"),
-    QT_TRANSLATE_NOOP("window", "cannot open display %1"),
-    QT_TRANSLATE_NOOP("window", "cannot connect to Wayland display %1"),
+    // Why a file could not be read or written (stroke/, disk/).
     QT_TRANSLATE_NOOP("window", "not a freehand drawing"), QT_TRANSLATE_NOOP("window", "unsupported drawing file version"),
     QT_TRANSLATE_NOOP("window", "damaged drawing file"), QT_TRANSLATE_NOOP("window", "file too large for a drawing"),
     QT_TRANSLATE_NOOP("window", "not a regular file"), QT_TRANSLATE_NOOP("window", "file not found"),
@@ -98,13 +66,7 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "no folder for the journal"), QT_TRANSLATE_NOOP("window", "journal no longer held"),
     QT_TRANSLATE_NOOP("window", "the journal has no lock"), QT_TRANSLATE_NOOP("window", "no free journal name"),
     QT_TRANSLATE_NOOP("window", "that is a folder"), QT_TRANSLATE_NOOP("window", "that is not a regular file"),
-    QT_TRANSLATE_NOOP("window", "cannot encode the image"), QT_TRANSLATE_NOOP("window", "cannot make the PDF"),
-    QT_TRANSLATE_NOOP("window", "the printer could not be started"),
     QT_TRANSLATE_NOOP("window", "the file is read-only"), QT_TRANSLATE_NOOP("window", "the folder cannot be written"),
-    // A line of the key list: the keys, then what they do (whole lines only).
-    QT_TRANSLATE_NOOP("window", "%1: %2"),
-    // Why no display answered, for each one tried.
-    QT_TRANSLATE_NOOP("window", "%1; %2"),
     // The colours' names (controls/color_names.cpp): menu items and accessible names.
     QT_TRANSLATE_NOOP("window", "black"), QT_TRANSLATE_NOOP("window", "dark red"), QT_TRANSLATE_NOOP("window", "red"),
     QT_TRANSLATE_NOOP("window", "bright red"), QT_TRANSLATE_NOOP("window", "dark green"),

@@ -2,15 +2,19 @@
 """The program as a screen reader sees it: its accessible tree read through
 AT-SPI, a width button pressed through the action interface, a stroke drawn
 and played back, then the width row and the colour grid worked from the
-keyboard alone.
+keyboard alone. Then, in German, the box about a read-only file named
+"x: y.freehand" read as a screen reader reads it: the name as it is, the
+reason translated.
 
 Run by accessibility_test.sh on a private session bus and X server (DISPLAY
 set). Usage: accessibility_check.py FREEHAND_EXE. Exit 0 passed, 1 failed,
 77 skipped: the AT-SPI bus did not start.
 """
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77
@@ -128,15 +132,75 @@ def main(exe):
     # announcement of itself cannot race the registry's own start.
     pyatspi.Registry.getDesktop(0).childCount
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    program = subprocess.Popen([exe], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    try:
-        return run_checks(program)
-    finally:
-        program.terminate()
+    with started([exe], env) as program:
+        run_checks(program)
+    german_read_only_save(exe, env)
+
+
+class started:
+    """The program running for a `with` block, ended after it however the block ends."""
+
+    def __init__(self, args, env):
+        self.program = subprocess.Popen(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+    def __enter__(self):
+        return self.program
+
+    def __exit__(self, *_):
+        self.program.terminate()
         try:
-            program.wait(10)
+            self.program.wait(10)
         except subprocess.TimeoutExpired:
-            program.kill()
+            self.program.kill()
+        return False
+
+
+def texts_below(node, depth=0):
+    """The names of `node` and everything below it, depth first."""
+    found = [node.name or ""]
+    if depth < 6:
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                found += texts_below(child, depth + 1)
+    return found
+
+
+def german_read_only_save(exe, env):
+    """Ctrl+S on a drawing whose file is read-only, in German: the box names the
+    file exactly as it is, ": " and all, and gives the reason in German."""
+    folder = tempfile.mkdtemp(prefix="freehand-a11y-")
+    try:
+        path = os.path.join(folder, "x: y.freehand")
+        shutil.copyfile(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "house.freehand"),
+                        path)
+        os.chmod(path, 0o444)
+        german = {k: v for k, v in env.items() if k not in ("LC_ALL", "LC_MESSAGES")}
+        german.update(LANGUAGE="de", LANG="de_DE.UTF-8")
+        with started([exe, path], german) as program:
+            app = wait_for(lambda: find_app(program.pid), 30)
+            if not check(app is not None, "the German program shows up on the AT-SPI bus"):
+                return
+            window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.pid)],
+                                    capture_output=True, text=True, timeout=20).stdout.split()[0]
+            xdotool("windowfocus", "--sync", window)
+            xdotool("key", "ctrl+s")
+
+            def box_text():
+                for i in range(app.childCount):
+                    child = app.getChildAtIndex(i)
+                    if child is not None and child.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+                        return next((t for t in texts_below(child) if path in t), None)
+                return None
+            text = wait_for(box_text, 10)
+            if not check(text is not None, "the read-only question names %r" % path):
+                return
+            check("die Datei ist schreibgeschützt" in text and "read-only" not in text,
+                  "the reason is in German: %r" % text)
+            check(text.count(path) == 1, "the name once, as it is: %r" % text)
+            xdotool("key", "Escape")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def run_checks(program):
