@@ -90,6 +90,10 @@ werden an Qt weitergegeben.
         <source>--smooth needs --export (try --help)</source>
         <translation>--smooth braucht --export (siehe --help)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopServices</name>
@@ -986,6 +990,15 @@ werden an Qt weitergegeben.
     <message>
         <source>&amp;Smooth Ink</source>
         <translation>&amp;Glatte Striche</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1 at %2</source>
+        <translation>keine Verbindung zur Wayland-Anzeige %1 unter %2</translation>
     </message>
 </context>
 </TS>

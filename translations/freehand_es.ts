@@ -90,6 +90,10 @@ se pasan a Qt.
         <source>--smooth needs --export (try --help)</source>
         <translation>--smooth necesita --export (véase --help)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopServices</name>
@@ -986,6 +990,15 @@ se pasan a Qt.
     <message>
         <source>&amp;Smooth Ink</source>
         <translation>Trazos &amp;suaves</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1 at %2</source>
+        <translation>no se puede conectar con la pantalla Wayland %1 en %2</translation>
     </message>
 </context>
 </TS>

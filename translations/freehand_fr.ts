@@ -90,6 +90,10 @@ sont transmises à Qt.
         <source>--smooth needs --export (try --help)</source>
         <translation>--smooth demande --export (voir --help)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopServices</name>
@@ -986,6 +990,15 @@ sont transmises à Qt.
     <message>
         <source>&amp;Smooth Ink</source>
         <translation>Traits &amp;lisses</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1 at %2</source>
+        <translation>impossible de se connecter à l&apos;affichage Wayland %1 sur %2</translation>
     </message>
 </context>
 </TS>

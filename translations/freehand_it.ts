@@ -90,6 +90,10 @@ sono passate a Qt.
         <source>--smooth needs --export (try --help)</source>
         <translation>--smooth richiede --export (vedi --help)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopServices</name>
@@ -986,6 +990,15 @@ sono passate a Qt.
     <message>
         <source>&amp;Smooth Ink</source>
         <translation>Tratti &amp;morbidi</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1 at %2</source>
+        <translation>impossibile connettersi allo schermo Wayland %1 su %2</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,10 @@ Qt に渡されます。
         <source>--smooth needs --export (try --help)</source>
         <translation>--smooth には --export が必要です（--help を参照）</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>標準出力に書き込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopServices</name>
@@ -990,6 +994,15 @@ Qt に渡されます。
     <message>
         <source>&amp;Smooth Ink</source>
         <translation>なめらかな線(&amp;S)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1 at %2</source>
+        <translation>%2 の Wayland ディスプレイ %1 に接続できません</translation>
     </message>
 </context>
 </TS>

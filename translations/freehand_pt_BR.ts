@@ -90,6 +90,10 @@ são repassadas ao Qt.
         <source>--smooth needs --export (try --help)</source>
         <translation>--smooth precisa de --export (veja --help)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>não é possível escrever na saída padrão: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopServices</name>
@@ -986,6 +990,15 @@ são repassadas ao Qt.
     <message>
         <source>&amp;Smooth Ink</source>
         <translation>Traços &amp;suaves</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1 at %2</source>
+        <translation>não é possível conectar à tela Wayland %1 em %2</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,10 @@ passed on to Qt.
         <source>--smooth needs --export (try --help)</source>
         <translation>--smooth требует --export (см. --help)</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>не удаётся записать в стандартный вывод: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopServices</name>
@@ -986,6 +990,15 @@ passed on to Qt.
     <message>
         <source>&amp;Smooth Ink</source>
         <translation>&amp;Гладкие штрихи</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1 at %2</source>
+        <translation>не удаётся подключиться к дисплею Wayland %1 по адресу %2</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,10 @@ passed on to Qt.
         <source>--smooth needs --export (try --help)</source>
         <translation>--smooth 需要 --export（参见 --help）</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopServices</name>
@@ -990,6 +994,15 @@ passed on to Qt.
     <message>
         <source>&amp;Smooth Ink</source>
         <translation>平滑笔迹(&amp;S)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>cannot connect to Wayland display %1 at %2</source>
+        <translation>无法连接到位于 %2 的 Wayland 显示器 %1</translation>
     </message>
 </context>
 </TS>

@@ -86,8 +86,10 @@ text::Message KeyList() {
     text::Message keys;
     for (const Binding& b : kBindings) {
       if (static_cast<std::size_t>(b.action) != a) continue;
+      //: Two keys that do the same in the key list: "Ctrl+Z, Backspace".
+      const text::Marked both = FH_TR("window", "%1, %2");
       keys = keys.Empty() ? text::Message::Key(b.name)
-                          : text::Message(FH_TR("window", "%1, %2")).Arg(std::move(keys)).Arg(text::Message::Key(b.name));
+                          : text::Message(both).Arg(std::move(keys)).Arg(text::Message::Key(b.name));
     }
     lines.push_back(text::Message(FH_TR("window", "%1: %2")).Arg(std::move(keys)).Arg(kDoes[a]));
   }
