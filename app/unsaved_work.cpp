@@ -4,17 +4,17 @@
 
 #include <vector>
 
+#include "fs/display_name.h"
 #include "shell/event_loop.h"
-#include "shell/file_dialogs.h"
 #include "stroke/journal_file.h"
-#include "window/display_name.h"
 
 UnsavedWork::UnsavedWork(std::string dir, tk::TForm& form) : folder_(std::move(dir)), form_(form) {
-  claim_error_ = folder_.Dir().empty() ? "no state folder (neither XDG_STATE_HOME nor HOME is set)"
-                                       : folder_.Claim();
-  if (!claim_error_.empty()) return;
+  claim_error_ = folder_.Dir().empty()
+                     ? text::Message(FH_TR("window", "no state folder (neither XDG_STATE_HOME nor HOME is set)"))
+                     : folder_.Claim();
+  if (!claim_error_.Empty()) return;
   writer_ = std::make_unique<disk::JournalWriter>(folder_.JournalPath());
-  writer_->OnFailure = [this](const std::string& reason) {
+  writer_->OnFailure = [this](const text::Message& reason) {
     shell::PostToUiThread([this, reason] { Warn(reason); });
   };
   // The lock may have gone with the folder since: held again before the journal is.
@@ -32,7 +32,7 @@ void UnsavedWork::Serve(window::DesktopServices& s) {
   s.keepJournal = [this](std::span<const std::uint8_t> drawing, const std::string& file, bool differs,
                          const std::optional<stroke::JournalBase>& base) {
     if (!writer_) return;
-    if (file.size() > stroke::MaxJournalPath) return Warn("the drawing's file name is too long");
+    if (file.size() > stroke::MaxJournalPath) return Warn(FH_TR("window", "the drawing's file name is too long"));
     writer_->Write(stroke::EncodeJournal(drawing, file, differs, base, self_));
   };
   s.dropJournal = [this] {
@@ -41,39 +41,48 @@ void UnsavedWork::Serve(window::DesktopServices& s) {
 }
 
 void UnsavedWork::Started() {
-  if (!claim_error_.empty()) Warn(window::DisplayName(folder_.Dir()) + ": " + claim_error_);
+  if (!claim_error_.Empty())
+    Warn(text::Message(FH_TR("window", "%1: %2")).Arg(fs::DisplayName(folder_.Dir())).Arg(claim_error_));
 }
 
-void UnsavedWork::Warn(const std::string& reason) {
+void UnsavedWork::Warn(const text::Message& reason) {
   if (warned_) return;
   // A box would end the stroke being drawn: it waits for the release.
   if (form_.Dragging()) return shell::CallLater(250, [this, reason] { Warn(reason); });
   warned_ = true;
-  form_.ShowMessage("unsaved work is not being protected: " + reason);
+  form_.ShowMessage(text::Message(FH_TR("window", "unsaved work is not being protected: %1")).Arg(reason));
 }
 
 void UnsavedWork::Flush() {
   if (writer_) writer_->Flush();
 }
 
-void UnsavedWork::OfferOrphans(window::DrawingFiles& files, QWidget* window) {
+void UnsavedWork::OfferOrphans(window::DrawingFiles& files,
+                               const std::function<shell::RecoverAnswer(const std::string& file)>& askRecover) {
   std::vector<disk::JournalOrphan> orphans = folder_.TakeOrphans();
   for (disk::JournalOrphan& orphan : orphans) {
-    const std::string name = window::DisplayName(orphan.Path());
+    const std::string name = fs::DisplayName(orphan.Path());
     std::vector<std::uint8_t> bytes;
     stroke::Journal journal;
     stroke::JournalError error = orphan.Read(bytes);
     if (error == stroke::JournalError::kNone) error = stroke::DecodeJournal(bytes, journal);
     if (error != stroke::JournalError::kNone) {
       const std::string aside = orphan.MoveAside();
-      form_.ShowMessage("unsaved work in " + name + " cannot be used: " + stroke::JournalErrorText(error) +
-                        (aside.empty() ? "" : "; it is kept as " + window::DisplayName(aside)));
+      form_.ShowMessage(
+          aside.empty()
+              ? text::Message(FH_TR("window", "unsaved work in %1 cannot be used: %2"))
+                    .Arg(name)
+                    .Arg(stroke::JournalErrorText(error))
+              : text::Message(FH_TR("window", "unsaved work in %1 cannot be used: %2; it is kept as %3"))
+                    .Arg(name)
+                    .Arg(stroke::JournalErrorText(error))
+                    .Arg(fs::DisplayName(aside)));
       continue;
     }
     // A name that is not absolute came from an older version and would be
     // taken in whatever folder this start runs in: the drawing comes back unnamed.
     const std::string file = journal.file.starts_with('/') ? journal.file : "";
-    switch (shell::AskRecover(window, file.empty() ? "" : window::DisplayName(file))) {
+    switch (askRecover(file.empty() ? "" : fs::DisplayName(file))) {
       case shell::RecoverAnswer::kRecover: break;
       case shell::RecoverAnswer::kDiscard:
         orphan.Remove();
@@ -81,8 +90,8 @@ void UnsavedWork::OfferOrphans(window::DrawingFiles& files, QWidget* window) {
       case shell::RecoverAnswer::kNone:
         return;  // no choice made (Escape, a signal, the session ending): every journal stays
     }
-    if (const std::string e = files.Recover(file, journal.strokes, journal.base); !e.empty()) {
-      form_.ShowMessage("not recovered: " + e);
+    if (text::Message e = files.Recover(file, journal.strokes, journal.base); !e.Empty()) {
+      form_.ShowMessage(text::Message(FH_TR("window", "not recovered: %1")).Arg(std::move(e)));
       return;  // every journal stays for a later start
     }
     // The old journal goes only once this instance's own holds the work.

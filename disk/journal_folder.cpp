@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <system_error>
 #include <tuple>
 #include <utility>
 
 #include "disk/process_identity.h"
+#include "fs/errno_text.h"
 
 namespace disk {
 
@@ -24,28 +24,21 @@ namespace {
 constexpr char kJournal[] = ".journal";
 constexpr char kLock[] = ".lock";
 
-// The system's text for `err`, starting lower-case as our messages do.
-std::string Reason(int err) {
-  std::string text = std::system_category().message(err);
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-  return text;
-}
-
 bool EndsWith(const std::string& s, const char* tail) {
   const std::size_t n = std::strlen(tail);
   return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
-// Creates `dir` and each missing parent, 0700; "" or the reason.
-std::string MakeFolders(const std::string& dir) {
-  if (dir.empty()) return "no folder for the journal";
+// Creates `dir` and each missing parent, 0700; empty or the reason.
+text::Message MakeFolders(const std::string& dir) {
+  if (dir.empty()) return FH_TR("window", "no folder for the journal");
   for (std::size_t end = 1; end <= dir.size(); ++end) {
     if (end < dir.size() && dir[end] != '/') continue;
-    if (::mkdir(dir.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return Reason(errno);
+    if (::mkdir(dir.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return fs::ErrnoText(errno);
   }
   struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0) return Reason(errno);
-  return S_ISDIR(st.st_mode) ? "" : Reason(ENOTDIR);
+  if (::stat(dir.c_str(), &st) != 0) return fs::ErrnoText(errno);
+  return S_ISDIR(st.st_mode) ? text::Message() : fs::ErrnoText(ENOTDIR);
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -114,12 +107,12 @@ stroke::JournalError JournalOrphan::Read(std::vector<std::uint8_t>& bytes) const
   return stroke::ReadJournalFile(journal_, bytes);
 }
 
-std::string JournalOrphan::Remove() {
-  if (fd_ < 0) return "journal no longer held";
-  std::string reason;
-  if (::unlink(journal_.c_str()) != 0 && errno != ENOENT) reason = Reason(errno);
+text::Message JournalOrphan::Remove() {
+  if (fd_ < 0) return FH_TR("window", "journal no longer held");
+  text::Message reason;
+  if (::unlink(journal_.c_str()) != 0 && errno != ENOENT) reason = fs::ErrnoText(errno);
   // The lock file goes only with its journal, else the journal would be offered with a new one.
-  if (reason.empty() && ::unlink(lock_.c_str()) != 0 && errno != ENOENT) reason = Reason(errno);
+  if (reason.Empty() && ::unlink(lock_.c_str()) != 0 && errno != ENOENT) reason = fs::ErrnoText(errno);
   Release();
   return reason;
 }
@@ -156,9 +149,9 @@ std::string JournalFolder::DirFor(const char* stateHome, const char* home) {
   return "";
 }
 
-std::string JournalFolder::Claim() {
+text::Message JournalFolder::Claim() {
   const std::lock_guard guard(mutex_);
-  return fd_ >= 0 ? "" : ClaimNew();
+  return fd_ >= 0 ? text::Message() : ClaimNew();
 }
 
 std::string JournalFolder::JournalPath() const {
@@ -166,14 +159,14 @@ std::string JournalFolder::JournalPath() const {
   return journal_;
 }
 
-std::string JournalFolder::Reclaim(std::string& journal) {
+text::Message JournalFolder::Reclaim(std::string& journal) {
   const std::lock_guard guard(mutex_);
-  if (fd_ < 0) return "the journal has no lock";
+  if (fd_ < 0) return FH_TR("window", "the journal has no lock");
   if (StillAt(fd_, lock_)) {
     journal = journal_;
-    return "";
+    return {};
   }
-  if (std::string reason = MakeFolders(dir_); !reason.empty()) return reason;
+  if (text::Message reason = MakeFolders(dir_); !reason.Empty()) return reason;
   // O_EXCL: a lock file made meanwhile under our name is another instance's.
   int err = 0;
   const int fd = ::open(lock_.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -185,17 +178,17 @@ std::string JournalFolder::Reclaim(std::string& journal) {
     ::close(fd_);
     fd_ = fd;
     journal = journal_;
-    return "";
+    return {};
   } else {
     err = EEXIST;  // replaced under us just now
   }
   if (fd >= 0) ::close(fd);
-  if (err != EEXIST && err != EWOULDBLOCK) return Reason(err);
+  if (err != EEXIST && err != EWOULDBLOCK) return fs::ErrnoText(err);
   // Another instance has our name (it took the journal for one left behind):
   // its journal is theirs to offer, ours goes under a new id.
   const int old = std::exchange(fd_, -1);
   const std::string oldLock = std::exchange(lock_, {}), oldJournal = std::exchange(journal_, {});
-  if (std::string reason = ClaimNew(); !reason.empty()) {
+  if (text::Message reason = ClaimNew(); !reason.Empty()) {
     fd_ = old;
     lock_ = oldLock;
     journal_ = oldJournal;
@@ -203,35 +196,35 @@ std::string JournalFolder::Reclaim(std::string& journal) {
   }
   ::close(old);
   journal = journal_;
-  return "";
+  return {};
 }
 
-std::string JournalFolder::ClaimNew() {
-  if (std::string reason = MakeFolders(dir_); !reason.empty()) return reason;
+text::Message JournalFolder::ClaimNew() {
+  if (text::Message reason = MakeFolders(dir_); !reason.Empty()) return reason;
   // A new name can meet a journal left under the same id whose lock file was
   // missing, or a taker of such a journal: then that id is left to them.
   for (int attempt = 0; attempt < 16; ++attempt) {
     std::string lock = dir_ + "/XXXXXX" + kLock;
     const int fd = ::mkostemps(lock.data(), static_cast<int>(std::strlen(kLock)), O_CLOEXEC);
-    if (fd < 0) return Reason(errno);
+    if (fd < 0) return fs::ErrnoText(errno);
     std::string journal = lock.substr(0, lock.size() - std::strlen(kLock)) + kJournal;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int err = errno;
       ::close(fd);
       if (err == EWOULDBLOCK) continue;  // a taker of a journal under this id holds it
       ::unlink(lock.c_str());            // no locks on this file system: ours, and of no use
-      return Reason(err);
+      return fs::ErrnoText(err);
     }
     struct stat st {};
     if (StillAt(fd, lock) && ::lstat(journal.c_str(), &st) != 0 && errno == ENOENT) {
       fd_ = fd;
       lock_ = std::move(lock);
       journal_ = std::move(journal);
-      return "";
+      return {};
     }
     ::close(fd);
   }
-  return "no free journal name";
+  return FH_TR("window", "no free journal name");
 }
 
 std::vector<JournalOrphan> JournalFolder::TakeOrphans() const {
@@ -275,12 +268,12 @@ std::vector<JournalOrphan> JournalFolder::TakeOrphans() const {
   return taken;
 }
 
-std::string JournalFolder::RemoveOwn() {
+text::Message JournalFolder::RemoveOwn() {
   const std::lock_guard guard(mutex_);
-  if (fd_ < 0) return "";
-  std::string reason;
-  if (::unlink(journal_.c_str()) != 0 && errno != ENOENT) reason = Reason(errno);
-  if (reason.empty() && ::unlink(lock_.c_str()) != 0 && errno != ENOENT) reason = Reason(errno);
+  if (fd_ < 0) return {};
+  text::Message reason;
+  if (::unlink(journal_.c_str()) != 0 && errno != ENOENT) reason = fs::ErrnoText(errno);
+  if (reason.Empty() && ::unlink(lock_.c_str()) != 0 && errno != ENOENT) reason = fs::ErrnoText(errno);
   ::close(fd_);
   fd_ = -1;
   journal_.clear();

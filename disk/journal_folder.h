@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stroke/journal_file.h"
+#include "text/message.h"
 
 namespace disk {
 
@@ -21,8 +22,8 @@ class JournalOrphan {
   const std::string& Path() const { return journal_; }
   // The journal's bytes (stroke::ReadJournalFile); `bytes` untouched on error.
   stroke::JournalError Read(std::vector<std::uint8_t>& bytes) const;
-  // Deletes the journal, then its lock file; "" or the system's reason. Let go either way.
-  std::string Remove();
+  // Deletes the journal, then its lock file; empty or the system's reason. Let go either way.
+  text::Message Remove();
   // Renames the journal to "<id>.journal.damaged" (or "...damaged-2" and on when
   // taken) so it is kept but never offered again, and deletes its lock file.
   // Returns the new path, or "" when it could not be renamed (then it is let go, in place).
@@ -59,16 +60,16 @@ class JournalFolder {
 
   const std::string& Dir() const { return dir_; }
   // Creates the folder (0700, with its parents) and this instance's lock under a
-  // new id, locked at once. "" or the system's reason; nothing is claimed on failure.
+  // new id, locked at once. Empty or the system's reason; nothing is claimed on failure.
   // Claiming again while claimed does nothing.
-  std::string Claim();
+  text::Message Claim();
   // Before each write of the journal, from any thread: makes sure this instance
   // still holds its lock file, so no other instance takes the journal for one
   // left behind. A lock file that is gone (the folder removed, say) is made
   // again and locked; when another instance holds its name, a new id is
-  // claimed. Sets `journal` to where the journal goes now; "" or the reason
+  // claimed. Sets `journal` to where the journal goes now; empty or the reason
   // (then nothing may be written, and the claim is kept as it was when possible).
-  std::string Reclaim(std::string& journal);
+  text::Message Reclaim(std::string& journal);
   // Where this instance's journal goes; "" until claimed. Reclaim may change it.
   std::string JournalPath() const;
   // Every `*.journal` in the folder whose lock could be taken (a missing lock file is
@@ -77,11 +78,11 @@ class JournalFolder {
   // lock file is gone; none when the folder is missing or unreadable.
   std::vector<JournalOrphan> TakeOrphans() const;
   // The clean end: deletes this instance's journal and lock file and lets go of the
-  // lock. Call it once nothing writes the journal any more. "" or the system's reason.
-  std::string RemoveOwn();
+  // lock. Call it once nothing writes the journal any more. Empty or the system's reason.
+  text::Message RemoveOwn();
 
  private:
-  std::string ClaimNew();  // Claim with mutex_ held and nothing claimed
+  text::Message ClaimNew();  // Claim with mutex_ held and nothing claimed
 
   mutable std::mutex mutex_;  // the claim below, for Reclaim on the writer's thread
   std::string dir_;

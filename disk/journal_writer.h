@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "text/message.h"
+
 namespace disk {
 
 // Writes the journal of unsaved work on a thread of its own, so the caller
@@ -24,11 +26,11 @@ class JournalWriter {
   // the first Write or Remove.
   // The first failure, with the system's lower-case reason; the next is
   // reported only after a write or removal has succeeded again.
-  std::function<void(const std::string& reason)> OnFailure;
+  std::function<void(const text::Message& reason)> OnFailure;
   std::function<void()> OnWritten;  // a journal has just reached the disk
-  // Before each write: "" once the journal may be written, with `path` set to
+  // Before each write: empty once the journal may be written, with `path` set to
   // where it goes from now on (removals follow it), or why not, which fails the write.
-  std::function<std::string(std::string& path)> BeforeWrite;
+  std::function<text::Message(std::string& path)> BeforeWrite;
 
   void Write(std::vector<std::uint8_t> journal);  // the journal file becomes these bytes
   void Remove();                                  // the journal file goes (none is fine)

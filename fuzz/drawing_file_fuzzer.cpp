@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const stroke::DrawingError error = stroke::DecodeDrawing(bytes, strokes);
   if (error != stroke::DrawingError::kNone) {
     Check(strokes.size() == 1 && SameStroke(strokes[0], sentinel), "a refused decode changed its output");
-    Check(*stroke::DrawingErrorText(error) != '\0', "a refusal without a text");
+    Check(!stroke::DrawingErrorText(error).Empty(), "a refusal without a text");
     return 0;
   }
   Check(size <= stroke::MaxDrawingBytes, "accepted more than the largest drawing");

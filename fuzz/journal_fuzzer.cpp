@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               SameStroke(journal.strokes[0], sentinelStroke) && !journal.base && journal.writer == sentinelWriter &&
               journal.version == 0,
           "a refused decode changed its output");
-    Check(*stroke::JournalErrorText(error) != '\0', "a refusal without a text");
+    Check(!stroke::JournalErrorText(error).Empty(), "a refusal without a text");
     return 0;
   }
   Check(size <= stroke::MaxJournalBytes, "accepted more than the largest journal");

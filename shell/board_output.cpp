@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "fs/display_name.h"
+#include "fs/same_file.h"
 #include "picture/board_geometry.h"
 #include "shell/qt_image.h"
 #include "stroke/drawing_file.h"
-#include "window/display_name.h"
-#include "window/same_file.h"
 
 namespace shell {
 
@@ -40,17 +40,17 @@ text::Message PrintDrawing(QWidget* parent, const BoardDrawing& drawing, const s
 
 text::Message PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing, const std::string& drawingFile) {
   const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
-  if (!drawingFile.empty() && window::SameFile(path, drawingFile))
-    return text::Message(FH_TR("window", "%1 is the drawing's own file")).Arg(window::DisplayName(path));
+  if (!drawingFile.empty() && fs::SameFile(path, drawingFile))
+    return text::Message(FH_TR("window", "%1 is the drawing's own file")).Arg(fs::DisplayName(path));
   std::vector<std::uint8_t> head;
   if (stroke::ReadDrawingFile(path, head) == stroke::DrawingError::kNone && head.size() >= sizeof stroke::DrawingMagic &&
       std::equal(std::begin(stroke::DrawingMagic), std::end(stroke::DrawingMagic), head.begin()))
-    return text::Message(FH_TR("window", "%1 is a drawing")).Arg(window::DisplayName(path));
+    return text::Message(FH_TR("window", "%1 is a drawing")).Arg(fs::DisplayName(path));
   const QByteArray pdf = PdfInMemory(printer.pageLayout(), printer.resolution(), printer.docName(),
                                      [&drawing](QPaintDevice& page) { return PaintOnPage(page, drawing); });
   text::Message error = WritePdf(path, pdf);
   if (error.Empty()) return {};
-  return text::Message(FH_TR("window", "%1: %2")).Arg(window::DisplayName(path)).Arg(std::move(error));
+  return text::Message(FH_TR("window", "%1: %2")).Arg(fs::DisplayName(path)).Arg(std::move(error));
 }
 
 void SetUpPrinter(QPrinter& printer, const QSize& picture, const std::string& documentName) {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <thread>
 
-#include "window/display_name.h"
+#include "fs/display_name.h"
 
 namespace shell {
 
@@ -52,7 +52,7 @@ text::Message XProblem(const std::string& display, xcb_connection_t*& connection
     }
     xcb_disconnect(c);
   }
-  return text::Message(FH_TR("window", "cannot open display %1")).Arg(window::DisplayName(display));
+  return text::Message(FH_TR("window", "cannot open display %1")).Arg(fs::DisplayName(display));
 }
 
 // Why the Wayland compositor cannot be reached, empty when its socket answers.
@@ -61,7 +61,7 @@ text::Message WaylandProblem() {
   const char* set = std::getenv("WAYLAND_DISPLAY");
   const std::string name = set != nullptr ? set : "wayland-0";  // as the Wayland client library does
   const text::Message why =
-      text::Message(FH_TR("window", "cannot connect to Wayland display %1")).Arg(window::DisplayName(name));
+      text::Message(FH_TR("window", "cannot connect to Wayland display %1")).Arg(fs::DisplayName(name));
   std::string path = name;
   if (path.empty() || path[0] != '/') {
     const std::string dir = Env("XDG_RUNTIME_DIR");
@@ -78,8 +78,8 @@ text::Message WaylandProblem() {
   if (connected) return {};
   if (path == name) return why;
   return text::Message(FH_TR("window", "cannot connect to Wayland display %1 at %2"))
-      .Arg(window::DisplayName(name))
-      .Arg(window::DisplayName(path));
+      .Arg(fs::DisplayName(name))
+      .Arg(fs::DisplayName(path));
 }
 
 }  // namespace

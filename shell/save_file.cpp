@@ -10,8 +10,7 @@
 namespace shell {
 
 text::Message SaveFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::string error = disk::WriteFileAtomically(path, bytes);
-  return error.empty() ? text::Message() : text::Message::Verbatim(error);
+  return disk::WriteFileAtomically(path, bytes);
 }
 
 // Encoded in memory first: the file is only touched with all of its bytes at hand.

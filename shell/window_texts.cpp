@@ -4,7 +4,6 @@
 #include <QKeySequence>
 #include <QRegularExpression>
 
-#include <optional>
 
 #include "shell/translated_text.h"
 #include "shell/translation.h"
@@ -16,9 +15,8 @@ namespace {
 constexpr char kContext[] = "window";
 constexpr char kKeyLine[] = "%1: %2";  // a whole line; a part of that form is a file name's
 
-// Every text window/, controls/, stroke/, disk/ and the shell's own plain
-// error strings hand up for the user to read. A part that varies is %1, %2,
-// %3; patterns come before the ones they would also fit ("%1: %2" last).
+// The captions window/ and controls/ hand up for the user to read. A part
+// that varies is %1, %2, %3; patterns come before the ones they would also fit.
 constexpr const char* kWindowTexts[] = {
     // The menus (window/form1_menu.cpp, form1_playback.cpp).
     QT_TRANSLATE_NOOP("window", "&File"), QT_TRANSLATE_NOOP("window", "&New"),
@@ -49,24 +47,6 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "1 stroke"), QT_TRANSLATE_NOOP("window", "%1 strokes"),
     QT_TRANSLATE_NOOP("window", "%1, playing back"), QT_TRANSLATE_NOOP("window", "%1, played back"),
     QT_TRANSLATE_NOOP("window", "button %1"), QT_TRANSLATE_NOOP("window", "red %1, green %2, blue %3"),
-    // Files (app/unsaved_work.cpp).
-    QT_TRANSLATE_NOOP("window", "not recovered: %1"),
-    QT_TRANSLATE_NOOP("window", "unsaved work is not being protected: %1"),
-    QT_TRANSLATE_NOOP("window", "unsaved work in %1 cannot be used: %2; it is kept as %3"),
-    QT_TRANSLATE_NOOP("window", "unsaved work in %1 cannot be used: %2"),
-    QT_TRANSLATE_NOOP("window", "the drawing's file name is too long"),
-    QT_TRANSLATE_NOOP("window", "no state folder (neither XDG_STATE_HOME nor HOME is set)"),
-    // Why a file could not be read or written (stroke/, disk/).
-    QT_TRANSLATE_NOOP("window", "not a freehand drawing"), QT_TRANSLATE_NOOP("window", "unsupported drawing file version"),
-    QT_TRANSLATE_NOOP("window", "damaged drawing file"), QT_TRANSLATE_NOOP("window", "file too large for a drawing"),
-    QT_TRANSLATE_NOOP("window", "not a regular file"), QT_TRANSLATE_NOOP("window", "file not found"),
-    QT_TRANSLATE_NOOP("window", "cannot read file"), QT_TRANSLATE_NOOP("window", "not enough memory"),
-    QT_TRANSLATE_NOOP("window", "not a freehand journal"), QT_TRANSLATE_NOOP("window", "journal made by a newer freehand"),
-    QT_TRANSLATE_NOOP("window", "damaged journal"), QT_TRANSLATE_NOOP("window", "file too large for a journal"),
-    QT_TRANSLATE_NOOP("window", "no folder for the journal"), QT_TRANSLATE_NOOP("window", "journal no longer held"),
-    QT_TRANSLATE_NOOP("window", "the journal has no lock"), QT_TRANSLATE_NOOP("window", "no free journal name"),
-    QT_TRANSLATE_NOOP("window", "that is a folder"), QT_TRANSLATE_NOOP("window", "that is not a regular file"),
-    QT_TRANSLATE_NOOP("window", "the file is read-only"), QT_TRANSLATE_NOOP("window", "the folder cannot be written"),
     // The colours' names (controls/color_names.cpp): menu items and accessible names.
     QT_TRANSLATE_NOOP("window", "black"), QT_TRANSLATE_NOOP("window", "dark red"), QT_TRANSLATE_NOOP("window", "red"),
     QT_TRANSLATE_NOOP("window", "bright red"), QT_TRANSLATE_NOOP("window", "dark green"),
@@ -161,18 +141,5 @@ QString WindowMessage(const std::string& english) {
   return lines.join(QLatin1Char('\n'));
 }
 
-std::string ErrorText(const std::string& why) {
-  int argc = 1;
-  char name[] = "freehand";
-  char* argv[] = {name, nullptr};
-  std::optional<QCoreApplication> app;  // goes before what it was made with
-  if (QCoreApplication::instance() == nullptr) {
-    app.emplace(argc, argv);
-    InstallTranslations();
-  }
-  if (!Translating()) return why;
-  const QString text = WindowMessage(why);
-  return text == QString::fromStdString(why) ? why : text.toStdString();
-}
 
 }  // namespace shell

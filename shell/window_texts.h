@@ -24,9 +24,4 @@ QString WindowCaption(const std::string& english);
 // nothing fits.
 QString WindowMessage(const std::string& english);
 
-// `why` (a reason from the layers below) for a line on standard error, in
-// the user's language: translated by a short-lived application object when
-// none runs yet; exactly `why`, byte for byte, when nothing is translated.
-std::string ErrorText(const std::string& why);
-
 }  // namespace shell

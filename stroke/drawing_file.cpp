@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "fs/read_file.h"
+
 namespace stroke {
 
 namespace cb = code_block;
@@ -67,19 +69,31 @@ bool ReadStroke(Reader& r, StoredStroke& s) {
 
 }  // namespace
 
-const char* DrawingErrorText(DrawingError e) {
+text::Message DrawingErrorText(DrawingError e) {
   switch (e) {
-    case DrawingError::kNone: return "";
-    case DrawingError::kNotADrawing: return "not a freehand drawing";
-    case DrawingError::kVersion: return "unsupported drawing file version";
-    case DrawingError::kDamaged: return "damaged drawing file";
-    case DrawingError::kTooLarge: return "file too large for a drawing";
-    case DrawingError::kNotAFile: return "not a regular file";
-    case DrawingError::kNotFound: return "file not found";
-    case DrawingError::kUnreadable: return "cannot read file";
-    case DrawingError::kNoMemory: return "not enough memory";
+    case DrawingError::kNone: return {};
+    case DrawingError::kNotADrawing: return FH_TR("window", "not a freehand drawing");
+    case DrawingError::kVersion: return FH_TR("window", "unsupported drawing file version");
+    case DrawingError::kDamaged: return FH_TR("window", "damaged drawing file");
+    case DrawingError::kTooLarge: return FH_TR("window", "file too large for a drawing");
+    case DrawingError::kNotAFile: return FH_TR("window", "not a regular file");
+    case DrawingError::kNotFound: return FH_TR("window", "file not found");
+    case DrawingError::kUnreadable: return FH_TR("window", "cannot read file");
+    case DrawingError::kNoMemory: return FH_TR("window", "not enough memory");
   }
-  return "cannot read file";
+  return FH_TR("window", "cannot read file");
+}
+
+DrawingError ReadDrawingFile(const std::string& path, std::vector<std::uint8_t>& bytes, fs::FileStamp* stamp) {
+  switch (fs::ReadFileUpTo(path, MaxDrawingBytes, bytes, stamp)) {
+    case fs::ReadError::kNone: return DrawingError::kNone;
+    case fs::ReadError::kTooLarge: return DrawingError::kTooLarge;
+    case fs::ReadError::kNotAFile: return DrawingError::kNotAFile;
+    case fs::ReadError::kNotFound: return DrawingError::kNotFound;
+    case fs::ReadError::kUnreadable: return DrawingError::kUnreadable;
+    case fs::ReadError::kNoMemory: return DrawingError::kNoMemory;
+  }
+  return DrawingError::kUnreadable;
 }
 
 std::vector<std::uint8_t> EncodeDrawing(const StrokeStore& store) {

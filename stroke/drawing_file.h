@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "fs/file_stamp.h"
 #include "stroke/stored_stroke.h"
-#include "stroke/file_stamp.h"
 #include "stroke/stroke_store.h"
+#include "text/message.h"
 
 namespace stroke {
 
@@ -39,7 +40,7 @@ enum class DrawingError {
   kUnreadable,      // the system refused to open or read it
   kNoMemory,        // an allocation failed while loading
 };
-const char* DrawingErrorText(DrawingError e);
+text::Message DrawingErrorText(DrawingError e);  // why, for the user; kNone: empty
 
 // Canonical bytes of strokes 1..StrokeCount (a stroke with no code is left out;
 // nibbles past a stroke's last code are written as zero). Headers must lie in
@@ -57,12 +58,8 @@ DrawingError DecodeDrawing(std::span<const std::uint8_t> bytes, std::vector<Stor
 // FIFOs and devices without blocking, and larger files without reading them.
 // On any error `bytes` is left untouched.
 // With `stamp`, the stamp of the very file read is stored there on success.
+// The bytes are fs::ReadFileUpTo's; its errors come back as the file errors (kTooLarge to kNoMemory).
 DrawingError ReadDrawingFile(const std::string& path, std::vector<std::uint8_t>& bytes,
-                             FileStamp* stamp = nullptr);
-
-// The same for any small file: kTooLarge past maxBytes, checked before reading.
-// Only the file errors (kTooLarge to kNoMemory) come back. `bytes` untouched on error.
-DrawingError ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
-                          FileStamp* stamp = nullptr);
+                             fs::FileStamp* stamp = nullptr);
 
 }  // namespace stroke

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "fs/read_file.h"
+
 namespace stroke {
 
 namespace {
@@ -25,32 +27,32 @@ void Put16(std::vector<std::uint8_t>& out, std::size_t v) { Put(out, v, 2); }
 
 constexpr std::int64_t kNanosecondsPerSecond = 1000000000;
 
-JournalError FromFileError(DrawingError e) {
+JournalError FromFileError(fs::ReadError e) {
   switch (e) {
-    case DrawingError::kNone: return JournalError::kNone;
-    case DrawingError::kTooLarge: return JournalError::kTooLarge;
-    case DrawingError::kNotAFile: return JournalError::kNotAFile;
-    case DrawingError::kNotFound: return JournalError::kNotFound;
-    case DrawingError::kNoMemory: return JournalError::kNoMemory;
+    case fs::ReadError::kNone: return JournalError::kNone;
+    case fs::ReadError::kTooLarge: return JournalError::kTooLarge;
+    case fs::ReadError::kNotAFile: return JournalError::kNotAFile;
+    case fs::ReadError::kNotFound: return JournalError::kNotFound;
+    case fs::ReadError::kNoMemory: return JournalError::kNoMemory;
     default: return JournalError::kUnreadable;
   }
 }
 
 }  // namespace
 
-const char* JournalErrorText(JournalError e) {
+text::Message JournalErrorText(JournalError e) {
   switch (e) {
-    case JournalError::kNone: return "";
-    case JournalError::kNotAJournal: return "not a freehand journal";
-    case JournalError::kNewerVersion: return "journal made by a newer freehand";
-    case JournalError::kDamaged: return "damaged journal";
-    case JournalError::kTooLarge: return "file too large for a journal";
-    case JournalError::kNotAFile: return "not a regular file";
-    case JournalError::kNotFound: return "file not found";
-    case JournalError::kUnreadable: return "cannot read file";
-    case JournalError::kNoMemory: return "not enough memory";
+    case JournalError::kNone: return {};
+    case JournalError::kNotAJournal: return FH_TR("window", "not a freehand journal");
+    case JournalError::kNewerVersion: return FH_TR("window", "journal made by a newer freehand");
+    case JournalError::kDamaged: return FH_TR("window", "damaged journal");
+    case JournalError::kTooLarge: return FH_TR("window", "file too large for a journal");
+    case JournalError::kNotAFile: return FH_TR("window", "not a regular file");
+    case JournalError::kNotFound: return FH_TR("window", "file not found");
+    case JournalError::kUnreadable: return FH_TR("window", "cannot read file");
+    case JournalError::kNoMemory: return FH_TR("window", "not enough memory");
   }
-  return "cannot read file";
+  return FH_TR("window", "cannot read file");
 }
 
 std::vector<std::uint8_t> EncodeJournal(std::span<const std::uint8_t> drawing, const std::string& file,
@@ -133,7 +135,7 @@ JournalError DecodeJournal(std::span<const std::uint8_t> bytes, Journal& out) {
 }
 
 JournalError ReadJournalFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-  return FromFileError(ReadFileUpTo(path, MaxJournalBytes, bytes));
+  return FromFileError(fs::ReadFileUpTo(path, MaxJournalBytes, bytes));
 }
 
 }  // namespace stroke

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "fs/file_stamp.h"
 #include "stroke/drawing_file.h"
-#include "stroke/file_stamp.h"
 #include "stroke/stored_stroke.h"
+#include "text/message.h"
 
 namespace stroke {
 
@@ -30,9 +31,9 @@ inline constexpr std::size_t MaxJournalPath = 4096;
 inline constexpr std::size_t MaxJournalBytes = JournalHeaderBytes + MaxJournalPath + MaxDrawingBytes;
 
 // The file a drawing was opened from or last saved to, as it was then: its
-// stamp and a hash of its bytes (ContentHash).
+// stamp and a hash of its bytes (fs::ContentHash).
 struct JournalBase {
-  FileStamp stamp;
+  fs::FileStamp stamp;
   std::uint64_t hash = 0;
   friend bool operator==(const JournalBase&, const JournalBase&) = default;
 };
@@ -58,7 +59,7 @@ enum class JournalError {
   kUnreadable,    // the system refused to open or read it
   kNoMemory,      // an allocation failed while loading
 };
-const char* JournalErrorText(JournalError e);
+text::Message JournalErrorText(JournalError e);  // why, for the user; kNone: empty
 
 // What a journal holds: the owning file's path as raw bytes ("" = unnamed),
 // whether the drawing differs from that file, the drawing's strokes, the

@@ -6,36 +6,27 @@
 #include <system_error>
 #include <vector>
 
+#include "fs/absolute_name.h"
+#include "fs/display_name.h"
+#include "fs/file_stamp.h"
+#include "fs/path_parts.h"
+#include "fs/same_file.h"
+#include "fs/write_access.h"
 #include "picture/board_image.h"
 #include "picture/board_paths.h"
 #include "picture/drawing_svg.h"
 #include "stroke/drawing_file.h"
-#include "stroke/write_access.h"
 #include "text/message.h"
-#include "window/absolute_name.h"
-#include "window/display_name.h"
-#include "window/same_file.h"
+#include "window/export_formats.h"
 
 namespace window {
 
+using fs::AbsoluteName;
+using fs::DisplayName;
+using fs::SameFile;
 using text::Message;
 
 namespace {
-
-std::string LowerExtension(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/') + 1;
-  const std::size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || dot < slash) return "";
-  std::string ext = path.substr(dot);
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return ext;
-}
-
-// The extension, with its dot, that names a file of `format`.
-const char* Extension(ImageFormat format) {
-  return format == ImageFormat::kSvg ? ".svg" : format == ImageFormat::kPdf ? ".pdf" : ".png";
-}
 
 // The file's name with its extension, if any, replaced by `ext`.
 std::string WithExtension(const std::string& path, const char* ext) {
@@ -43,8 +34,6 @@ std::string WithExtension(const std::string& path, const char* ext) {
   const std::size_t dot = path.find_last_of('.');
   return (dot == std::string::npos || dot < slash ? path : path.substr(0, dot)) + ext;
 }
-
-std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // `name` in `folder`; with no name, the folder as a file dialog's suggestion ("/a/").
 std::string InFolder(const std::string& folder, const std::string& name) {
@@ -67,15 +56,15 @@ struct Refusal {
 };
 
 Refusal WriteRefusal(const std::string& path) {
-  const stroke::WriteCheck check = stroke::CheckWrite(path);
-  if (check.block == stroke::WriteBlock::kNone) return {};
-  const std::string& cause = check.block == stroke::WriteBlock::kReadOnlyFolder ? check.folder : path;
-  return {DisplayName(cause), Message::Verbatim(stroke::WriteBlockText(check.block))};
+  const fs::WriteCheck check = fs::CheckWrite(path);
+  if (check.block == fs::WriteBlock::kNone) return {};
+  const std::string& cause = check.block == fs::WriteBlock::kReadOnlyFolder ? check.folder : path;
+  return {DisplayName(cause), fs::WriteBlockText(check.block)};
 }
 
 const char kUnnamedDrawing[] = "drawing.freehand";
 
-Message NoMemory() { return Message::Verbatim(stroke::DrawingErrorText(stroke::DrawingError::kNoMemory)); }
+Message NoMemory() { return stroke::DrawingErrorText(stroke::DrawingError::kNoMemory); }
 Message NoWorkingFolder() { return FH_TR("window", "the working folder cannot be found"); }
 
 // "NAME: WHY" for a drawing that could not be opened, the name as shown.
@@ -124,7 +113,7 @@ DrawingFiles::DiskState DrawingFiles::FileOnDisk() const {
   const std::optional<DiskCopy>& left = document_.Disk();
   if (!document_.Named() || !left) return DiskState::kAsLeft;
   errno = 0;
-  const std::optional<stroke::FileStamp> now = stroke::StampOf(document_.Path());
+  const std::optional<fs::FileStamp> now = fs::StampOf(document_.Path());
   // A base known only from a journal must be seen again to count as unchanged.
   const DiskState unknown = left->fromJournal ? DiskState::kChanged : DiskState::kAsLeft;
   if (!now) return errno == ENOENT || errno == ENOTDIR ? (left->fromJournal ? DiskState::kChanged : DiskState::kGone)
@@ -133,7 +122,7 @@ DrawingFiles::DiskState DrawingFiles::FileOnDisk() const {
   // A clock too coarse to see a rewrite of the same size: the bytes tell.
   std::vector<std::uint8_t> bytes;
   if (stroke::ReadDrawingFile(document_.Path(), bytes) != stroke::DrawingError::kNone) return unknown;
-  return stroke::ContentHash(bytes) == left->hash ? DiskState::kAsLeft : DiskState::kChanged;
+  return fs::ContentHash(bytes) == left->hash ? DiskState::kAsLeft : DiskState::kChanged;
 }
 
 bool DrawingFiles::SaveTo(const std::string& given) {
@@ -158,8 +147,8 @@ bool DrawingFiles::SaveTo(const std::string& given) {
   }
   // What another program does to the file from now on is told by its stamp.
   std::optional<DiskCopy> disk;
-  if (const std::optional<stroke::FileStamp> stamp = stroke::StampOf(path))
-    disk = DiskCopy{*stamp, stroke::ContentHash(bytes)};
+  if (const std::optional<fs::FileStamp> stamp = fs::StampOf(path))
+    disk = DiskCopy{*stamp, fs::ContentHash(bytes)};
   document_.Saved(path, std::move(bytes), std::move(disk));
   Refresh(true);
   memory_.DrawingUsed(path);
@@ -211,15 +200,14 @@ Message DrawingFiles::Read(const std::string& path, std::vector<stroke::StoredSt
   stroke::DrawingError error = stroke::DrawingError::kNone;
   try {
     std::vector<std::uint8_t> bytes;
-    stroke::FileStamp stamp;
+    fs::FileStamp stamp;
     error = stroke::ReadDrawingFile(path, bytes, &stamp);
     if (error == stroke::DrawingError::kNone) error = stroke::DecodeDrawing(bytes, strokes);
-    if (error == stroke::DrawingError::kNone && disk) *disk = DiskCopy{stamp, stroke::ContentHash(bytes)};
+    if (error == stroke::DrawingError::kNone && disk) *disk = DiskCopy{stamp, fs::ContentHash(bytes)};
   } catch (const std::bad_alloc&) {
     error = stroke::DrawingError::kNoMemory;
   }
-  if (error == stroke::DrawingError::kNone) return {};
-  return Message::Verbatim(stroke::DrawingErrorText(error));
+  return stroke::DrawingErrorText(error);
 }
 
 // Everything that allocates happens first: the new document, its bytes and
@@ -283,9 +271,9 @@ Message DrawingFiles::Recover(const std::string& path, std::span<const stroke::S
     // A journal that knows no base (an older version's): the file as it is
     // now is what the user was told the drawing belongs to.
     std::vector<std::uint8_t> bytes;
-    stroke::FileStamp stamp;
+    fs::FileStamp stamp;
     if (stroke::ReadDrawingFile(named, bytes, &stamp) == stroke::DrawingError::kNone)
-      disk = DiskCopy{stamp, stroke::ContentHash(bytes)};
+      disk = DiskCopy{stamp, fs::ContentHash(bytes)};
   }
   return Adopt(named, strokes, true, std::move(disk));
 }
@@ -347,27 +335,13 @@ void DrawingFiles::Export() {
   form_.EndDrag();
   if (!services_.askExportName) return;
   const ExportChoice last = memory_.LastExport();
-  const ExportChoice choice = AskExportTarget(services_.askExportName, ExportSuggestion(Extension(last.format)), last);
+  const ExportChoice choice = AskExportTarget(services_.askExportName, ExportSuggestion(ExtensionOf(last.format)), last);
   if (!MayExportTo(choice)) return;
   const std::string& path = choice.path;
-  const stroke::StrokeStore& store = board_.Store();
-  Message error;
-  if (choice.format == ImageFormat::kSvg) {
-    if (!services_.writeFile) return;
-    const std::string text = picture::DrawingSvg(store, choice.background, choice.style);
-    error = services_.writeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-  } else if (choice.format == ImageFormat::kPdf) {
-    if (!services_.writePdf) return;
-    error = services_.writePdf(path, picture::BoardPaths(store, choice.style), choice.background, JobName());
-  } else if (choice.background) {
-    if (!services_.writePng) return;
-    error = services_.writePng(path, picture::BoardImage(store));
-  } else {
-    if (!services_.writeTransparentPng) return;
-    error = services_.writeTransparentPng(path, picture::BoardImage(store), BoardColor);
-  }
-  if (!error.Empty()) {
-    form_.ShowMessage(NotExported(path, std::move(error)));
+  std::optional<Message> written = WriteBoard(services_, board_.Store(), choice, JobName());
+  if (!written) return;
+  if (!written->Empty()) {
+    form_.ShowMessage(NotExported(path, std::move(*written)));
     return;
   }
   memory_.Exported(path);
@@ -401,8 +375,8 @@ bool DrawingFiles::MayExportTo(const ExportChoice& choice) {
     form_.ShowMessage(Message(FH_TR("window", "not exported: %1 is the drawing's own file")).Arg(DisplayName(path)));
     return false;
   }
-  const char* ext = Extension(choice.format);
-  if (LowerExtension(path) != ext) {
+  const char* ext = ExtensionOf(choice.format);
+  if (FormatOfName(path) != choice.format) {
     form_.ShowMessage(Message(FH_TR("window", "export needs a name ending in %1")).Arg(ext));
     return false;
   }
@@ -414,7 +388,7 @@ bool DrawingFiles::MayExportTo(const ExportChoice& choice) {
 std::string DrawingFiles::ExportSuggestion(const char* ext) const {
   const std::string folder = memory_.ExportFolder();
   const std::string name = WithExtension(document_.Named() ? document_.Path() : kUnnamedDrawing, ext);
-  if (!folder.empty()) return InFolder(folder, BaseName(name));
+  if (!folder.empty()) return InFolder(folder, fs::NameOf(name));
   return document_.Named() ? name : "";
 }
 

@@ -2,9 +2,8 @@
 #include <new>
 
 #include "stroke/drawing_file.h"
-#include "picture/animated_png.h"
-#include "picture/animated_svg.h"
 #include "window/drawing_files.h"
+#include "window/export_formats.h"
 
 namespace window {
 
@@ -18,14 +17,9 @@ void DrawingFiles::ExportAnimation() {
   if (!MayExportTo(choice)) return;
   text::Message error;
   try {
-    if (choice.format == ImageFormat::kSvg) {
-      const std::string text = picture::AnimatedSvg(board_.Store(), choice.background);
-      error = services_.writeFile(choice.path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    } else {
-      error = services_.writeFile(choice.path, picture::AnimatedPng(board_.Store(), choice.background));
-    }
+    error = WriteAnimation(services_, board_.Store(), choice).value_or(text::Message());
   } catch (const std::bad_alloc&) {
-    error = text::Message::Verbatim(stroke::DrawingErrorText(stroke::DrawingError::kNoMemory));
+    error = stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
   }
   if (!error.Empty())
     form_.ShowMessage(NotExported(choice.path, std::move(error)));

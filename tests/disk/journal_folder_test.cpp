@@ -28,7 +28,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 TEST(JournalFolderDir, StateHomeFirstThenHomeAbsolutePathsOnly) {
@@ -57,7 +57,7 @@ class JournalFolderTest : public ::testing::Test {
     root = ::mkdtemp(dir);
     folder = root + "/state/freehand";
   }
-  ~JournalFolderTest() override { fs::remove_all(root); }
+  ~JournalFolderTest() override { stdfs::remove_all(root); }
 
   static Bytes Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -70,7 +70,7 @@ class JournalFolderTest : public ::testing::Test {
   // A file left in the folder (a journal with no lock file, say), last changed
   // at `seconds` after the epoch.
   void Plant(const std::string& name, const Bytes& bytes, time_t seconds) const {
-    fs::create_directories(folder);
+    stdfs::create_directories(folder);
     const std::string path = folder + "/" + name;
     Put(path, bytes);
     const timespec times[2] = {{seconds, 0}, {seconds, 0}};
@@ -78,7 +78,7 @@ class JournalFolderTest : public ::testing::Test {
   }
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    for (const auto& e : stdfs::directory_iterator(folder)) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -107,21 +107,21 @@ class JournalFolderTest : public ::testing::Test {
 TEST_F(JournalFolderTest, ClaimMakesThePrivateFolderAndHoldsTheLockUntilTheCleanEnd) {
   disk::JournalFolder mine(folder);
   EXPECT_EQ(mine.JournalPath(), "");
-  ASSERT_EQ(mine.Claim(), "");
+  ASSERT_EQ(mine.Claim(), text::Message());
   for (const std::string& made : {root + "/state", folder}) {
     struct stat st {};
     ASSERT_EQ(::stat(made.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
   }
   const std::string journal = mine.JournalPath();
-  ASSERT_EQ(fs::path(journal).parent_path(), folder);
-  ASSERT_EQ(fs::path(journal).extension(), ".journal");
+  ASSERT_EQ(stdfs::path(journal).parent_path(), folder);
+  ASSERT_EQ(stdfs::path(journal).extension(), ".journal");
   EXPECT_TRUE(Locked(LockOf(journal)));
-  EXPECT_EQ(mine.Claim(), "");
+  EXPECT_EQ(mine.Claim(), text::Message());
   EXPECT_EQ(mine.JournalPath(), journal);  // claimed once
 
   Put(journal, bytes_);
-  EXPECT_EQ(mine.RemoveOwn(), "");
+  EXPECT_EQ(mine.RemoveOwn(), text::Message());
   EXPECT_TRUE(Entries().empty());
   EXPECT_EQ(mine.JournalPath(), "");
 }
@@ -130,11 +130,11 @@ TEST_F(JournalFolderTest, ARunningInstancesJournalIsNoOrphanUntilItEnds) {
   std::string journal;
   {
     disk::JournalFolder first(folder);
-    ASSERT_EQ(first.Claim(), "");
+    ASSERT_EQ(first.Claim(), text::Message());
     journal = first.JournalPath();
     Put(journal, bytes_);
     disk::JournalFolder second(folder);
-    ASSERT_EQ(second.Claim(), "");
+    ASSERT_EQ(second.Claim(), text::Message());
     EXPECT_NE(second.JournalPath(), journal);
     EXPECT_TRUE(second.TakeOrphans().empty());
     EXPECT_TRUE(first.TakeOrphans().empty());  // nor its own
@@ -157,7 +157,7 @@ TEST_F(JournalFolderTest, AKilledInstancesJournalIsTakenByExactlyOneTaker) {
   if (child == 0) {  // only system calls and plain code from here on
     ::close(pipe_fds[0]);
     disk::JournalFolder own(folder);
-    std::string said = own.Claim().empty() ? own.JournalPath() : "";
+    std::string said = own.Claim().Empty() ? own.JournalPath() : "";
     if (!said.empty()) Put(said, bytes_);
     said += '\n';
     if (::write(pipe_fds[1], said.data(), said.size()) < 0) ::_exit(1);
@@ -203,7 +203,7 @@ TEST_F(JournalFolderTest, AKilledInstancesJournalIsTakenByExactlyOneTaker) {
   orphan.Release();  // left for a later start
   auto again = disk::JournalFolder(folder).TakeOrphans();
   ASSERT_EQ(Paths(again), (std::vector<std::string>{journal}));
-  EXPECT_EQ(again[0].Remove(), "");
+  EXPECT_EQ(again[0].Remove(), text::Message());
   EXPECT_TRUE(Entries().empty());
   EXPECT_TRUE(disk::JournalFolder(folder).TakeOrphans().empty());
 }
@@ -214,7 +214,7 @@ TEST_F(JournalFolderTest, OrphansComeOldestFirstAndOthersAreLeftAlone) {
   Plant("a.journal", bytes_, 2000);
   Plant(".c.journal.XXXXXX.freehand-tmp", bytes_, 500);  // the atomic writer's temporary file
   Plant("d.journal.damaged", bytes_, 500);
-  fs::create_directory(folder + "/e.journal");
+  stdfs::create_directory(folder + "/e.journal");
   Put(folder + "/f.lock", {});
   ASSERT_EQ(mkfifo((folder + "/g.journal").c_str(), 0600), 0);  // newest; offered, to be refused and moved aside
 
@@ -256,7 +256,7 @@ TEST(JournalFolderReadOnly, ClaimGivesTheSystemsReason) {
   if (!mount.Error().empty()) GTEST_SKIP() << mount.Error();
   for (const std::string& dir : {mount.Path(), mount.Path() + "/state/freehand"}) {
     disk::JournalFolder folder(dir);
-    EXPECT_EQ(folder.Claim(), "read-only file system") << dir;
+    EXPECT_EQ(folder.Claim(), text::Message::Verbatim("read-only file system")) << dir;
     EXPECT_EQ(folder.JournalPath(), "") << dir;
     EXPECT_TRUE(folder.TakeOrphans().empty()) << dir;
   }
@@ -270,7 +270,7 @@ namespace {
 struct Writing {
   explicit Writing(const std::string& folder) : own(folder) {}
   std::string Start() {
-    if (std::string e = own.Claim(); !e.empty()) return e;
+    if (text::Message e = own.Claim(); !e.Empty()) return e.English();
     writer = std::make_unique<disk::JournalWriter>(own.JournalPath());
     writer->BeforeWrite = [this](std::string& path) { return own.Reclaim(path); };
     return "";
@@ -290,10 +290,10 @@ TEST_F(JournalFolderTest, AFolderRemovedUnderARunningInstanceGetsItsLockBackBefo
   const std::string journal = a.own.JournalPath();
   a.writer->Write(bytes_);
   a.writer->Flush();
-  fs::remove_all(folder);
+  stdfs::remove_all(folder);
 
   disk::JournalFolder b(folder);
-  ASSERT_EQ(b.Claim(), "");
+  ASSERT_EQ(b.Claim(), text::Message());
   a.writer->Write({'F', 'H', 'J', 2});
   a.writer->Flush();
   ASSERT_EQ(Read(journal), (Bytes{'F', 'H', 'J', 2})) << "the journal went elsewhere";
@@ -359,7 +359,7 @@ TEST_F(JournalFolderTest, AJournalWhoseWriterRunsIsNeverTakenThoughItsLockFileIs
     if (!c.taken) {
       EXPECT_EQ(Entries(), std::vector<std::string>{"a.journal"}) << "a lock file was left";
     }
-    fs::remove_all(folder);
+    stdfs::remove_all(folder);
   }
 
   // A running instance: its journal stays its own, under its own name.

@@ -70,7 +70,7 @@ JournalRead ReadJournal(const std::string& path) {
   stroke::JournalError e = stroke::ReadJournalFile(path, bytes);
   if (e == stroke::JournalError::kNone) e = stroke::DecodeJournal(bytes, journal);
   if (e != stroke::JournalError::kNone) {
-    out.error = stroke::JournalErrorText(e);
+    out.error = stroke::JournalErrorText(e).English();
     return out;
   }
   out.file = journal.file;

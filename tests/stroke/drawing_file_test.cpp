@@ -261,7 +261,7 @@ TEST(DrawingFile, DamagedInputsAreRefusedAndChangeNothing) {
 TEST(DrawingFile, EveryRefusalHasItsOwnShortLowerCaseText) {
   std::set<std::string> seen;
   for (int e = static_cast<int>(DrawingError::kNotADrawing); e <= static_cast<int>(DrawingError::kNoMemory); ++e) {
-    const std::string text = stroke::DrawingErrorText(static_cast<DrawingError>(e));
+    const std::string text = stroke::DrawingErrorText(static_cast<DrawingError>(e)).English();
     EXPECT_FALSE(text.empty()) << e;
     EXPECT_LE(text.size(), 40u) << text;
     for (char ch : text) EXPECT_FALSE(ch >= 'A' && ch <= 'Z') << text;

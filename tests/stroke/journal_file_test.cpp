@@ -169,14 +169,6 @@ TEST(JournalFile, HandWrittenFixturesDecodeToTheirValues) {
   EXPECT_EQ(stroke::EncodeJournal(kDrawing, kPath, true, kBase, kWriter), kFixture);  // byte for byte
 }
 
-// FNV-1a's published 64-bit values.
-TEST(JournalFile, ContentHashIsFnv1a) {
-  EXPECT_EQ(stroke::ContentHash({}), 0xcbf29ce484222325u);
-  const Bytes a = {'a'}, foobar = {'f', 'o', 'o', 'b', 'a', 'r'};
-  EXPECT_EQ(stroke::ContentHash(a), 0xaf63dc4c8601ec8cu);
-  EXPECT_EQ(stroke::ContentHash(foobar), 0x85944171f73967e8u);
-}
-
 TEST(JournalFile, RoundTripsAtTheLimits) {
   const Bytes empty = {'F', 'R', 'E', 'E', 'H', 'A', 'N', 'D', 0x01, 0x00, 0x00};
   struct Case {
@@ -263,13 +255,13 @@ TEST(JournalFile, DamagedInputsAreRefusedAndChangeNothing) {
 TEST(JournalFile, EveryRefusalHasItsOwnShortLowerCaseText) {
   std::set<std::string> seen;
   for (int e = static_cast<int>(JournalError::kNotAJournal); e <= static_cast<int>(JournalError::kNoMemory); ++e) {
-    const std::string text = stroke::JournalErrorText(static_cast<JournalError>(e));
+    const std::string text = stroke::JournalErrorText(static_cast<JournalError>(e)).English();
     EXPECT_FALSE(text.empty()) << e;
     EXPECT_LE(text.size(), 40u) << text;
     for (char ch : text) EXPECT_FALSE(ch >= 'A' && ch <= 'Z') << text;
     EXPECT_TRUE(seen.insert(text).second) << text;
   }
-  EXPECT_STREQ(stroke::JournalErrorText(JournalError::kNotAJournal), "not a freehand journal");
+  EXPECT_EQ(stroke::JournalErrorText(JournalError::kNotAJournal).English(), "not a freehand journal");
 }
 
 // The fuzzer's seeds come from an independent writer (fuzz/make_journal_corpus.py).

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
-namespace stroke {
+#include "text/message.h"
+
+namespace fs {
 
 // What keeps this user from replacing the file a name leads to, found before
 // anything is written. A file counts as read-only when the system would refuse
@@ -10,7 +12,7 @@ namespace stroke {
 // folder counts as read-only only when the system would refuse (root writes in a
 // folder of mode 0555, as every other program run by root does).
 enum class WriteBlock { kNone, kReadOnlyFile, kReadOnlyFolder };
-const char* WriteBlockText(WriteBlock b);  // "the file is read-only", "the folder cannot be written"
+text::Message WriteBlockText(WriteBlock b);  // "the file is read-only", "the folder cannot be written"; kNone: empty
 
 struct WriteCheck {
   WriteBlock block = WriteBlock::kNone;
@@ -25,7 +27,5 @@ WriteCheck CheckWrite(const std::string& path);
 // Follows `path` through symbolic links to the name that is not one (which
 // need not exist). Returns 0 or the error that stopped it.
 int FollowLinks(std::string& path);
-// The folder part of `path`: "." when it has none, "/" for a file in the root.
-std::string FolderOf(const std::string& path);
 
-}  // namespace stroke
+}  // namespace fs

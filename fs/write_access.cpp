@@ -1,4 +1,4 @@
-#include "stroke/write_access.h"
+#include "fs/write_access.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -7,7 +7,9 @@
 
 #include <cerrno>
 
-namespace stroke {
+#include "fs/path_parts.h"
+
+namespace fs {
 
 namespace {
 
@@ -21,19 +23,13 @@ bool Refused(const std::string& path, int mode) {
 
 }  // namespace
 
-const char* WriteBlockText(WriteBlock b) {
+text::Message WriteBlockText(WriteBlock b) {
   switch (b) {
-    case WriteBlock::kNone: return "";
-    case WriteBlock::kReadOnlyFile: return "the file is read-only";
-    case WriteBlock::kReadOnlyFolder: return "the folder cannot be written";
+    case WriteBlock::kNone: return {};
+    case WriteBlock::kReadOnlyFile: return FH_TR("window", "the file is read-only");
+    case WriteBlock::kReadOnlyFolder: return FH_TR("window", "the folder cannot be written");
   }
-  return "";
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+  return {};
 }
 
 int FollowLinks(std::string& path) {
@@ -68,4 +64,4 @@ WriteCheck CheckWrite(const std::string& path) {
   return check;
 }
 
-}  // namespace stroke
+}  // namespace fs
