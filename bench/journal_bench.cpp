@@ -77,7 +77,7 @@ struct Board {
       s.dropJournal = [writer] { writer->Remove(); };
     }
     form.Files().SetServices(s);
-    ok = strokes.size() == stroke::MaxStrokes - 1 && form.Files().Take("/nowhere/drawing.freehand", strokes).empty();
+    ok = strokes.size() == stroke::MaxStrokes - 1 && form.Files().Take("/nowhere/drawing.freehand", strokes).Empty();
   }
   // The ninth stroke, up to its release.
   void Draw() {
@@ -144,7 +144,7 @@ void DirectWrite(benchmark::State& state) {
   const std::string path = folder.path + "/bench.journal";
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
-    const std::string error = disk::WriteFileAtomically(path, bytes);
+    const std::string error = disk::WriteFileAtomically(path, bytes).English();
     const auto t1 = std::chrono::steady_clock::now();
     if (!error.empty()) return state.SkipWithError(error.c_str());
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
