@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+#include "shell/translated_text.h"
+
 namespace shell {
 
 namespace {
@@ -19,14 +21,14 @@ std::unique_ptr<QSettings> Open(const std::string& file) {
   return std::make_unique<QSettings>(QFile::decodeName(file.c_str()), QSettings::IniFormat);
 }
 
-std::string Problem(const QSettings& settings) {
-  const std::string name = "settings file " + QFile::encodeName(settings.fileName()).toStdString();
+text::Message Problem(const QSettings& settings) {
+  const std::string name = QFile::encodeName(settings.fileName()).toStdString();
   switch (settings.status()) {
-    case QSettings::NoError: return "";
-    case QSettings::AccessError: return name + " cannot be read or written";
-    case QSettings::FormatError: return name + " is damaged";
+    case QSettings::NoError: return {};
+    case QSettings::AccessError: return text::Message(FH_TR("window", "settings file %1 cannot be read or written")).Arg(name);
+    case QSettings::FormatError: return text::Message(FH_TR("window", "settings file %1 is damaged")).Arg(name);
   }
-  return name + " failed";
+  return text::Message(FH_TR("window", "settings file %1 failed")).Arg(name);
 }
 
 }  // namespace
@@ -35,10 +37,11 @@ Settings::Settings() = default;
 
 Settings::Settings(std::string file) : file_(std::move(file)) {}
 
-void Settings::Tell(const std::string& what) {
+void Settings::Tell(const text::Message& what) {
   if (told_) return;
   told_ = true;
-  std::fprintf(stderr, "freehand: %s; going on without it\n", what.c_str());
+  const text::Message line = text::Message(FH_TR("window", "%1; going on without it")).Arg(what);
+  std::fprintf(stderr, "freehand: %s\n", TranslatedError(line).c_str());
 }
 
 std::vector<std::string> Settings::Recall(const std::string& key) {
@@ -48,7 +51,7 @@ std::vector<std::string> Settings::Recall(const std::string& key) {
   // Damage may show only as the key's group is parsed. A file that cannot be
   // read gives no value, but one that cannot be written still gives what a
   // failed write left with QSettings for this run.
-  if (const std::string problem = Problem(*settings); !problem.empty()) {
+  if (const text::Message problem = Problem(*settings); !problem.Empty()) {
     Tell(problem);
     if (settings->status() == QSettings::FormatError) return {};
   }
@@ -65,7 +68,7 @@ std::vector<std::string> Settings::Recall(const std::string& key) {
   return values;
 }
 
-std::string Settings::Remember(const std::string& key, const std::vector<std::string>& values) {
+text::Message Settings::Remember(const std::string& key, const std::vector<std::string>& values) {
   std::unique_ptr<QSettings> settings = Open(file_);
   // QSettings would write what it made of a damaged file, and its status
   // would stay "damaged" whether the write worked or not: start afresh instead.
@@ -75,8 +78,9 @@ std::string Settings::Remember(const std::string& key, const std::vector<std::st
     const QString name = settings->fileName();
     settings.reset();
     if (!QFile::remove(name)) {
-      const std::string problem = "settings file " + QFile::encodeName(name).toStdString() +
-                                  " is damaged and cannot be replaced";
+      const text::Message problem =
+          text::Message(FH_TR("window", "settings file %1 is damaged and cannot be replaced"))
+              .Arg(QFile::encodeName(name).toStdString());
       Tell(problem);
       return problem;
     }
@@ -104,8 +108,8 @@ std::string Settings::Remember(const std::string& key, const std::vector<std::st
         settings->remove(name);
     }
   }
-  std::string problem = Problem(*settings);
-  if (!problem.empty()) Tell(problem);
+  text::Message problem = Problem(*settings);
+  if (!problem.Empty()) Tell(problem);
   return problem;
 }
 

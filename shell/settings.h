@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "text/message.h"
+
 namespace shell {
 
 // What the program remembers between runs, kept by QSettings in an INI file:
@@ -19,11 +21,11 @@ class Settings {
 
   // The values stored under `key`, in order; none when there are none or the file cannot be read or is damaged.
   std::vector<std::string> Recall(const std::string& key);
-  // Stores `values` under `key` (none: removes the key) and syncs the file: "" or why not.
-  std::string Remember(const std::string& key, const std::vector<std::string>& values);
+  // Stores `values` under `key` (none: removes the key) and syncs the file: empty or why not.
+  text::Message Remember(const std::string& key, const std::vector<std::string>& values);
 
  private:
-  void Tell(const std::string& what);
+  void Tell(const text::Message& what);
 
   std::string file_;  // "" for the user's file
   bool told_ = false;

@@ -1000,5 +1000,25 @@ werden an Qt weitergegeben.
         <source>cannot connect to Wayland display %1 at %2</source>
         <translation>keine Verbindung zur Wayland-Anzeige %1 unter %2</translation>
     </message>
+    <message>
+        <source>settings file %1 cannot be read or written</source>
+        <translation>Einstellungsdatei %1 kann nicht gelesen oder geschrieben werden</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged</source>
+        <translation>Einstellungsdatei %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>settings file %1 failed</source>
+        <translation>Einstellungsdatei %1: Fehler</translation>
+    </message>
+    <message>
+        <source>%1; going on without it</source>
+        <translation>%1; es geht ohne sie weiter</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged and cannot be replaced</source>
+        <translation>Einstellungsdatei %1 ist beschädigt und kann nicht ersetzt werden</translation>
+    </message>
 </context>
 </TS>

@@ -1000,5 +1000,25 @@ se pasan a Qt.
         <source>cannot connect to Wayland display %1 at %2</source>
         <translation>no se puede conectar con la pantalla Wayland %1 en %2</translation>
     </message>
+    <message>
+        <source>settings file %1 cannot be read or written</source>
+        <translation>el archivo de ajustes %1 no se puede leer ni escribir</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged</source>
+        <translation>el archivo de ajustes %1 está dañado</translation>
+    </message>
+    <message>
+        <source>settings file %1 failed</source>
+        <translation>falló el archivo de ajustes %1</translation>
+    </message>
+    <message>
+        <source>%1; going on without it</source>
+        <translation>%1; se sigue sin él</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged and cannot be replaced</source>
+        <translation>el archivo de ajustes %1 está dañado y no se puede reemplazar</translation>
+    </message>
 </context>
 </TS>

@@ -1000,5 +1000,25 @@ sont transmises à Qt.
         <source>cannot connect to Wayland display %1 at %2</source>
         <translation>impossible de se connecter à l&apos;affichage Wayland %1 sur %2</translation>
     </message>
+    <message>
+        <source>settings file %1 cannot be read or written</source>
+        <translation>le fichier de réglages %1 ne peut être ni lu ni écrit</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged</source>
+        <translation>le fichier de réglages %1 est endommagé</translation>
+    </message>
+    <message>
+        <source>settings file %1 failed</source>
+        <translation>échec du fichier de réglages %1</translation>
+    </message>
+    <message>
+        <source>%1; going on without it</source>
+        <translation>%1 ; on continue sans lui</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged and cannot be replaced</source>
+        <translation>le fichier de réglages %1 est endommagé et ne peut pas être remplacé</translation>
+    </message>
 </context>
 </TS>

@@ -1000,5 +1000,25 @@ sono passate a Qt.
         <source>cannot connect to Wayland display %1 at %2</source>
         <translation>impossibile connettersi allo schermo Wayland %1 su %2</translation>
     </message>
+    <message>
+        <source>settings file %1 cannot be read or written</source>
+        <translation>il file delle impostazioni %1 non può essere letto né scritto</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged</source>
+        <translation>il file delle impostazioni %1 è danneggiato</translation>
+    </message>
+    <message>
+        <source>settings file %1 failed</source>
+        <translation>errore nel file delle impostazioni %1</translation>
+    </message>
+    <message>
+        <source>%1; going on without it</source>
+        <translation>%1; si prosegue senza</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged and cannot be replaced</source>
+        <translation>il file delle impostazioni %1 è danneggiato e non può essere sostituito</translation>
+    </message>
 </context>
 </TS>

@@ -1004,5 +1004,25 @@ Qt に渡されます。
         <source>cannot connect to Wayland display %1 at %2</source>
         <translation>%2 の Wayland ディスプレイ %1 に接続できません</translation>
     </message>
+    <message>
+        <source>settings file %1 cannot be read or written</source>
+        <translation>設定ファイル %1 を読み書きできません</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged</source>
+        <translation>設定ファイル %1 が壊れています</translation>
+    </message>
+    <message>
+        <source>settings file %1 failed</source>
+        <translation>設定ファイル %1 でエラーが起きました</translation>
+    </message>
+    <message>
+        <source>%1; going on without it</source>
+        <translation>%1。これなしで続けます</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged and cannot be replaced</source>
+        <translation>設定ファイル %1 が壊れていて、置き換えられません</translation>
+    </message>
 </context>
 </TS>

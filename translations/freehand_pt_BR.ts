@@ -1000,5 +1000,25 @@ são repassadas ao Qt.
         <source>cannot connect to Wayland display %1 at %2</source>
         <translation>não é possível conectar à tela Wayland %1 em %2</translation>
     </message>
+    <message>
+        <source>settings file %1 cannot be read or written</source>
+        <translation>o arquivo de configurações %1 não pode ser lido nem gravado</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged</source>
+        <translation>o arquivo de configurações %1 está danificado</translation>
+    </message>
+    <message>
+        <source>settings file %1 failed</source>
+        <translation>falha no arquivo de configurações %1</translation>
+    </message>
+    <message>
+        <source>%1; going on without it</source>
+        <translation>%1; seguindo sem ele</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged and cannot be replaced</source>
+        <translation>o arquivo de configurações %1 está danificado e não pode ser substituído</translation>
+    </message>
 </context>
 </TS>

@@ -1000,5 +1000,25 @@ passed on to Qt.
         <source>cannot connect to Wayland display %1 at %2</source>
         <translation>не удаётся подключиться к дисплею Wayland %1 по адресу %2</translation>
     </message>
+    <message>
+        <source>settings file %1 cannot be read or written</source>
+        <translation>файл настроек %1 нельзя прочитать или записать</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged</source>
+        <translation>файл настроек %1 повреждён</translation>
+    </message>
+    <message>
+        <source>settings file %1 failed</source>
+        <translation>ошибка файла настроек %1</translation>
+    </message>
+    <message>
+        <source>%1; going on without it</source>
+        <translation>%1; работа продолжается без него</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged and cannot be replaced</source>
+        <translation>файл настроек %1 повреждён, и его нельзя заменить</translation>
+    </message>
 </context>
 </TS>

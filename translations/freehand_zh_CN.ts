@@ -1004,5 +1004,25 @@ passed on to Qt.
         <source>cannot connect to Wayland display %1 at %2</source>
         <translation>无法连接到位于 %2 的 Wayland 显示器 %1</translation>
     </message>
+    <message>
+        <source>settings file %1 cannot be read or written</source>
+        <translation>设置文件 %1 无法读取或写入</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged</source>
+        <translation>设置文件 %1 已损坏</translation>
+    </message>
+    <message>
+        <source>settings file %1 failed</source>
+        <translation>设置文件 %1 出错</translation>
+    </message>
+    <message>
+        <source>%1; going on without it</source>
+        <translation>%1；将在没有它的情况下继续</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged and cannot be replaced</source>
+        <translation>设置文件 %1 已损坏且无法替换</translation>
+    </message>
 </context>
 </TS>

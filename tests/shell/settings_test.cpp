@@ -49,9 +49,9 @@ TEST(Settings, ValuesComeBackByteForByte) {
       {"emptyFirst", {"", "/x"}},
   };
   shell::Settings writer(folder / "freehand.conf");
-  for (const auto& c : cases) EXPECT_EQ(writer.Remember(c.key, c.values), "") << c.key;
-  EXPECT_EQ(writer.Remember("gone", {"/y"}), "");
-  EXPECT_EQ(writer.Remember("gone", {}), "");  // no values: the key goes
+  for (const auto& c : cases) EXPECT_EQ(writer.Remember(c.key, c.values), text::Message()) << c.key;
+  EXPECT_EQ(writer.Remember("gone", {"/y"}), text::Message());
+  EXPECT_EQ(writer.Remember("gone", {}), text::Message());  // no values: the key goes
 
   stdfs::copy_file(folder / "freehand.conf", folder / "copy.conf");
   shell::Settings reader(folder / "copy.conf");
@@ -88,14 +88,14 @@ TEST(Settings, BrokenFilesNeverStopTheProgram) {
        [](const std::string& folder, Strings&) { stdfs::create_directory(folder + "/freehand.conf"); }, {}, false},
       {"a read-only configuration folder",
        [&](const std::string& folder, Strings& skip) {
-         ASSERT_EQ(shell::Settings(folder + "/freehand.conf").Remember(kKey, kOld), "");
+         ASSERT_EQ(shell::Settings(folder + "/freehand.conf").Remember(kKey, kOld), text::Message());
          if (mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0)
            skip.push_back(std::string("cannot remount read-only: ") + strerror(errno));
        },
        kOld, false},
       {"a full configuration folder",
        [&](const std::string& folder, Strings&) {
-         ASSERT_EQ(shell::Settings(folder + "/freehand.conf").Remember(kKey, kOld), "");
+         ASSERT_EQ(shell::Settings(folder + "/freehand.conf").Remember(kKey, kOld), text::Message());
          test_support::FillToTheLastByte(folder);
        },
        kOld, false},
@@ -114,7 +114,7 @@ TEST(Settings, BrokenFilesNeverStopTheProgram) {
     testing::internal::CaptureStderr();
     shell::Settings settings(file);
     EXPECT_EQ(settings.Recall(kKey), c.read);
-    const std::string error = settings.Remember(kKey, {"/new.freehand"});
+    const std::string error = settings.Remember(kKey, {"/new.freehand"}).English();
     EXPECT_EQ(settings.Recall(kKey), c.written ? Strings{"/new.freehand"} : c.read);
     settings.Remember("drawingFolder", {"/new"});
     const std::string told = testing::internal::GetCapturedStderr();
