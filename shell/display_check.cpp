@@ -70,7 +70,8 @@ text::Message WaylandProblem() {
   }
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path) return text::Message(FH_TR("window", "%1 (the path is too long)")).Arg(why);
+  if (path.size() >= sizeof address.sun_path)
+    return text::Message(FH_TR("window", "%1 (the path is too long)")).Arg(why);
   std::memcpy(address.sun_path, path.data(), path.size());
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const bool connected = fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;

@@ -27,7 +27,8 @@ class DisplayCheck {
   DisplayCheck& operator=(DisplayCheck&&) = delete;
   DisplayCheck(const DisplayCheck&) = delete;
 
-  const text::Message& Problem() const { return problem_; }  // empty when the window can be shown, else one line why not
+  // Empty when the window can be shown, else one line why not.
+  const text::Message& Problem() const { return problem_; }
   // The list for Qt from the first entry that answered or that is Qt's
   // affair, so that Qt skips what failed here; "" with a problem.
   const std::string& Platform() const { return platform_; }

@@ -19,7 +19,8 @@ namespace {
 text::Message WritePng(const std::string& path, const QImage& image) {
   QByteArray png;
   QBuffer buffer(&png);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return FH_TR("window", "cannot encode the image");
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    return FH_TR("window", "cannot encode the image");
   return SaveFile(path, {reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<std::size_t>(png.size())});
 }
 

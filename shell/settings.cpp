@@ -25,8 +25,10 @@ text::Message Problem(const QSettings& settings) {
   const std::string name = QFile::encodeName(settings.fileName()).toStdString();
   switch (settings.status()) {
     case QSettings::NoError: return {};
-    case QSettings::AccessError: return text::Message(FH_TR("window", "settings file %1 cannot be read or written")).Arg(name);
-    case QSettings::FormatError: return text::Message(FH_TR("window", "settings file %1 is damaged")).Arg(name);
+    case QSettings::AccessError:
+      return text::Message(FH_TR("window", "settings file %1 cannot be read or written")).Arg(name);
+    case QSettings::FormatError:
+      return text::Message(FH_TR("window", "settings file %1 is damaged")).Arg(name);
   }
   return text::Message(FH_TR("window", "settings file %1 failed")).Arg(name);
 }
