@@ -113,16 +113,20 @@ struct EndTangents {
 // A stroke's fit, filled in stage by stage. Stretch k runs from
 // p[bounds[k]] to p[bounds[k + 1]].
 struct Fit {
-  // The centres fitted: an open stroke's as given; a loop's as a cycle
-  // p[0..n], p[n] = p[0] (the closing step added when the end is a step short).
-  std::vector<PathPoint> p;
+  const std::vector<PathPoint>* centres = nullptr;  // the step centres as given
   bool loop = false;                   // 0. fitted round through its joint
+  // A loop's centres as a cycle p[0..n], p[n] = p[0] (the closing step added
+  // when the end is a step short).
+  std::vector<PathPoint> cycle;
   std::vector<int> bounds;             // 1. corners, with p's ends: where stretches end
   std::vector<Chord> straight;         // 2. per stretch: its straight lines' chord, or none
   std::vector<PathPoint> smoothed;     // 3. p, the curved stretches smoothed
   std::vector<EndTangents> tangents;   // 4. per curved stretch: its fit's end directions
   FittedPath fitted;                   // 5. lines and cubics
   FittedPath path;                     // 6. the fitted path, or the exact runs where those are cheaper
+
+  // The centres fitted: a loop's cycle, an open stroke's as given.
+  const std::vector<PathPoint>& Points() const { return loop ? cycle : *centres; }
 };
 
 bool Same(PathPoint a, PathPoint b) { return a.x == b.x && a.y == b.y; }
@@ -144,9 +148,12 @@ bool Closes(const std::vector<PathPoint>& c) {
 // Stage 0: the record of the centres, fitted as a loop (their cycle) or open.
 Fit NewFit(const std::vector<PathPoint>& centres, bool loop) {
   Fit fit;
-  fit.p = centres;
+  fit.centres = &centres;
   fit.loop = loop;
-  if (loop && !Same(fit.p.back(), fit.p.front())) fit.p.push_back(fit.p.front());
+  if (loop) {
+    fit.cycle = centres;
+    if (!Same(centres.back(), centres.front())) fit.cycle.push_back(centres.front());
+  }
   return fit;
 }
 
@@ -210,12 +217,12 @@ std::vector<int> Corners(const std::vector<PathPoint>& p, bool closed) {
 // runs from 0 to n. False for a loop with a corner within kCornerLeast of its
 // joint: its ends are then free ends.
 bool FindCorners(Fit& fit) {
-  const std::vector<int> corners = Corners(fit.p, fit.loop);
+  const std::vector<int> corners = Corners(fit.Points(), fit.loop);
   if (!fit.loop) {
     fit.bounds = corners;
     return true;
   }
-  const int n = static_cast<int>(fit.p.size()) - 1;
+  const int n = static_cast<int>(fit.Points().size()) - 1;
   if (!corners.empty() && (corners.front() <= kCornerLeast || corners.back() >= n - kCornerLeast)) return false;
   fit.bounds = {0};
   fit.bounds.insert(fit.bounds.end(), corners.begin(), corners.end());
@@ -249,7 +256,7 @@ Chord StraightChord(const std::vector<PathPoint>& p, int lo, int hi, double tol)
 void FindStraightRuns(Fit& fit) {
   const FitTolerance tolerance;
   for (std::size_t k = 0; k + 1 < fit.bounds.size(); ++k)
-    fit.straight.push_back(StraightChord(fit.p, fit.bounds[k], fit.bounds[k + 1], tolerance.points));
+    fit.straight.push_back(StraightChord(fit.Points(), fit.bounds[k], fit.bounds[k + 1], tolerance.points));
 }
 
 // The weighted mean of a[i] and its neighbours up to kSmoothReach away within
@@ -315,7 +322,7 @@ PathPoint OntoCurve(const std::vector<PathPoint>& p, const std::vector<PathPoint
 // first (without corners: the whole cycle and kSmoothReach beyond either
 // side), smoothed in one piece into q, so that it is crossed without a point.
 void SmoothJoint(const Fit& fit, std::vector<PathPoint>& q) {
-  const std::vector<PathPoint>& p = fit.p;
+  const std::vector<PathPoint>& p = fit.Points();
   const int n = static_cast<int>(p.size()) - 1;
   const bool cornerFree = fit.bounds.size() == 2;
   const int from = cornerFree ? -kSmoothReach : fit.bounds[fit.bounds.size() - 2] - n;
@@ -335,7 +342,7 @@ void SmoothJoint(const Fit& fit, std::vector<PathPoint>& q) {
 // them. A loop's joint is smoothed round as one stretch, the loop's means
 // regrown when it is tight (kTightLoop).
 void SmoothStretches(Fit& fit) {
-  const std::vector<PathPoint>& p = fit.p;
+  const std::vector<PathPoint>& p = fit.Points();
   std::vector<PathPoint>& q = fit.smoothed;
   q = p;
   const int last = static_cast<int>(p.size()) - 1;
@@ -399,7 +406,7 @@ bool FindEndTangents(Fit& fit) {
 // point instead, less than kMostMoved away.
 void FitPieces(Fit& fit) {
   const FitTolerance tolerance;
-  const std::vector<PathPoint>& p = fit.p;
+  const std::vector<PathPoint>& p = fit.Points();
   std::vector<PathPiece>& out = fit.fitted.pieces;
   fit.fitted.start = fit.smoothed[0];
   for (std::size_t k = 0; k + 1 < fit.bounds.size(); ++k) {
@@ -431,8 +438,8 @@ FittedPath ExactRuns(const std::vector<PathPoint>& c) {
 // tiny loop's few runs are cheap and its curve is worth a few bytes more.
 // The runs' path data is sized in full, the fit's only until it passes that
 // bound: O(n).
-void ChoosePath(const std::vector<PathPoint>& centres, Fit& fit) {
-  FittedPath exact = ExactRuns(centres);
+void ChoosePath(Fit& fit) {
+  FittedPath exact = ExactRuns(*fit.centres);
   const double exactBytes = static_cast<double>(SmoothPathDataSize(exact, SIZE_MAX));
   const auto most = static_cast<std::size_t>(kThriftShare * exactBytes + kThriftSlack);
   fit.path = SmoothPathDataSize(fit.fitted, most) > most ? std::move(exact) : std::move(fit.fitted);
@@ -476,7 +483,7 @@ FittedPath FitCentres(const std::vector<PathPoint>& centres) {
     fit = NewFit(centres, false);
     FitStretches(fit);
   }
-  ChoosePath(centres, fit);
+  ChoosePath(fit);
   return std::move(fit.path);
 }
 
