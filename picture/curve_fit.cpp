@@ -12,17 +12,18 @@
 
 // A stroke's step centres become its fitted path in stages, each a function
 // that fills one field of the fit's record (Fit) from the fields before it;
-// FitCentres calls them in this order (n centres):
+// FitCentres and FitStages call them in this order (n centres):
 //   0. NewFit             loop       a loop or an open stroke, by where its ends lie        O(1)
-//   1. FindCorners        bounds     corner test by turning angle over a reach              O(n)
-//   2. FindStraightRuns   straight   chord test of each stretch between corners             O(n)
-//   3. SmoothStretches    smoothed   weighted smoothing of the stretches that are curved    O(n)
-//   4. FindEndTangents    tangents   chord over a few steps at each curved stretch's end    O(corners)
-//   5. FitPieces          fitted     Schneider's least-squares cubics, Newton
+//   1. WeighExactRuns     exact      the exact runs and the path data the fit must beat     O(n)
+//   2. FindCorners        bounds     corner test by turning angle over a reach              O(n)
+//   3. FindStraightRuns   straight   chord test of each stretch between corners             O(n)
+//   4. SmoothStretches    smoothed   weighted smoothing of the stretches that are curved    O(n)
+//   5. FindEndTangents    tangents   chord over a few steps at each curved stretch's end    O(corners)
+//   6. FitPieces          fitted     Schneider's least-squares cubics, Newton
 //                                    reparametrisation, pieces found by doubling and halving  O(n log n)
-//   6. ChoosePath         path       the fit or the exact runs, by the size of path data    O(n)
-// A stroke taken for a loop whose joint turns out a corner (stage 1) or has no
-// direction (stage 4) is fitted again from stage 1 as an open stroke.
+//   7. ChoosePath         path       the fit or the exact runs, by the size of path data    O(n)
+// A stroke taken for a loop whose joint turns out a corner (stage 2) or has no
+// direction (stage 5) is fitted again from stage 1 as an open stroke.
 
 namespace picture {
 
@@ -38,7 +39,7 @@ constexpr int kLeastLoop = 12;
 // at every bend of its staircase, a hook beside the start by 90 or more.
 constexpr double kGentleCos = 0.7;
 
-// Stage 1: corners.
+// Stage 2: corners.
 // Corners are measured between the chords to the centres this many steps
 // either side: far enough to see past the staircase of a one-pixel path
 // (single steps turn by 45 degrees on any slope), near enough to keep a
@@ -62,7 +63,7 @@ constexpr double kCornerCos = 0.5735764363510461;
 constexpr double kCornerShort = 0.72;
 constexpr double kCornerPeak = 0.72;
 
-// Stage 2: straight stretches.
+// Stage 3: straight stretches.
 // The ends of a stretch the straight test may leave out of the chord, as
 // (steps off the start, steps off the end), in the order tried: the single
 // steps where a drawn corner was folded into a diagonal.
@@ -71,7 +72,7 @@ constexpr int kTrims[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {0, 2}, {2,
 // ends of a long straight run, not for cutting a short curved stretch into lines.
 constexpr int kLeastTrimmedChord = 4;
 
-// Stage 3: smoothing.
+// Stage 4: smoothing.
 // Steps either side averaged into each centre, with weights falling off
 // linearly: enough to average out the staircase of a one-pixel path, while a
 // circle of radius 20 shrinks by less than 0.1 px.
@@ -86,18 +87,23 @@ constexpr double kMostMoved = 0.55;
 // smoothed with the means regrown (Smooth).
 constexpr int kTightLoop = 96;
 
-// Stage 4: end tangents.
+// Stage 5: end tangents.
 // Steps from a stretch's end to the smoothed point its end tangent is taken
 // towards: past a step or two of the staircase, near enough to follow the
 // stretch's own bend at its end.
 constexpr int kEndTangentReach = 5;
 
-// Stage 6: path data.
+// Stages 1, 6 and 7: path data.
 // The fit's path data may exceed the exact runs' by this share and these
 // bytes before the exact runs are written instead (ChoosePath); the bytes are
 // about two cubics, what the smallest loops' curves take beyond their runs.
 constexpr double kThriftShare = 1.05;
 constexpr double kThriftSlack = 48;
+// Pieces fitted before their path data is first weighed against the most the
+// fit may write (FitPieces), then again each time their number doubles: the
+// weighing costs at most about twice the path data, and a fit that cannot
+// win (noise) stops early.
+constexpr std::size_t kFirstWeighing = 64;
 
 // The chord a straight stretch's lines run along: from p[a] to p[b], with
 // single steps before and after it; a < 0: the stretch is not straight.
@@ -110,6 +116,13 @@ struct EndTangents {
   PathPoint start, end;
 };
 
+// The straight runs through the centres, and the most path data a fit may
+// write before they are written instead.
+struct ExactRuns {
+  FittedPath path;
+  std::size_t mostBytes = 0;
+};
+
 // A stroke's fit, filled in stage by stage. Stretch k runs from
 // p[bounds[k]] to p[bounds[k + 1]].
 struct Fit {
@@ -118,12 +131,13 @@ struct Fit {
   // A loop's centres as a cycle p[0..n], p[n] = p[0] (the closing step added
   // when the end is a step short).
   std::vector<PathPoint> cycle;
-  std::vector<int> bounds;             // 1. corners, with p's ends: where stretches end
-  std::vector<Chord> straight;         // 2. per stretch: its straight lines' chord, or none
-  std::vector<PathPoint> smoothed;     // 3. p, the curved stretches smoothed
-  std::vector<EndTangents> tangents;   // 4. per curved stretch: its fit's end directions
-  FittedPath fitted;                   // 5. lines and cubics
-  FittedPath path;                     // 6. the fitted path, or the exact runs where those are cheaper
+  ExactRuns exact;                     // 1. the runs, and the most the fit may write
+  std::vector<int> bounds;             // 2. corners, with p's ends: where stretches end
+  std::vector<Chord> straight;         // 3. per stretch: its straight lines' chord, or none
+  std::vector<PathPoint> smoothed;     // 4. p, the curved stretches smoothed
+  std::vector<EndTangents> tangents;   // 5. per curved stretch: its fit's end directions
+  FittedPath fitted;                   // 6. lines and cubics (cut short when they write too much)
+  FittedPath path;                     // 7. the fitted path, or the exact runs where those are cheaper
 
   // The centres fitted: a loop's cycle, an open stroke's as given.
   const std::vector<PathPoint>& Points() const { return loop ? cycle : *centres; }
@@ -155,6 +169,22 @@ Fit NewFit(const std::vector<PathPoint>& centres, bool loop) {
     if (!Same(centres.back(), centres.front())) fit.cycle.push_back(centres.front());
   }
   return fit;
+}
+
+// Stage 1: straight lines through the centres where their direction changes
+// (the exact path, as the exact export writes it), and the most path data the
+// fit may write before those are written instead: kThriftShare of theirs and
+// kThriftSlack bytes besides. On a noise-like stroke no curve shortens
+// anything, while a tiny loop's few runs are cheap and its curve is worth a
+// few bytes more. O(n).
+void WeighExactRuns(Fit& fit) {
+  const std::vector<PathPoint>& c = *fit.centres;
+  FittedPath& path = fit.exact.path;
+  path = {c.front(), {}};
+  for (std::size_t i = 1; i < c.size(); ++i)
+    if (i + 1 == c.size() || !Same(c[i] - c[i - 1], c[i + 1] - c[i])) path.pieces.push_back({false, {}, {}, c[i]});
+  const double exactBytes = static_cast<double>(SmoothPathDataSize(path, SIZE_MAX));
+  fit.exact.mostBytes = static_cast<std::size_t>(kThriftShare * exactBytes + kThriftSlack);
 }
 
 // The angle in radians between the chords a-b and b-c; pi where one has length zero.
@@ -212,7 +242,7 @@ std::vector<int> Corners(const std::vector<PathPoint>& p, bool closed) {
   return corners;
 }
 
-// Stage 1: where the stretches end, by the corner test by turning angle
+// Stage 2: where the stretches end, by the corner test by turning angle
 // (Corners); O(n). An open stroke's ends end stretches too; a loop's cycle
 // runs from 0 to n. False for a loop with a corner within kCornerLeast of its
 // joint: its ends are then free ends.
@@ -250,7 +280,7 @@ Chord StraightChord(const std::vector<PathPoint>& p, int lo, int hi, double tol)
   return {};
 }
 
-// Stage 2: the stretches drawn as straight lines, by the chord test
+// Stage 3: the stretches drawn as straight lines, by the chord test
 // (StraightChord against the points' tolerance); each stretch passed at most
 // once per trim, up to 9 times: O(n).
 void FindStraightRuns(Fit& fit) {
@@ -335,7 +365,7 @@ void SmoothJoint(const Fit& fit, std::vector<PathPoint>& q) {
   q[n] = q[0];
 }
 
-// Stage 3: the centres of every curved stretch smoothed by weighted means
+// Stage 4: the centres of every curved stretch smoothed by weighted means
 // (Smooth), so that the one-pixel staircase does not pull the curve; O(n).
 // An open stroke's own ends move across the path onto the smoothed curve,
 // where the staircase left them, so that the curve does not hook to reach
@@ -370,7 +400,7 @@ PathPoint Towards(const std::vector<PathPoint>& p, int from, int to) {
   return {};
 }
 
-// Stage 4: the direction each curved stretch's fit leaves and arrives along:
+// Stage 5: the direction each curved stretch's fit leaves and arrives along:
 // the chord to the smoothed point kEndTangentReach steps inside (Towards);
 // at most kEndTangentReach steps an end, O(corners). A loop's joint is crossed
 // along one tangent, the chord between the points as far either side. False
@@ -396,7 +426,7 @@ bool FindEndTangents(Fit& fit) {
   return true;
 }
 
-// Stage 5: the lines and cubics, stretch by stretch: a straight stretch's
+// Stage 6: the lines and cubics, stretch by stretch: a straight stretch's
 // lines along its chord, a curved one fitted by FitCubics (Schneider's
 // least-squares cubics along the end tangents, Newton reparametrisation,
 // each piece's length found by doubling and halving); O(n log n). The fit
@@ -404,12 +434,21 @@ bool FindEndTangents(Fit& fit) {
 // A loop's path ends exactly on its start: its last piece, which ends on the
 // cycle's last point (a line's on the centre), ends on the joint's smoothed
 // point instead, less than kMostMoved away.
+// Path data is written piece by piece, each piece's text following from the
+// pieces before it, so once the pieces of the stretches so far write more
+// than the exact runs' bound, the whole fit would too: it stops there (the
+// loop's change to its last piece comes after every weighing).
 void FitPieces(Fit& fit) {
   const FitTolerance tolerance;
   const std::vector<PathPoint>& p = fit.Points();
   std::vector<PathPiece>& out = fit.fitted.pieces;
   fit.fitted.start = fit.smoothed[0];
+  std::size_t weighAt = kFirstWeighing;
   for (std::size_t k = 0; k + 1 < fit.bounds.size(); ++k) {
+    if (out.size() >= weighAt) {
+      if (SmoothPathDataSize(fit.fitted, fit.exact.mostBytes) > fit.exact.mostBytes) return;
+      weighAt = 2 * out.size();
+    }
     const int lo = fit.bounds[k], hi = fit.bounds[k + 1];
     const Chord chord = fit.straight[k];
     if (chord.a < 0) {
@@ -423,35 +462,23 @@ void FitPieces(Fit& fit) {
   if (fit.loop) out.back().end = fit.fitted.start;
 }
 
-// Straight lines through the centres where their direction changes: the
-// exact path, as the exact export writes it.
-FittedPath ExactRuns(const std::vector<PathPoint>& c) {
-  FittedPath path{c.front(), {}};
-  for (std::size_t i = 1; i < c.size(); ++i)
-    if (i + 1 == c.size() || !Same(c[i] - c[i - 1], c[i + 1] - c[i])) path.pieces.push_back({false, {}, {}, c[i]});
-  return path;
-}
-
-// Stage 6: the fitted path, or the exact runs through the centres where the
-// fit would write more than kThriftShare of their path data and kThriftSlack
-// bytes besides: on a noise-like stroke no curve shortens anything, while a
-// tiny loop's few runs are cheap and its curve is worth a few bytes more.
-// The runs' path data is sized in full, the fit's only until it passes that
-// bound: O(n).
+// Stage 7: the fitted path, or the exact runs where the fit writes more path
+// data than their bound (or was cut short for that); O(n).
 void ChoosePath(Fit& fit) {
-  FittedPath exact = ExactRuns(*fit.centres);
-  const double exactBytes = static_cast<double>(SmoothPathDataSize(exact, SIZE_MAX));
-  const auto most = static_cast<std::size_t>(kThriftShare * exactBytes + kThriftSlack);
-  fit.path = SmoothPathDataSize(fit.fitted, most) > most ? std::move(exact) : std::move(fit.fitted);
+  const std::size_t most = fit.exact.mostBytes;
+  fit.path = SmoothPathDataSize(fit.fitted, most) > most ? std::move(fit.exact.path) : std::move(fit.fitted);
 }
 
-// Stages 1 to 5; false when a loop's joint is a corner or has no direction.
-bool FitStretches(Fit& fit) {
+// Stages 1 to 7 on a record from stage 0; false when a loop's joint is a
+// corner or has no direction.
+bool FitStages(Fit& fit) {
+  WeighExactRuns(fit);
   if (!FindCorners(fit)) return false;
   FindStraightRuns(fit);
   SmoothStretches(fit);
   if (!FindEndTangents(fit)) return false;
   FitPieces(fit);
+  ChoosePath(fit);
   return true;
 }
 
@@ -479,11 +506,10 @@ std::vector<PathPoint> StepCentres(const stroke::StrokeStore& store, int slot) {
 FittedPath FitCentres(const std::vector<PathPoint>& centres) {
   if (centres.empty()) return {};
   Fit fit = NewFit(centres, Closes(centres));
-  if (!FitStretches(fit)) {  // a loop whose joint fails: an open stroke after all
+  if (!FitStages(fit)) {  // a loop whose joint fails: an open stroke after all
     fit = NewFit(centres, false);
-    FitStretches(fit);
+    FitStages(fit);
   }
-  ChoosePath(fit);
   return std::move(fit.path);
 }
 
