@@ -23,7 +23,7 @@
 //                                    reparametrisation, pieces found by doubling and halving  O(n log n)
 //   7. ChoosePath         path       the fit or the exact runs, by the size of path data    O(n)
 // A stroke taken for a loop whose joint turns out a corner (stage 2) or has no
-// direction (stage 5) is fitted again from stage 1 as an open stroke.
+// direction (stage 5) is fitted again, from stage 0, as an open stroke.
 
 namespace picture {
 
@@ -45,13 +45,13 @@ constexpr double kGentleCos = 0.7;
 // (single steps turn by 45 degrees on any slope), near enough to keep a
 // written character's short strokes apart.
 constexpr int kCornerReach = 6;
-// Steps from a stroke's end within which no corner is sought: there the reach
-// shrinks to a single step, whose turn is the staircase's own.
+// Centres fewer steps than this from a stroke's end are no corners: there the
+// reach shrinks to a single step, whose turn is the staircase's own.
 constexpr int kCornerLeast = 2;
 // A corner turns by more than 55 degrees over the reach (this is its cosine).
-// Between chords of s steps an arc of radius r turns by about s / r radians,
-// so arcs of radius over about 6 px never reach it; tighter ones are told
-// apart by the two tests below.
+// Between chords of s px an arc of radius r turns by about s / r radians, so
+// arcs of radius over 6-9 px (the reach's 6 steps, straight or diagonal)
+// never reach it; tighter ones are told apart by the two tests below.
 constexpr double kCornerCos = 0.5735764363510461;
 // A corner turns within a short distance, not along an arc: over half the
 // reach it turns by at least kCornerShort of its turn over the whole reach
