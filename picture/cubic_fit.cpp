@@ -317,7 +317,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
   for (int i = first + 1; i <= last; ++i) along[i - first] = along[i - first - 1] + Length(q[i] - q[i - 1]);
   int start = first;
   PathPoint t0 = startTangent;
-  while (start < last) {
+  while (start < last) {  // every piece, a line at least, moves start on by a step or more
     // A piece from `start` that fits and ends at `last` or one step short of
     // an end that misses: the length doubled from kFirstReach until a miss or
     // the rest, then the gap between the last fit and the first miss halved.
@@ -339,7 +339,7 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
       best = {start, start + 1, t0, {}};
       good = start;
       int bad = last + 1;  // good: an end known to fit; bad: one known to miss beyond it
-      for (int reach = kFirstReach;; reach *= 2) {
+      for (int reach = kFirstReach;; reach *= 2) {  // until a miss or last: log2 of the stretch's steps
         const int end = std::min(start + reach, last);
         if (!fits(end)) {
           bad = end;

@@ -89,12 +89,13 @@ Pixels Zigzag() {
   return shapes::Polyline(corners);
 }
 
-// A row of scallops: kScallops arcs of 120 degrees and radius 6 px, each
-// bulging 3 px up, joined where the path turns by 120 degrees. Many short
-// curved stretches: the fit has more pieces than a smooth stroke's before its
-// last stretch, and still writes far less than the exact runs.
+// A row of scallops: kScallops arcs of 120 degrees and radius 12 px, each
+// bulging 6 px up, joined where the path turns by 120 degrees. Many short
+// curved stretches: the fit has some 70 pieces or more before its last
+// stretch, so its path data is weighed against the exact runs' on the way,
+// and it still writes far less than they do.
 constexpr int kScallops = 70;
-constexpr double kScallopRadius = 12, kScallopChord = 12 * 1.7320508075688772;  // r sqrt 3
+constexpr double kScallopRadius = 12, kScallopChord = kScallopRadius * 1.7320508075688772;  // r sqrt 3
 constexpr gfx::TPoint kScallopsFrom{20, 200};
 Pixels Scallops() {
   return shapes::Trace(
@@ -110,7 +111,8 @@ Pixels Scallops() {
 // Where the scallops meet, rounded to pixels as the trace rounds them.
 std::vector<gfx::TPoint> ScallopJoins() {
   std::vector<gfx::TPoint> joins;
-  for (int i = 1; i < kScallops; ++i) joins.push_back(shapes::Nearest(kScallopsFrom.x + kScallopChord * i, kScallopsFrom.y));
+  for (int i = 1; i < kScallops; ++i)
+    joins.push_back(shapes::Nearest(kScallopsFrom.x + kScallopChord * i, kScallopsFrom.y));
   return joins;
 }
 
