@@ -28,9 +28,9 @@ namespace {
 
 // The file's name with its extension, if any, replaced by `ext`.
 std::string WithExtension(const std::string& path, const char* ext) {
-  const std::size_t slash = path.find_last_of('/') + 1;
-  const std::size_t dot = path.find_last_of('.');
-  return (dot == std::string::npos || dot < slash ? path : path.substr(0, dot)) + ext;
+  const std::string name = fs::NameOf(path);
+  const std::size_t dot = name.find_last_of('.');
+  return (dot == std::string::npos ? path : path.substr(0, path.size() - name.size() + dot)) + ext;
 }
 
 // `name` in `folder`; with no name, the folder as a file dialog's suggestion ("/a/").
