@@ -51,16 +51,14 @@ done <<<"$LAYERING"
 # target_link_libraries calls that name a layer (the target itself is the
 # first word, and left out).
 links_of() {
-  local cmake="$1/$2/CMakeLists.txt" call word
+  local cmake="$1/$2/CMakeLists.txt" call word words
   [ -f "$cmake" ] || return 0
   sed 's/#.*$//' "$cmake" | tr '\n' ' ' | grep -oE 'target_link_libraries\([^)]*\)' |
     while IFS= read -r call; do
       call="${call#target_link_libraries(}"
-      call="${call%)}"
-      set -- $call
-      shift
-      for word in "$@"; do
-        [[ " $LAYERS " == *" $word "* ]] && echo "$word"
+      read -ra words <<<"${call%)}"
+      for word in "${words[@]:1}"; do
+        if [[ " $LAYERS " == *" $word "* ]]; then echo "$word"; fi
       done
     done | sort -u
 }
