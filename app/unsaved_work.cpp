@@ -4,10 +4,9 @@
 
 #include <vector>
 
+#include "fs/display_name.h"
 #include "shell/event_loop.h"
-#include "shell/file_dialogs.h"
 #include "stroke/journal_file.h"
-#include "window/display_name.h"
 
 UnsavedWork::UnsavedWork(std::string dir, tk::TForm& form) : folder_(std::move(dir)), form_(form) {
   claim_error_ = folder_.Dir().empty() ? "no state folder (neither XDG_STATE_HOME nor HOME is set)"
@@ -41,7 +40,7 @@ void UnsavedWork::Serve(window::DesktopServices& s) {
 }
 
 void UnsavedWork::Started() {
-  if (!claim_error_.empty()) Warn(window::DisplayName(folder_.Dir()) + ": " + claim_error_);
+  if (!claim_error_.empty()) Warn(fs::DisplayName(folder_.Dir()) + ": " + claim_error_);
 }
 
 void UnsavedWork::Warn(const std::string& reason) {
@@ -56,10 +55,11 @@ void UnsavedWork::Flush() {
   if (writer_) writer_->Flush();
 }
 
-void UnsavedWork::OfferOrphans(window::DrawingFiles& files, QWidget* window) {
+void UnsavedWork::OfferOrphans(window::DrawingFiles& files,
+                               const std::function<shell::RecoverAnswer(const std::string& file)>& askRecover) {
   std::vector<disk::JournalOrphan> orphans = folder_.TakeOrphans();
   for (disk::JournalOrphan& orphan : orphans) {
-    const std::string name = window::DisplayName(orphan.Path());
+    const std::string name = fs::DisplayName(orphan.Path());
     std::vector<std::uint8_t> bytes;
     stroke::Journal journal;
     stroke::JournalError error = orphan.Read(bytes);
@@ -67,13 +67,13 @@ void UnsavedWork::OfferOrphans(window::DrawingFiles& files, QWidget* window) {
     if (error != stroke::JournalError::kNone) {
       const std::string aside = orphan.MoveAside();
       form_.ShowMessage("unsaved work in " + name + " cannot be used: " + stroke::JournalErrorText(error) +
-                        (aside.empty() ? "" : "; it is kept as " + window::DisplayName(aside)));
+                        (aside.empty() ? "" : "; it is kept as " + fs::DisplayName(aside)));
       continue;
     }
     // A name that is not absolute came from an older version and would be
     // taken in whatever folder this start runs in: the drawing comes back unnamed.
     const std::string file = journal.file.starts_with('/') ? journal.file : "";
-    switch (shell::AskRecover(window, file.empty() ? "" : window::DisplayName(file))) {
+    switch (askRecover(file.empty() ? "" : fs::DisplayName(file))) {
       case shell::RecoverAnswer::kRecover: break;
       case shell::RecoverAnswer::kDiscard:
         orphan.Remove();

@@ -1,15 +1,15 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "disk/journal_folder.h"
 #include "disk/journal_writer.h"
 #include "disk/process_identity.h"
+#include "shell/file_dialogs.h"
 #include "toolkit/form.h"
 #include "window/desktop_services.h"
 #include "window/drawing_files.h"
-
-class QWidget;
 
 // This instance's journal of unsaved work in the state folder, and the work
 // of instances that ended without saving, offered back. Nothing here ever
@@ -28,8 +28,10 @@ class UnsavedWork {
   // Offers the journals of instances that are no longer running, oldest
   // first, until one is recovered into `files`; the rest wait for a later
   // start. Damaged ones are moved aside, with a message that names them.
-  // The question is asked over `window`, the main window.
-  void OfferOrphans(window::DrawingFiles& files, QWidget* window);
+  // `askRecover` asks "recover the unsaved drawing?" about the drawing of `file`
+  // ("" unnamed) over the main window.
+  void OfferOrphans(window::DrawingFiles& files,
+                    const std::function<shell::RecoverAnswer(const std::string& file)>& askRecover);
   void Flush();  // returns once the journal on disk is the last one handed over
 
  private:

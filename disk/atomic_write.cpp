@@ -8,26 +8,16 @@
 
 #include <atomic>
 #include <cerrno>
-#include <system_error>
 
-#include "stroke/write_access.h"
+#include "fs/errno_text.h"
+#include "fs/path_parts.h"
+#include "fs/write_access.h"
 
 namespace disk {
 
 namespace {
 
 constexpr char kTempEnd[] = ".freehand-tmp";
-
-std::string Reason(int error) {
-  std::string text = std::system_category().message(error);
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-  return text;
-}
-
-std::string BaseOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // ".BASE.XXXXXX.freehand-tmp", cut to fit a file name; the cut never splits a
 // UTF-8 sequence. Six letters from the clock, the process and a counter.
@@ -74,22 +64,22 @@ int KeepMode(int fd, mode_t mode) {
 
 std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
   std::string target = path;
-  if (const int e = stroke::FollowLinks(target); e != 0) return Reason(e);
+  if (const int e = fs::FollowLinks(target); e != 0) return fs::ErrnoText(e);
   // A file the user cannot write, or took the write bits from, is never replaced.
-  if (const stroke::WriteCheck check = stroke::CheckWrite(target); check.block != stroke::WriteBlock::kNone)
-    return stroke::WriteBlockText(check.block);
+  if (const fs::WriteCheck check = fs::CheckWrite(target); check.block != fs::WriteBlock::kNone)
+    return fs::WriteBlockText(check.block);
   struct stat old;
   const bool replacing = lstat(target.c_str(), &old) == 0;
-  if (!replacing && errno != ENOENT) return Reason(errno);
+  if (!replacing && errno != ENOENT) return fs::ErrnoText(errno);
   // A rename would replace a device or a FIFO as readily as a file.
   if (replacing && !S_ISREG(old.st_mode)) return S_ISDIR(old.st_mode) ? "that is a folder" : "that is not a regular file";
-  const std::string base = BaseOf(target);
-  if (base.empty()) return Reason(EISDIR);  // "name/" that does not exist
+  const std::string base = fs::NameOf(target);
+  if (base.empty()) return fs::ErrnoText(EISDIR);  // "name/" that does not exist
 
   // Every name below is relative to the folder, so the file, the rename and
   // the folder's sync all happen in the same folder even if it is renamed.
-  const int folder = open(stroke::FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return Reason(errno);
+  const int folder = open(fs::FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return fs::ErrnoText(errno);
   // The new bytes go to a file with no name first (O_TMPFILE), so that a
   // process killed while writing or syncing leaves nothing beside the
   // target; the name comes just before the rename. File systems without
@@ -105,7 +95,7 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
   if (fd < 0) {
     const int error = errno;
     close(folder);  // already failed; nothing written
-    return Reason(error);
+    return fs::ErrnoText(error);
   }
 
   int error = replacing ? KeepMode(fd, old.st_mode & 07777) : 0;
@@ -130,13 +120,13 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
   if (error != 0) {
     if (named) unlinkat(folder, temp.c_str(), 0);
     close(folder);
-    return Reason(error);
+    return fs::ErrnoText(error);
   }
   // The rename survives a crash only once the folder is synced. A file system
   // that cannot sync a folder says EINVAL; it has nothing more to give.
   if (fsync(folder) != 0 && errno != EINVAL) error = errno;
   close(folder);  // a folder opened for reading holds no data to lose
-  return error == 0 ? "" : Reason(error);
+  return error == 0 ? "" : fs::ErrnoText(error);
 }
 
 }  // namespace disk

@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <system_error>
 #include <tuple>
 #include <utility>
 
 #include "disk/process_identity.h"
+#include "fs/errno_text.h"
 
 namespace disk {
 
@@ -23,13 +23,6 @@ namespace {
 
 constexpr char kJournal[] = ".journal";
 constexpr char kLock[] = ".lock";
-
-// The system's text for `err`, starting lower-case as our messages do.
-std::string Reason(int err) {
-  std::string text = std::system_category().message(err);
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-  return text;
-}
 
 bool EndsWith(const std::string& s, const char* tail) {
   const std::size_t n = std::strlen(tail);
@@ -41,11 +34,11 @@ std::string MakeFolders(const std::string& dir) {
   if (dir.empty()) return "no folder for the journal";
   for (std::size_t end = 1; end <= dir.size(); ++end) {
     if (end < dir.size() && dir[end] != '/') continue;
-    if (::mkdir(dir.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return Reason(errno);
+    if (::mkdir(dir.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return fs::ErrnoText(errno);
   }
   struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0) return Reason(errno);
-  return S_ISDIR(st.st_mode) ? "" : Reason(ENOTDIR);
+  if (::stat(dir.c_str(), &st) != 0) return fs::ErrnoText(errno);
+  return S_ISDIR(st.st_mode) ? "" : fs::ErrnoText(ENOTDIR);
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -117,9 +110,9 @@ stroke::JournalError JournalOrphan::Read(std::vector<std::uint8_t>& bytes) const
 std::string JournalOrphan::Remove() {
   if (fd_ < 0) return "journal no longer held";
   std::string reason;
-  if (::unlink(journal_.c_str()) != 0 && errno != ENOENT) reason = Reason(errno);
+  if (::unlink(journal_.c_str()) != 0 && errno != ENOENT) reason = fs::ErrnoText(errno);
   // The lock file goes only with its journal, else the journal would be offered with a new one.
-  if (reason.empty() && ::unlink(lock_.c_str()) != 0 && errno != ENOENT) reason = Reason(errno);
+  if (reason.empty() && ::unlink(lock_.c_str()) != 0 && errno != ENOENT) reason = fs::ErrnoText(errno);
   Release();
   return reason;
 }
@@ -190,7 +183,7 @@ std::string JournalFolder::Reclaim(std::string& journal) {
     err = EEXIST;  // replaced under us just now
   }
   if (fd >= 0) ::close(fd);
-  if (err != EEXIST && err != EWOULDBLOCK) return Reason(err);
+  if (err != EEXIST && err != EWOULDBLOCK) return fs::ErrnoText(err);
   // Another instance has our name (it took the journal for one left behind):
   // its journal is theirs to offer, ours goes under a new id.
   const int old = std::exchange(fd_, -1);
@@ -213,14 +206,14 @@ std::string JournalFolder::ClaimNew() {
   for (int attempt = 0; attempt < 16; ++attempt) {
     std::string lock = dir_ + "/XXXXXX" + kLock;
     const int fd = ::mkostemps(lock.data(), static_cast<int>(std::strlen(kLock)), O_CLOEXEC);
-    if (fd < 0) return Reason(errno);
+    if (fd < 0) return fs::ErrnoText(errno);
     std::string journal = lock.substr(0, lock.size() - std::strlen(kLock)) + kJournal;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int err = errno;
       ::close(fd);
       if (err == EWOULDBLOCK) continue;  // a taker of a journal under this id holds it
       ::unlink(lock.c_str());            // no locks on this file system: ours, and of no use
-      return Reason(err);
+      return fs::ErrnoText(err);
     }
     struct stat st {};
     if (StillAt(fd, lock) && ::lstat(journal.c_str(), &st) != 0 && errno == ENOENT) {
@@ -279,8 +272,8 @@ std::string JournalFolder::RemoveOwn() {
   const std::lock_guard guard(mutex_);
   if (fd_ < 0) return "";
   std::string reason;
-  if (::unlink(journal_.c_str()) != 0 && errno != ENOENT) reason = Reason(errno);
-  if (reason.empty() && ::unlink(lock_.c_str()) != 0 && errno != ENOENT) reason = Reason(errno);
+  if (::unlink(journal_.c_str()) != 0 && errno != ENOENT) reason = fs::ErrnoText(errno);
+  if (reason.empty() && ::unlink(lock_.c_str()) != 0 && errno != ENOENT) reason = fs::ErrnoText(errno);
   ::close(fd_);
   fd_ = -1;
   journal_.clear();

@@ -5,32 +5,25 @@
 
 #include <cerrno>
 #include <new>
-#include <system_error>
 #include <utility>
 
 #include "disk/atomic_write.h"
+#include "fs/errno_text.h"
+#include "fs/path_parts.h"
 
 namespace disk {
 
 namespace {
 
-std::string Reason(int err) {
-  std::string text = std::system_category().message(err);
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-  return text;
-}
-
 // Deletes `path` (gone already is fine) and syncs its folder, so the removal
 // outlasts a crash as a write would; "" or the reason.
 std::string RemoveFile(const std::string& path) {
-  if (::unlink(path.c_str()) != 0) return errno == ENOENT ? "" : Reason(errno);
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return Reason(errno);
+  if (::unlink(path.c_str()) != 0) return errno == ENOENT ? "" : fs::ErrnoText(errno);
+  const int fd = ::open(fs::FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return fs::ErrnoText(errno);
   const int err = ::fsync(fd) == 0 ? 0 : errno;
   ::close(fd);
-  return err == 0 ? "" : Reason(err);
+  return err == 0 ? "" : fs::ErrnoText(err);
 }
 
 }  // namespace

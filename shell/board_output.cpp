@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "fs/display_name.h"
+#include "fs/same_file.h"
 #include "picture/board_geometry.h"
 #include "shell/qt_image.h"
 #include "stroke/drawing_file.h"
-#include "window/display_name.h"
-#include "window/same_file.h"
 
 namespace shell {
 
@@ -39,16 +39,16 @@ std::string PrintDrawing(QWidget* parent, const BoardDrawing& drawing, const std
 
 std::string PrintToPdfFile(const QPrinter& printer, const BoardDrawing& drawing, const std::string& drawingFile) {
   const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
-  if (!drawingFile.empty() && window::SameFile(path, drawingFile))
-    return window::DisplayName(path) + " is the drawing's own file";
+  if (!drawingFile.empty() && fs::SameFile(path, drawingFile))
+    return fs::DisplayName(path) + " is the drawing's own file";
   std::vector<std::uint8_t> head;
   if (stroke::ReadDrawingFile(path, head) == stroke::DrawingError::kNone && head.size() >= sizeof stroke::DrawingMagic &&
       std::equal(std::begin(stroke::DrawingMagic), std::end(stroke::DrawingMagic), head.begin()))
-    return window::DisplayName(path) + " is a drawing";
+    return fs::DisplayName(path) + " is a drawing";
   const QByteArray pdf = PdfInMemory(printer.pageLayout(), printer.resolution(), printer.docName(),
                                      [&drawing](QPaintDevice& page) { return PaintOnPage(page, drawing); });
   const std::string error = WritePdf(path, pdf);
-  return error.empty() ? "" : window::DisplayName(path) + ": " + error;
+  return error.empty() ? "" : fs::DisplayName(path) + ": " + error;
 }
 
 void SetUpPrinter(QPrinter& printer, const QSize& picture, const std::string& documentName) {

@@ -6,12 +6,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <freehand_identity.h>
 
+#include "fs/display_name.h"
 #include "shell/help_text.h"
 #include "shell/translation.h"
-#include "window/display_name.h"
+#include "window/export_formats.h"
 
 namespace shell {
 
@@ -40,7 +42,7 @@ CommandLine Error(const std::string& text) {
 QString FromBytes(std::string_view arg) {
   QString s;
   for (std::size_t i = 0; i < arg.size();) {
-    const std::size_t length = window::Utf8SequenceLength(arg, i);
+    const std::size_t length = fs::Utf8SequenceLength(arg, i);
     if (length == 0) {
       s += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(arg[i])));
       ++i;
@@ -119,16 +121,6 @@ std::string WriteStandardOutput(const std::string& text) {
   return std::string("cannot write to standard output: ") + std::strerror(errno != 0 ? errno : EIO);
 }
 
-bool HasExtension(const std::string& name, std::string_view ext) {
-  if (name.size() < ext.size()) return false;
-  for (std::size_t i = 0, at = name.size() - ext.size(); i < ext.size(); ++i) {
-    char c = name[at + i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != ext[i]) return false;
-  }
-  return true;
-}
-
 namespace {
 
 CommandLine Parse(int argc, char** argv) {
@@ -184,7 +176,7 @@ CommandLine Parse(int argc, char** argv) {
     QString why = parser.errorText();
     if (why.endsWith(QLatin1Char('.')) || why.endsWith(QChar(0x3002))) why.chop(1);
     if (!Translating() && !why.isEmpty()) why[0] = why[0].toLower();
-    return Error(Fill(Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 (try --help)")), window::DisplayName(ToBytes(why))));
+    return Error(Fill(Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 (try --help)")), fs::DisplayName(ToBytes(why))));
   }
 
   if (parser.isSet(help)) {
@@ -213,7 +205,9 @@ CommandLine Parse(int argc, char** argv) {
   if (parser.isSet(exportTo)) {
     if (parser.values(exportTo).size() > 1) return Error(Tr(QT_TRANSLATE_NOOP("CommandLine", "one --export at a time (try --help)")));
     const std::string out = ToBytes(parser.value(exportTo));
-    const bool png = HasExtension(out, ".png"), svg = HasExtension(out, ".svg"), pdf = HasExtension(out, ".pdf");
+    const std::optional<window::ImageFormat> format = window::FormatOfName(out);
+    const bool png = format == window::ImageFormat::kPng, svg = format == window::ImageFormat::kSvg,
+               pdf = format == window::ImageFormat::kPdf;
     if (parser.isSet(animate) && !png && !svg)
       return Error(Tr(QT_TRANSLATE_NOOP("CommandLine", "--export needs a name ending in .png or .svg")));
     if (!png && !svg && !pdf)

@@ -32,8 +32,4 @@ CommandLine ParseCommandLine(int argc, char** argv);
 // written, else why not (for one line on standard error).
 std::string WriteStandardOutput(const std::string& text);
 
-// Whether `name` ends in `ext` (lower case, with its dot); only the ASCII
-// letters A-Z match their lower case, so no other character passes for one.
-bool HasExtension(const std::string& name, std::string_view ext);
-
 }  // namespace shell

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <thread>
 
-#include "window/display_name.h"
+#include "fs/display_name.h"
 
 namespace shell {
 
@@ -52,7 +52,7 @@ std::string XProblem(const std::string& display, xcb_connection_t*& connection) 
     }
     xcb_disconnect(c);
   }
-  return "cannot open display " + window::DisplayName(display);
+  return "cannot open display " + fs::DisplayName(display);
 }
 
 // Why the Wayland compositor cannot be reached, "" when its socket answers.
@@ -60,7 +60,7 @@ std::string WaylandProblem() {
   if (std::getenv("WAYLAND_SOCKET") != nullptr) return "";  // a connection handed down: Qt's affair
   const char* set = std::getenv("WAYLAND_DISPLAY");
   const std::string name = set != nullptr ? set : "wayland-0";  // as the Wayland client library does
-  const std::string why = "cannot connect to Wayland display " + window::DisplayName(name);
+  const std::string why = "cannot connect to Wayland display " + fs::DisplayName(name);
   std::string path = name;
   if (path.empty() || path[0] != '/') {
     const std::string dir = Env("XDG_RUNTIME_DIR");
@@ -75,7 +75,7 @@ std::string WaylandProblem() {
   const bool connected = fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   if (fd >= 0) close(fd);
   if (connected) return "";
-  return path == name ? why : why + " at " + window::DisplayName(path);
+  return path == name ? why : why + " at " + fs::DisplayName(path);
 }
 
 }  // namespace

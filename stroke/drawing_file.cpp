@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "fs/read_file.h"
+
 namespace stroke {
 
 namespace cb = code_block;
@@ -80,6 +82,18 @@ const char* DrawingErrorText(DrawingError e) {
     case DrawingError::kNoMemory: return "not enough memory";
   }
   return "cannot read file";
+}
+
+DrawingError ReadDrawingFile(const std::string& path, std::vector<std::uint8_t>& bytes, fs::FileStamp* stamp) {
+  switch (fs::ReadFileUpTo(path, MaxDrawingBytes, bytes, stamp)) {
+    case fs::ReadError::kNone: return DrawingError::kNone;
+    case fs::ReadError::kTooLarge: return DrawingError::kTooLarge;
+    case fs::ReadError::kNotAFile: return DrawingError::kNotAFile;
+    case fs::ReadError::kNotFound: return DrawingError::kNotFound;
+    case fs::ReadError::kUnreadable: return DrawingError::kUnreadable;
+    case fs::ReadError::kNoMemory: return DrawingError::kNoMemory;
+  }
+  return DrawingError::kUnreadable;
 }
 
 std::vector<std::uint8_t> EncodeDrawing(const StrokeStore& store) {

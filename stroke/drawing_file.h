@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "fs/file_stamp.h"
 #include "stroke/stored_stroke.h"
-#include "stroke/file_stamp.h"
 #include "stroke/stroke_store.h"
 
 namespace stroke {
@@ -57,12 +57,8 @@ DrawingError DecodeDrawing(std::span<const std::uint8_t> bytes, std::vector<Stor
 // FIFOs and devices without blocking, and larger files without reading them.
 // On any error `bytes` is left untouched.
 // With `stamp`, the stamp of the very file read is stored there on success.
+// The bytes are fs::ReadFileUpTo's; its errors come back as the file errors (kTooLarge to kNoMemory).
 DrawingError ReadDrawingFile(const std::string& path, std::vector<std::uint8_t>& bytes,
-                             FileStamp* stamp = nullptr);
-
-// The same for any small file: kTooLarge past maxBytes, checked before reading.
-// Only the file errors (kTooLarge to kNoMemory) come back. `bytes` untouched on error.
-DrawingError ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
-                          FileStamp* stamp = nullptr);
+                             fs::FileStamp* stamp = nullptr);
 
 }  // namespace stroke

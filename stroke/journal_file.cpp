@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "fs/read_file.h"
+
 namespace stroke {
 
 namespace {
@@ -25,13 +27,13 @@ void Put16(std::vector<std::uint8_t>& out, std::size_t v) { Put(out, v, 2); }
 
 constexpr std::int64_t kNanosecondsPerSecond = 1000000000;
 
-JournalError FromFileError(DrawingError e) {
+JournalError FromFileError(fs::ReadError e) {
   switch (e) {
-    case DrawingError::kNone: return JournalError::kNone;
-    case DrawingError::kTooLarge: return JournalError::kTooLarge;
-    case DrawingError::kNotAFile: return JournalError::kNotAFile;
-    case DrawingError::kNotFound: return JournalError::kNotFound;
-    case DrawingError::kNoMemory: return JournalError::kNoMemory;
+    case fs::ReadError::kNone: return JournalError::kNone;
+    case fs::ReadError::kTooLarge: return JournalError::kTooLarge;
+    case fs::ReadError::kNotAFile: return JournalError::kNotAFile;
+    case fs::ReadError::kNotFound: return JournalError::kNotFound;
+    case fs::ReadError::kNoMemory: return JournalError::kNoMemory;
     default: return JournalError::kUnreadable;
   }
 }
@@ -133,7 +135,7 @@ JournalError DecodeJournal(std::span<const std::uint8_t> bytes, Journal& out) {
 }
 
 JournalError ReadJournalFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-  return FromFileError(ReadFileUpTo(path, MaxJournalBytes, bytes));
+  return FromFileError(fs::ReadFileUpTo(path, MaxJournalBytes, bytes));
 }
 
 }  // namespace stroke

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "fs/file_stamp.h"
 #include "stroke/drawing_file.h"
-#include "stroke/file_stamp.h"
 #include "stroke/stored_stroke.h"
 
 namespace stroke {
@@ -30,9 +30,9 @@ inline constexpr std::size_t MaxJournalPath = 4096;
 inline constexpr std::size_t MaxJournalBytes = JournalHeaderBytes + MaxJournalPath + MaxDrawingBytes;
 
 // The file a drawing was opened from or last saved to, as it was then: its
-// stamp and a hash of its bytes (ContentHash).
+// stamp and a hash of its bytes (fs::ContentHash).
 struct JournalBase {
-  FileStamp stamp;
+  fs::FileStamp stamp;
   std::uint64_t hash = 0;
   friend bool operator==(const JournalBase&, const JournalBase&) = default;
 };

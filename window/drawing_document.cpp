@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "window/display_name.h"
+#include "fs/display_name.h"
+#include "fs/path_parts.h"
 
 namespace window {
 
-std::string DrawingDocument::Name() const { return path_.substr(path_.find_last_of('/') + 1); }
+using fs::DisplayName;
+
+std::string DrawingDocument::Name() const { return fs::NameOf(path_); }
 
 bool DrawingDocument::Changed(std::span<const std::uint8_t> record) const {
   return !std::ranges::equal(record, saved_);

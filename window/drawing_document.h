@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "stroke/file_stamp.h"
+#include "fs/file_stamp.h"
 
 namespace window {
 
 // The drawing's file as this program last read or wrote it: its stamp and
-// a hash of its bytes (stroke::ContentHash), to tell whether another program
+// a hash of its bytes (fs::ContentHash), to tell whether another program
 // has changed it since. One taken from a journal (`fromJournal`) is only what
 // the crashed instance knew: the file gone or unreadable counts as changed.
 struct DiskCopy {
-  stroke::FileStamp stamp;
+  fs::FileStamp stamp;
   std::uint64_t hash = 0;
   bool fromJournal = false;
 };

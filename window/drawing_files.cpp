@@ -6,42 +6,32 @@
 #include <system_error>
 #include <vector>
 
+#include "fs/absolute_name.h"
+#include "fs/display_name.h"
+#include "fs/file_stamp.h"
+#include "fs/path_parts.h"
+#include "fs/same_file.h"
+#include "fs/write_access.h"
 #include "picture/board_image.h"
 #include "picture/board_paths.h"
 #include "picture/drawing_svg.h"
 #include "stroke/drawing_file.h"
-#include "stroke/write_access.h"
-#include "window/absolute_name.h"
-#include "window/display_name.h"
-#include "window/same_file.h"
+#include "window/export_formats.h"
 
 namespace window {
 
+using fs::AbsoluteName;
+using fs::DisplayName;
+using fs::SameFile;
+
 namespace {
-
-std::string LowerExtension(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/') + 1;
-  const std::size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || dot < slash) return "";
-  std::string ext = path.substr(dot);
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return ext;
-}
-
-// The extension, with its dot, that names a file of `format`.
-const char* Extension(ImageFormat format) {
-  return format == ImageFormat::kSvg ? ".svg" : format == ImageFormat::kPdf ? ".pdf" : ".png";
-}
 
 // The file's name with its extension, if any, replaced by `ext`.
 std::string WithExtension(const std::string& path, const char* ext) {
-  const std::size_t slash = path.find_last_of('/') + 1;
-  const std::size_t dot = path.find_last_of('.');
-  return (dot == std::string::npos || dot < slash ? path : path.substr(0, dot)) + ext;
+  const std::string name = fs::NameOf(path);
+  const std::size_t dot = name.find_last_of('.');
+  return (dot == std::string::npos ? path : path.substr(0, path.size() - name.size() + dot)) + ext;
 }
-
-std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // `name` in `folder`; with no name, the folder as a file dialog's suggestion ("/a/").
 std::string InFolder(const std::string& folder, const std::string& name) {
@@ -59,10 +49,10 @@ std::string FolderOrWorking(const std::string& folder) {
 // What keeps this user from replacing `path`, naming the file or the folder
 // as the cause; "" when nothing does (the write itself may still fail).
 std::string WriteRefusal(const std::string& path) {
-  const stroke::WriteCheck check = stroke::CheckWrite(path);
-  if (check.block == stroke::WriteBlock::kNone) return "";
-  const std::string& cause = check.block == stroke::WriteBlock::kReadOnlyFolder ? check.folder : path;
-  return DisplayName(cause) + ": " + stroke::WriteBlockText(check.block);
+  const fs::WriteCheck check = fs::CheckWrite(path);
+  if (check.block == fs::WriteBlock::kNone) return "";
+  const std::string& cause = check.block == fs::WriteBlock::kReadOnlyFolder ? check.folder : path;
+  return DisplayName(cause) + ": " + fs::WriteBlockText(check.block);
 }
 
 const char kUnnamedDrawing[] = "drawing.freehand";
@@ -106,7 +96,7 @@ DrawingFiles::DiskState DrawingFiles::FileOnDisk() const {
   const std::optional<DiskCopy>& left = document_.Disk();
   if (!document_.Named() || !left) return DiskState::kAsLeft;
   errno = 0;
-  const std::optional<stroke::FileStamp> now = stroke::StampOf(document_.Path());
+  const std::optional<fs::FileStamp> now = fs::StampOf(document_.Path());
   // A base known only from a journal must be seen again to count as unchanged.
   const DiskState unknown = left->fromJournal ? DiskState::kChanged : DiskState::kAsLeft;
   if (!now) return errno == ENOENT || errno == ENOTDIR ? (left->fromJournal ? DiskState::kChanged : DiskState::kGone)
@@ -115,7 +105,7 @@ DrawingFiles::DiskState DrawingFiles::FileOnDisk() const {
   // A clock too coarse to see a rewrite of the same size: the bytes tell.
   std::vector<std::uint8_t> bytes;
   if (stroke::ReadDrawingFile(document_.Path(), bytes) != stroke::DrawingError::kNone) return unknown;
-  return stroke::ContentHash(bytes) == left->hash ? DiskState::kAsLeft : DiskState::kChanged;
+  return fs::ContentHash(bytes) == left->hash ? DiskState::kAsLeft : DiskState::kChanged;
 }
 
 bool DrawingFiles::SaveTo(const std::string& given) {
@@ -138,8 +128,8 @@ bool DrawingFiles::SaveTo(const std::string& given) {
   }
   // What another program does to the file from now on is told by its stamp.
   std::optional<DiskCopy> disk;
-  if (const std::optional<stroke::FileStamp> stamp = stroke::StampOf(path))
-    disk = DiskCopy{*stamp, stroke::ContentHash(bytes)};
+  if (const std::optional<fs::FileStamp> stamp = fs::StampOf(path))
+    disk = DiskCopy{*stamp, fs::ContentHash(bytes)};
   document_.Saved(path, std::move(bytes), std::move(disk));
   Refresh(true);
   memory_.DrawingUsed(path);
@@ -192,10 +182,10 @@ std::string DrawingFiles::Read(const std::string& path, std::vector<stroke::Stor
   stroke::DrawingError error = stroke::DrawingError::kNone;
   try {
     std::vector<std::uint8_t> bytes;
-    stroke::FileStamp stamp;
+    fs::FileStamp stamp;
     error = stroke::ReadDrawingFile(path, bytes, &stamp);
     if (error == stroke::DrawingError::kNone) error = stroke::DecodeDrawing(bytes, strokes);
-    if (error == stroke::DrawingError::kNone && disk) *disk = DiskCopy{stamp, stroke::ContentHash(bytes)};
+    if (error == stroke::DrawingError::kNone && disk) *disk = DiskCopy{stamp, fs::ContentHash(bytes)};
   } catch (const std::bad_alloc&) {
     error = stroke::DrawingError::kNoMemory;
   }
@@ -263,9 +253,9 @@ std::string DrawingFiles::Recover(const std::string& path, std::span<const strok
     // A journal that knows no base (an older version's): the file as it is
     // now is what the user was told the drawing belongs to.
     std::vector<std::uint8_t> bytes;
-    stroke::FileStamp stamp;
+    fs::FileStamp stamp;
     if (stroke::ReadDrawingFile(named, bytes, &stamp) == stroke::DrawingError::kNone)
-      disk = DiskCopy{stamp, stroke::ContentHash(bytes)};
+      disk = DiskCopy{stamp, fs::ContentHash(bytes)};
   }
   return Adopt(named, strokes, true, std::move(disk));
 }
@@ -323,25 +313,12 @@ void DrawingFiles::Export() {
   form_.EndDrag();
   if (!services_.askExportName) return;
   const ExportChoice last = memory_.LastExport();
-  const ExportChoice choice = AskExportTarget(services_.askExportName, ExportSuggestion(Extension(last.format)), last);
+  const ExportChoice choice = AskExportTarget(services_.askExportName, ExportSuggestion(ExtensionOf(last.format)), last);
   if (!MayExportTo(choice)) return;
   const std::string& path = choice.path;
-  const stroke::StrokeStore& store = board_.Store();
-  std::string error;
-  if (choice.format == ImageFormat::kSvg) {
-    if (!services_.writeFile) return;
-    const std::string text = picture::DrawingSvg(store, choice.background, choice.style);
-    error = services_.writeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-  } else if (choice.format == ImageFormat::kPdf) {
-    if (!services_.writePdf) return;
-    error = services_.writePdf(path, picture::BoardPaths(store, choice.style), choice.background, JobName());
-  } else if (choice.background) {
-    if (!services_.writePng) return;
-    error = services_.writePng(path, picture::BoardImage(store));
-  } else {
-    if (!services_.writeTransparentPng) return;
-    error = services_.writeTransparentPng(path, picture::BoardImage(store), BoardColor);
-  }
+  const std::optional<std::string> written = WriteBoard(services_, board_.Store(), choice, JobName());
+  if (!written) return;
+  const std::string& error = *written;
   if (!error.empty()) {
     form_.ShowMessage("not exported: " + DisplayName(path) + ": " + error);
     return;
@@ -374,8 +351,8 @@ bool DrawingFiles::MayExportTo(const ExportChoice& choice) {
     form_.ShowMessage("not exported: " + DisplayName(path) + " is the drawing's own file");
     return false;
   }
-  const char* ext = Extension(choice.format);
-  if (LowerExtension(path) != ext) {
+  const char* ext = ExtensionOf(choice.format);
+  if (FormatOfName(path) != choice.format) {
     form_.ShowMessage(std::string("export needs a name ending in ") + ext);
     return false;
   }
@@ -387,7 +364,7 @@ bool DrawingFiles::MayExportTo(const ExportChoice& choice) {
 std::string DrawingFiles::ExportSuggestion(const char* ext) const {
   const std::string folder = memory_.ExportFolder();
   const std::string name = WithExtension(document_.Named() ? document_.Path() : kUnnamedDrawing, ext);
-  if (!folder.empty()) return InFolder(folder, BaseName(name));
+  if (!folder.empty()) return InFolder(folder, fs::NameOf(name));
   return document_.Named() ? name : "";
 }
 

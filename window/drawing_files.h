@@ -34,7 +34,7 @@ class DrawingFiles {
   // another program has changed since it was read or saved is replaced only
   // when the user says so (or saved under another name); a deleted one is written.
   // A file the user may not write, or one in a folder the user may not write
-  // (stroke::CheckWrite), is never replaced: the user is told which and may save under another name.
+  // (fs::CheckWrite), is never replaced: the user is told which and may save under another name.
   bool Save();
   bool SaveAs();  // asks for a name; true once saved
   void Open();    // asks about changes, then for a name

@@ -1,13 +1,14 @@
 // File -> Export Animation: the replay written as an animated PNG or SVG.
 #include <new>
 
+#include "fs/display_name.h"
 #include "stroke/drawing_file.h"
-#include "picture/animated_png.h"
-#include "picture/animated_svg.h"
-#include "window/display_name.h"
 #include "window/drawing_files.h"
+#include "window/export_formats.h"
 
 namespace window {
+
+using fs::DisplayName;
 
 // Reads the record only: the drawing, its unsaved mark and the journal stay as they are.
 void DrawingFiles::ExportAnimation() {
@@ -19,12 +20,7 @@ void DrawingFiles::ExportAnimation() {
   if (!MayExportTo(choice)) return;
   std::string error;
   try {
-    if (choice.format == ImageFormat::kSvg) {
-      const std::string text = picture::AnimatedSvg(board_.Store(), choice.background);
-      error = services_.writeFile(choice.path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    } else {
-      error = services_.writeFile(choice.path, picture::AnimatedPng(board_.Store(), choice.background));
-    }
+    error = WriteAnimation(services_, board_.Store(), choice).value_or("");
   } catch (const std::bad_alloc&) {
     error = stroke::DrawingErrorText(stroke::DrawingError::kNoMemory);
   }

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "controls/color_names.h"
+#include "fs/display_name.h"
 #include "toolkit/bind.h"
-#include "window/display_name.h"
 #include "window/smooth_ink.h"
 #include "window/unit1.h"
 
 namespace window {
+
+using fs::DisplayName;
 
 namespace {
 

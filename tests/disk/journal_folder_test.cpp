@@ -28,7 +28,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 TEST(JournalFolderDir, StateHomeFirstThenHomeAbsolutePathsOnly) {
@@ -57,7 +57,7 @@ class JournalFolderTest : public ::testing::Test {
     root = ::mkdtemp(dir);
     folder = root + "/state/freehand";
   }
-  ~JournalFolderTest() override { fs::remove_all(root); }
+  ~JournalFolderTest() override { stdfs::remove_all(root); }
 
   static Bytes Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -70,7 +70,7 @@ class JournalFolderTest : public ::testing::Test {
   // A file left in the folder (a journal with no lock file, say), last changed
   // at `seconds` after the epoch.
   void Plant(const std::string& name, const Bytes& bytes, time_t seconds) const {
-    fs::create_directories(folder);
+    stdfs::create_directories(folder);
     const std::string path = folder + "/" + name;
     Put(path, bytes);
     const timespec times[2] = {{seconds, 0}, {seconds, 0}};
@@ -78,7 +78,7 @@ class JournalFolderTest : public ::testing::Test {
   }
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    for (const auto& e : stdfs::directory_iterator(folder)) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -114,8 +114,8 @@ TEST_F(JournalFolderTest, ClaimMakesThePrivateFolderAndHoldsTheLockUntilTheClean
     EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
   }
   const std::string journal = mine.JournalPath();
-  ASSERT_EQ(fs::path(journal).parent_path(), folder);
-  ASSERT_EQ(fs::path(journal).extension(), ".journal");
+  ASSERT_EQ(stdfs::path(journal).parent_path(), folder);
+  ASSERT_EQ(stdfs::path(journal).extension(), ".journal");
   EXPECT_TRUE(Locked(LockOf(journal)));
   EXPECT_EQ(mine.Claim(), "");
   EXPECT_EQ(mine.JournalPath(), journal);  // claimed once
@@ -214,7 +214,7 @@ TEST_F(JournalFolderTest, OrphansComeOldestFirstAndOthersAreLeftAlone) {
   Plant("a.journal", bytes_, 2000);
   Plant(".c.journal.XXXXXX.freehand-tmp", bytes_, 500);  // the atomic writer's temporary file
   Plant("d.journal.damaged", bytes_, 500);
-  fs::create_directory(folder + "/e.journal");
+  stdfs::create_directory(folder + "/e.journal");
   Put(folder + "/f.lock", {});
   ASSERT_EQ(mkfifo((folder + "/g.journal").c_str(), 0600), 0);  // newest; offered, to be refused and moved aside
 
@@ -290,7 +290,7 @@ TEST_F(JournalFolderTest, AFolderRemovedUnderARunningInstanceGetsItsLockBackBefo
   const std::string journal = a.own.JournalPath();
   a.writer->Write(bytes_);
   a.writer->Flush();
-  fs::remove_all(folder);
+  stdfs::remove_all(folder);
 
   disk::JournalFolder b(folder);
   ASSERT_EQ(b.Claim(), "");
@@ -359,7 +359,7 @@ TEST_F(JournalFolderTest, AJournalWhoseWriterRunsIsNeverTakenThoughItsLockFileIs
     if (!c.taken) {
       EXPECT_EQ(Entries(), std::vector<std::string>{"a.journal"}) << "a lock file was left";
     }
-    fs::remove_all(folder);
+    stdfs::remove_all(folder);
   }
 
   // A running instance: its journal stays its own, under its own name.

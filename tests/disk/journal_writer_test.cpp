@@ -21,7 +21,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes Read(const std::string& path) {
@@ -31,7 +31,7 @@ Bytes Read(const std::string& path) {
 
 std::vector<std::string> Entries(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+  for (const auto& e : stdfs::directory_iterator(folder)) names.push_back(e.path().filename());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -43,7 +43,7 @@ class JournalWriterTest : public ::testing::Test {
     folder = ::mkdtemp(dir);
     path = folder + "/me.journal";
   }
-  ~JournalWriterTest() override { fs::remove_all(folder); }
+  ~JournalWriterTest() override { stdfs::remove_all(folder); }
 
   std::string folder;
   std::string path;
@@ -100,7 +100,7 @@ TEST_F(JournalWriterTest, RemovalKeepsItsPlaceAmongWrites) {
       {"write, flush, remove, flush, write", {kWriteB, kFlush, kRemove, kFlush, kWriteA}, &a_},
   };
   for (const Case& c : kCases) {
-    fs::remove(path);
+    stdfs::remove(path);
     std::vector<std::string> failures;
     disk::JournalWriter writer(path);
     writer.OnFailure = [&](const std::string& reason) { failures.push_back(reason); };
@@ -111,7 +111,7 @@ TEST_F(JournalWriterTest, RemovalKeepsItsPlaceAmongWrites) {
       if (s == kFlush) writer.Flush();
     }
     writer.Flush();
-    EXPECT_EQ(fs::exists(path), c.left != nullptr) << c.what;
+    EXPECT_EQ(stdfs::exists(path), c.left != nullptr) << c.what;
     if (c.left) {
       EXPECT_EQ(Read(path), *c.left) << c.what;
     }
@@ -154,7 +154,7 @@ TEST(JournalWriterFullDisk, ReportedOnceUntilAWriteSucceedsAndThePreviousJournal
   EXPECT_EQ(Read(path), first);
   EXPECT_EQ(Entries(mount.Path()), (std::vector<std::string>{"filler", "me.journal"}));
 
-  fs::remove(filler);
+  stdfs::remove(filler);
   writer.Write(next);
   writer.Flush();
   EXPECT_EQ(Read(path), next);

@@ -18,7 +18,7 @@
 namespace e2e {
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 constexpr int kEndMs = 20000;  // longest wait for the program to end
 
@@ -34,7 +34,7 @@ class ChangedFile : public ::testing::Test {
     char dir[] = "/tmp/freehand-e2e-changed-XXXXXX";
     folder = mkdtemp(dir);
   }
-  ~ChangedFile() override { fs::remove_all(folder); }
+  ~ChangedFile() override { stdfs::remove_all(folder); }
   std::string folder;
   StateHome state;
 };
@@ -111,7 +111,7 @@ TEST_P(OverwriteQuestion, NeverOverwritesAnotherProgramsFileUnasked) {
 
   c.change(path);
   if (HasFatalFailure()) return;
-  const bool gone = !fs::exists(path);
+  const bool gone = !stdfs::exists(path);
   const std::vector<std::uint8_t> theirs = gone ? std::vector<std::uint8_t>{} : ReadBytes(path);
   if (c.quitFirst) {
     app.Key("ctrl+q");
@@ -189,7 +189,7 @@ TEST_P(QuitAfterFileChanged, AsksToSaveChanges) {
   }
   c.change(path);
   if (HasFatalFailure()) return;
-  const bool gone = !fs::exists(path);
+  const bool gone = !stdfs::exists(path);
   const std::vector<std::uint8_t> theirs = gone ? std::vector<std::uint8_t>{} : ReadBytes(path);
   if (c.closeButton)
     CloseWindow(app->WindowId());
@@ -220,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(, QuitAfterFileChanged,
 // the same name beside itself.
 TEST_F(ChangedFile, RelativeNameIsSavedBackToItsOwnFolder) {
   const std::string a = folder + "/a", b = folder + "/b";
-  fs::create_directories(a);
-  fs::create_directories(b);
+  stdfs::create_directories(a);
+  stdfs::create_directories(b);
   const std::string mine = a + "/pic.freehand", besides = b + "/pic.freehand";
   const std::string named = "pic.freehand - freehand drawing";
   WriteBytes(mine, DrawingBytes(kOpened.Codes()));

@@ -19,7 +19,7 @@
 namespace e2e {
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 constexpr int kEndMs = 20000;  // longest wait for the program to end
 const char kTitle[] = "freehand drawing";
@@ -42,7 +42,7 @@ std::string DrawAndKill(const StateHome& state, const Drawing& drawing) {
 
 // Makes `path` an hour older, so that it is offered before younger journals.
 void MakeOlder(const std::string& path) {
-  fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
+  stdfs::last_write_time(path, stdfs::last_write_time(path) - std::chrono::hours(1));
 }
 
 // The next start on `state` offers `drawing`; recovered, the board shows it.
@@ -117,7 +117,7 @@ TEST_P(BoxEndedWithoutAnswer, KeepsTheDrawingForTheNextStart) {
     if (offeredAtStart) {
       ASSERT_TRUE(app.AwaitMessageBox(true)) << "nothing was said or offered at the start";
       if (box.kind == BoxKind::kDamagedJournal) {
-        ASSERT_TRUE(fs::exists(damaged + ".damaged")) << "the damaged journal was not moved aside first";
+        ASSERT_TRUE(stdfs::exists(damaged + ".damaged")) << "the damaged journal was not moved aside first";
       }
     } else {
       Draw(app, kDrawing);
@@ -182,7 +182,7 @@ TEST_P(RecoverQuestionUnanswered, KeepsEveryJournal) {
   ASSERT_FALSE(older.empty());
   MakeOlder(older);
   const std::string younger = state.JournalDir() + "/younger.journal";
-  fs::copy_file(older, younger);
+  stdfs::copy_file(older, younger);
   const std::vector<std::string> before = JournalsIn(state.JournalDir());
   const std::vector<std::uint8_t> bytes = ReadBytes(older);
   {
@@ -218,7 +218,7 @@ TEST(RunningInstance, ItsJournalIsNeverTakenByAnother) {
   Drawing drawn{{{{50, 50}, {250, 50}, {250, 250}}}};
   Draw(*a, drawn);
   ASSERT_EQ(AwaitJournals(state.JournalDir(), 1).size(), 1u);
-  fs::remove_all(state.JournalDir());
+  stdfs::remove_all(state.JournalDir());
 
   drawn.drags.push_back({{400, 150}, {700, 150}, {600, 250}});
   a->Drag(1, drawn.drags.back());
@@ -233,7 +233,7 @@ TEST(RunningInstance, ItsJournalIsNeverTakenByAnother) {
     CloseWindow(b.WindowId());
     EXPECT_EQ(b.AwaitEnd(kEndMs), 0);
   }
-  ASSERT_TRUE(fs::is_directory(state.JournalDir())) << "the second start made no journal folder";
+  ASSERT_TRUE(stdfs::is_directory(state.JournalDir())) << "the second start made no journal folder";
 
   drawn.drags.push_back({{100, 400}, {400, 400}});
   a->Drag(1, drawn.drags.back());
@@ -245,8 +245,8 @@ TEST(RunningInstance, ItsJournalIsNeverTakenByAnother) {
   }
   ASSERT_EQ(journals.size(), 1u) << Journals(journals);
   ASSERT_TRUE(ReadJournal(journals[0]).strokes == drawn.Codes()) << "the journal of all three strokes";
-  const std::string lock = fs::path(journals[0]).replace_extension(".lock");
-  EXPECT_TRUE(fs::exists(lock)) << "the journal has no lock file";
+  const std::string lock = stdfs::path(journals[0]).replace_extension(".lock");
+  EXPECT_TRUE(stdfs::exists(lock)) << "the journal has no lock file";
   {
     FreehandSession c({}, kTitle, &state);
     ASSERT_FALSE(c.AwaitMessageBox(true)) << "a third start was offered the running instance's drawing";
@@ -254,7 +254,7 @@ TEST(RunningInstance, ItsJournalIsNeverTakenByAnother) {
     EXPECT_EQ(c.AwaitEnd(kEndMs), 0);
   }
   EXPECT_EQ(JournalsIn(state.JournalDir()), journals);
-  EXPECT_TRUE(fs::exists(lock)) << "the running instance's lock file went";
+  EXPECT_TRUE(stdfs::exists(lock)) << "the running instance's lock file went";
   EXPECT_TRUE(ReadJournal(journals[0]).strokes == drawn.Codes()) << "the running instance's journal changed";
 
   a->Kill();

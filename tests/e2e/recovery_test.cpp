@@ -20,7 +20,7 @@
 namespace e2e {
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 constexpr int kEndMs = 20000;  // longest wait for the program to end
 
@@ -75,7 +75,7 @@ TEST(Recovery, DiscardedTheDrawingIsGoneForGood) {
   FreehandSession again({}, "freehand drawing", &state);
   EXPECT_FALSE(again.AwaitMessageBox(true)) << "something was offered after Discard";
   ExpectQuietClose(again);
-  EXPECT_TRUE(fs::is_empty(state.JournalDir()));
+  EXPECT_TRUE(stdfs::is_empty(state.JournalDir()));
 }
 
 TEST(Recovery, RecoveredTheDrawingShowsAsItWasAndCountsAsChanged) {
@@ -96,7 +96,7 @@ TEST(Recovery, RecoveredTheDrawingShowsAsItWasAndCountsAsChanged) {
 
   ExpectCloseQuestion(app);
   EXPECT_EQ(app.Close(), 0);  // Discard
-  EXPECT_TRUE(fs::is_empty(state.JournalDir())) << "a clean end leaves nothing behind";
+  EXPECT_TRUE(stdfs::is_empty(state.JournalDir())) << "a clean end leaves nothing behind";
 }
 
 // A drawing that belongs to a file comes back belonging to it, and Ctrl+S
@@ -136,8 +136,8 @@ TEST(Recovery, ANamedDrawingRecoveredIsSavedBackToItsFile) {
   EXPECT_EQ(Journals(AwaitJournals(state.JournalDir(), 0)), Journals({})) << "saved, nothing is unsaved";
   app.Key("ctrl+q");
   EXPECT_EQ(app.AwaitEnd(kEndMs), 0) << "Ctrl+Q after saving";
-  EXPECT_TRUE(fs::is_empty(state.JournalDir()));
-  fs::remove_all(folder);
+  EXPECT_TRUE(stdfs::is_empty(state.JournalDir()));
+  stdfs::remove_all(folder);
 }
 
 // Two programs side by side on one state folder, neither window over the
@@ -193,7 +193,7 @@ TEST(Recovery, OnlyAKilledInstancesJournalIsOffered) {
   EXPECT_TRUE(ReadBytes(livingJournal[0]) == livingBytes) << "the running instance's journal was touched";
   EXPECT_EQ(living.AwaitBoard(kRightDrawing.Ink()), "");
   EXPECT_EQ(living.Close(), 0);
-  EXPECT_TRUE(fs::is_empty(state.JournalDir()));
+  EXPECT_TRUE(stdfs::is_empty(state.JournalDir()));
 }
 
 // Orphans are offered oldest first; a discarded one makes way for the next in
@@ -220,14 +220,14 @@ TEST(Recovery, TwoKilledInstancesAreOfferedOneAfterTheOther) {
   ASSERT_TRUE(app.AwaitMessageBox(true)) << "nothing was offered";
   ASSERT_TRUE(app.AnswerMessageBox("alt+d")) << "Alt+D (Discard) left the offer open";
   ASSERT_TRUE(app.AwaitMessageBox(true)) << "the second drawing was not offered after the first was discarded";
-  EXPECT_FALSE(fs::exists(older[0])) << "the discarded (older) journal is still there";
+  EXPECT_FALSE(stdfs::exists(older[0])) << "the discarded (older) journal is still there";
   ASSERT_TRUE(app.AnswerMessageBox("Return"));
   EXPECT_EQ(app.AwaitBoard(kRightDrawing.Ink()), "") << "the newer drawing, recovered";
   const std::vector<std::string> now = AwaitJournals(state.JournalDir(), 1, left);
   ASSERT_EQ(now.size(), 1u) << Journals(now);
   EXPECT_TRUE(ReadJournal(now[0]).strokes == kRightDrawing.Codes());
   EXPECT_EQ(app.Close(), 0);
-  EXPECT_TRUE(fs::is_empty(state.JournalDir()));
+  EXPECT_TRUE(stdfs::is_empty(state.JournalDir()));
 }
 
 // A journal the program cannot use: said once, moved aside untouched, and
@@ -277,17 +277,17 @@ TEST_P(UnusableJournal, IsSaidOnceAndMovedAside) {
   const std::string control = state.Path() + "/valid.journal";  // beside the journal folder, not in it
   WriteBytes(control, ValidJournal());
   ASSERT_EQ(ReadJournal(control).error, "") << "the journal the cases break is not valid to begin with";
-  fs::create_directories(state.JournalDir());
+  stdfs::create_directories(state.JournalDir());
   const std::string path = state.JournalDir() + "/dead.journal", aside = path + ".damaged";
   GetParam().make(path);
-  const bool regular = fs::is_regular_file(path);
+  const bool regular = stdfs::is_regular_file(path);
   const std::vector<std::uint8_t> bytes = regular ? ReadBytes(path) : std::vector<std::uint8_t>{};
   {
     FreehandSession app({}, "freehand drawing", &state);
     ASSERT_TRUE(app.AwaitMessageBox(true)) << "nothing was said";
     ASSERT_TRUE(app.AnswerMessageBox("Return"));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << "still in place";
-    ASSERT_TRUE(fs::exists(fs::symlink_status(aside))) << "not kept aside";
+    EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(path))) << "still in place";
+    ASSERT_TRUE(stdfs::exists(stdfs::symlink_status(aside))) << "not kept aside";
     if (regular) {
       EXPECT_TRUE(ReadBytes(aside) == bytes) << "the journal kept aside was changed";
     }
@@ -300,7 +300,7 @@ TEST_P(UnusableJournal, IsSaidOnceAndMovedAside) {
   EXPECT_FALSE(again.AwaitMessageBox(true)) << "something was said or offered at the next start";
   ExpectQuietClose(again);
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(state.JournalDir())) names.push_back(e.path().filename());
+  for (const auto& e : stdfs::directory_iterator(state.JournalDir())) names.push_back(e.path().filename());
   EXPECT_EQ(names, std::vector<std::string>{"dead.journal.damaged"});
 }
 
@@ -323,7 +323,7 @@ class RefusingFolder : public ::testing::TestWithParam<Refusing> {};
 class Mount {
  public:
   Mount(const std::string& dir, bool readOnly) : dir_(dir) {
-    fs::create_directories(dir);
+    stdfs::create_directories(dir);
     mounted_ = mount("tmpfs", dir.c_str(), "tmpfs", readOnly ? MS_RDONLY : 0, "size=64k,mode=0700") == 0;
   }
   ~Mount() {
@@ -366,7 +366,7 @@ TEST_P(RefusingFolder, IsSaidOnceAndDrawingGoesOn) {
   EXPECT_EQ(app.Close(), 0) << "quitting, discarding the drawing";
   if (c.full) {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(state.JournalDir())) names.push_back(e.path().filename());
+    for (const auto& e : stdfs::directory_iterator(state.JournalDir())) names.push_back(e.path().filename());
     EXPECT_EQ(names, std::vector<std::string>{"filler"}) << "left behind by failed writes";
   }
 }
@@ -474,7 +474,7 @@ TEST(BoxMidDrag, BufferFullMarksANamedDrawingChanged) {
   EXPECT_EQ(own.file, path);
   EXPECT_TRUE(own.strokes == want) << Describe(own.strokes) << "\nnot " << Describe(want);
   EXPECT_EQ(app.Close(), 0);
-  fs::remove_all(folder);
+  stdfs::remove_all(folder);
 }
 
 // A box shown during a left drag ends the stroke as a lost release does:

@@ -9,20 +9,20 @@
 
 namespace fuzz_inputs {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 // The regular files in fuzz/`folder`, sorted; none when there is no such folder.
-inline std::vector<fs::path> InputsIn(const char* folder) {
-  std::vector<fs::path> files;
-  const fs::path dir = fs::path(FREEHAND_FUZZ_DIR) / folder;
-  if (!fs::is_directory(dir)) return files;
-  for (const auto& e : fs::directory_iterator(dir))
+inline std::vector<stdfs::path> InputsIn(const char* folder) {
+  std::vector<stdfs::path> files;
+  const stdfs::path dir = stdfs::path(FREEHAND_FUZZ_DIR) / folder;
+  if (!stdfs::is_directory(dir)) return files;
+  for (const auto& e : stdfs::directory_iterator(dir))
     if (e.is_regular_file()) files.push_back(e.path());
   std::sort(files.begin(), files.end());
   return files;
 }
 
-inline std::vector<std::uint8_t> Read(const fs::path& file) {
+inline std::vector<std::uint8_t> Read(const stdfs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -16,13 +16,13 @@ extern "C" int JournalFuzzerTestOneInput(const std::uint8_t* data, std::size_t s
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 using fuzz_inputs::InputsIn;
 using fuzz_inputs::Read;
 
-void Replay(const fs::path& name, const Bytes& data) {
+void Replay(const stdfs::path& name, const Bytes& data) {
   std::fprintf(stderr, "%s\n", name.filename().c_str());  // named before a failure aborts
   JournalFuzzerTestOneInput(data.data(), data.size());
 }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 using fuzz_inputs::InputsIn;
 using fuzz_inputs::Read;
@@ -63,7 +63,7 @@ TEST(FuzzReplay, KeptDrawingFileFindingsStayFixed) {
 // grown corpus is sampled evenly; every kept finding is used.
 TEST(FuzzReplay, ResetWindowActsAsANewOne) {
   constexpr std::size_t kSample = 24;
-  std::vector<fs::path> files;
+  std::vector<stdfs::path> files;
   const auto corpus = InputsIn("corpus");
   const std::size_t step = (corpus.size() + kSample - 1) / kSample;
   for (std::size_t i = 0; i < corpus.size(); i += std::max<std::size_t>(step, 1)) files.push_back(corpus[i]);

@@ -19,7 +19,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 using files::Bytes;
 using files::Read;
 
@@ -74,7 +74,7 @@ TEST_F(SaveFileTest, LinksAreFollowed) {
   EXPECT_EQ(Read(folder / "a.freehand"), new_);
   EXPECT_EQ(shell::SaveFile(folder / "dangling", old_), "");
   EXPECT_EQ(Read(folder / "later.freehand"), old_);
-  for (const char* link : {"link", "chain", "dangling"}) EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+  for (const char* link : {"link", "chain", "dangling"}) EXPECT_TRUE(stdfs::is_symlink(folder / link)) << link;
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.freehand", "chain", "dangling", "later.freehand", "link"}));
 }
 
@@ -93,15 +93,15 @@ TEST_F(SaveFileTest, NamesAreBytes) {
 TEST_F(SaveFileTest, AReadOnlyFolderLeavesTheOldFile) {
   const std::string path = folder / "a.freehand";
   ASSERT_EQ(shell::SaveFile(path, old_), "");
-  fs::permissions(path, fs::perms::all);  // the file itself would be writable
-  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                     fs::perms::others_read | fs::perms::others_exec);
+  stdfs::permissions(path, stdfs::perms::all);  // the file itself would be writable
+  stdfs::permissions(folder.path(), stdfs::perms::owner_all | stdfs::perms::group_read | stdfs::perms::group_exec |
+                                     stdfs::perms::others_read | stdfs::perms::others_exec);
   const uid_t uid = geteuid();
   if (uid == 0) {
     setfsgid(65534);
     setfsuid(65534);
   } else {
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    stdfs::permissions(folder.path(), stdfs::perms::owner_read | stdfs::perms::owner_exec);
   }
   const std::string error = shell::SaveFile(path, new_);
   const std::string pngError = shell::SavePng(path, gfx::Surface(4, 4));
@@ -120,7 +120,7 @@ TEST_F(SaveFileTest, AReadOnlyFolderLeavesTheOldFile) {
 // or another user's. Root is an unprivileged file-system identity for the
 // second kind (this thread only).
 TEST_F(SaveFileTest, AProtectedFileIsNeverReplaced) {
-  fs::permissions(folder.path(), fs::perms::all);
+  stdfs::permissions(folder.path(), stdfs::perms::all);
   struct Kind {
     const char* what;
     mode_t mode;
@@ -173,10 +173,10 @@ TEST_F(SaveFileTest, ADeviceIsNeverReplaced) {
 }
 
 TEST_F(SaveFileTest, AFolderIsNeverReplaced) {
-  fs::create_directory(folder / "d.freehand");
+  stdfs::create_directory(folder / "d.freehand");
   EXPECT_EQ(shell::SaveFile(folder / "d.freehand", new_), "that is a folder");
   EXPECT_EQ(shell::SavePng(folder / "d.freehand", gfx::Surface(4, 4)), "that is a folder");
-  EXPECT_TRUE(fs::is_directory(folder / "d.freehand"));
+  EXPECT_TRUE(stdfs::is_directory(folder / "d.freehand"));
   EXPECT_EQ(Entries(), (std::vector<std::string>{"d.freehand"}));
 }
 
@@ -246,13 +246,13 @@ class FullDiskTest : public SaveFileTest {
   }
   // Gives back all the room the filler took.
   void Empty() {
-    if (mounted_) fs::remove(Filler());
+    if (mounted_) stdfs::remove(Filler());
   }
   std::string Filler() const { return folder / "filler"; }
   // What may be in the folder besides the target.
   std::vector<std::string> With(std::string name) const {
     std::vector<std::string> names{std::move(name)};
-    if (mounted_ && fs::exists(Filler())) names.push_back("filler");
+    if (mounted_ && stdfs::exists(Filler())) names.push_back("filler");
     std::sort(names.begin(), names.end());
     return names;
   }

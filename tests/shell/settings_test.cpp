@@ -28,7 +28,7 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
@@ -53,14 +53,14 @@ TEST(Settings, ValuesComeBackByteForByte) {
   EXPECT_EQ(writer.Remember("gone", {"/y"}), "");
   EXPECT_EQ(writer.Remember("gone", {}), "");  // no values: the key goes
 
-  fs::copy_file(folder / "freehand.conf", folder / "copy.conf");
+  stdfs::copy_file(folder / "freehand.conf", folder / "copy.conf");
   shell::Settings reader(folder / "copy.conf");
   for (const auto& c : cases) EXPECT_EQ(reader.Recall(c.key), c.values) << c.key;
   EXPECT_EQ(reader.Recall("gone"), Strings{});
   EXPECT_EQ(reader.Recall("neverStored"), Strings{});
   shell::Settings none(folder / "missing.conf");
   EXPECT_EQ(none.Recall("one"), Strings{});
-  EXPECT_FALSE(fs::exists(folder / "missing.conf")) << "reading makes no file";
+  EXPECT_FALSE(stdfs::exists(folder / "missing.conf")) << "reading makes no file";
 }
 
 // Each broken settings file, and how the program goes on with it.
@@ -85,7 +85,7 @@ TEST(Settings, BrokenFilesNeverStopTheProgram) {
        },
        {}, true},
       {"a folder in its place",
-       [](const std::string& folder, Strings&) { fs::create_directory(folder + "/freehand.conf"); }, {}, false},
+       [](const std::string& folder, Strings&) { stdfs::create_directory(folder + "/freehand.conf"); }, {}, false},
       {"a read-only configuration folder",
        [&](const std::string& folder, Strings& skip) {
          ASSERT_EQ(shell::Settings(folder + "/freehand.conf").Remember(kKey, kOld), "");
@@ -108,7 +108,7 @@ TEST(Settings, BrokenFilesNeverStopTheProgram) {
     c.breakIt(disk.Path(), skip);
     if (!skip.empty()) GTEST_SKIP() << skip.front();
     const std::string file = disk.Path() + "/freehand.conf";
-    const files::Bytes before = fs::is_regular_file(file) ? files::Read(file) : files::Bytes{};
+    const files::Bytes before = stdfs::is_regular_file(file) ? files::Read(file) : files::Bytes{};
     const std::vector<std::string> entries = files::Entries(disk.Path());
 
     testing::internal::CaptureStderr();
@@ -121,12 +121,12 @@ TEST(Settings, BrokenFilesNeverStopTheProgram) {
 
     EXPECT_EQ(error.empty(), c.written) << error;
     if (c.written) {
-      fs::copy_file(file, disk.Path() + "/copy.conf");
+      stdfs::copy_file(file, disk.Path() + "/copy.conf");
       EXPECT_EQ(shell::Settings(disk.Path() + "/copy.conf").Recall(kKey), Strings{"/new.freehand"});
     } else {
       EXPECT_NE(error.find(file), std::string::npos) << error;
       EXPECT_EQ(files::Entries(disk.Path()), entries) << "nothing is left beside it";
-      if (fs::is_regular_file(file)) {
+      if (stdfs::is_regular_file(file)) {
         EXPECT_EQ(files::Read(file), before) << "the old file is whole";
       }
     }
@@ -165,7 +165,7 @@ TEST(Settings, AFullConfigurationFolderLosesNoDrawing) {
   ASSERT_TRUE(form.Files().Save());
   ASSERT_TRUE(form.Files().Save());
   const std::string told = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(suggested, fs::current_path().string() + "/drawing.freehand");
+  EXPECT_EQ(suggested, stdfs::current_path().string() + "/drawing.freehand");
   EXPECT_EQ(files::Read(drawings / "a.freehand"), stroke::EncodeDrawing(form.Strokes()));
   EXPECT_EQ(form.Strokes().StrokeCount(), 1);
   EXPECT_EQ(form.Caption(), "a.freehand - freehand drawing");

@@ -169,14 +169,6 @@ TEST(JournalFile, HandWrittenFixturesDecodeToTheirValues) {
   EXPECT_EQ(stroke::EncodeJournal(kDrawing, kPath, true, kBase, kWriter), kFixture);  // byte for byte
 }
 
-// FNV-1a's published 64-bit values.
-TEST(JournalFile, ContentHashIsFnv1a) {
-  EXPECT_EQ(stroke::ContentHash({}), 0xcbf29ce484222325u);
-  const Bytes a = {'a'}, foobar = {'f', 'o', 'o', 'b', 'a', 'r'};
-  EXPECT_EQ(stroke::ContentHash(a), 0xaf63dc4c8601ec8cu);
-  EXPECT_EQ(stroke::ContentHash(foobar), 0x85944171f73967e8u);
-}
-
 TEST(JournalFile, RoundTripsAtTheLimits) {
   const Bytes empty = {'F', 'R', 'E', 'E', 'H', 'A', 'N', 'D', 0x01, 0x00, 0x00};
   struct Case {

@@ -9,15 +9,15 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 class MemoryTest : public FilesTest {
  protected:
   MemoryTest() {
-    fs::create_directory(Path("a"));
-    fs::create_directory(Path("b"));
-    fs::create_directory(Path("c"));
+    stdfs::create_directory(Path("a"));
+    stdfs::create_directory(Path("b"));
+    stdfs::create_directory(Path("c"));
     window::DesktopServices s;
     s.askSaveChanges = [this](const std::string&) { return window::SaveAnswer::kDiscard; };
     s.askFileName = [this](window::FileKind, bool forSaving, const std::string& suggested) {
@@ -67,7 +67,7 @@ class MemoryTest : public FilesTest {
     form.Files().New();
   }
   window::DrawingFiles& Files() { return form.Files(); }
-  static std::string Working() { return fs::current_path().string(); }
+  static std::string Working() { return stdfs::current_path().string(); }
 
   window::DesktopServices services;
   std::map<std::string, Strings> settings;
@@ -114,12 +114,12 @@ TEST_F(MemoryTest, DialogsStartInTheRememberedFolders) {
       case kOpen: Files().Open(); break;
       case kExport: Files().Export(); break;
       case kNew: Files().New(); break;
-      case kRemoveC: fs::remove_all(c); break;
+      case kRemoveC: stdfs::remove_all(c); break;
     }
     EXPECT_EQ(dialogs, s.offered.empty() ? Strings{} : Strings{s.offered});
     EXPECT_TRUE(host.messages.empty()) << host.messages.front();
   }
-  EXPECT_TRUE(fs::exists(b + "/one.png"));
+  EXPECT_TRUE(stdfs::exists(b + "/one.png"));
 }
 
 // Saves and opens by every road put the drawing first; a name is listed once,
@@ -137,8 +137,8 @@ TEST_F(MemoryTest, RecentListNewestFirstOnceAndAtMostTen) {
   Files().Open();
   EXPECT_EQ(Files().RecentDrawings(), (Strings{f[5], f[11], f[10], f[9], f[8], f[7], f[6], f[4], f[3], f[2]}));
 
-  fs::remove(f[11]);
-  fs::remove(f[8]);
+  stdfs::remove(f[11]);
+  stdfs::remove(f[8]);
   EXPECT_EQ(Files().RecentDrawings(), (Strings{f[5], f[10], f[9], f[7], f[6], f[4], f[3], f[2]}));
 
   Files().OpenDropped(f[0]);
@@ -168,7 +168,7 @@ TEST_F(MemoryTest, FailuresChangeNothingRemembered) {
   const std::string kept = Path("a/kept.freehand"), junk = Path("b/junk.freehand"), gone = Path("b/gone.freehand");
   MakeDrawing(gone);
   MakeDrawing(kept);
-  fs::remove(gone);
+  stdfs::remove(gone);
   Write(junk, {'j', 'u', 'n', 'k'});
   settings["recentDrawings"].push_back(junk);  // listed, but no drawing
   const std::map<std::string, Strings> before = settings;
@@ -295,11 +295,11 @@ TEST_F(MemoryTest, WithoutUsableSettingsEverythingElseWorks) {
     EXPECT_EQ(dialogs, (Strings{"save " + Working() + "/drawing.freehand", "export " + Path("a/one.png"),
                                 "open " + file}));
     EXPECT_EQ(Read(file), stroke::EncodeDrawing(Store()));
-    EXPECT_TRUE(fs::exists(Path("b/one.png")));
+    EXPECT_TRUE(stdfs::exists(Path("b/one.png")));
     EXPECT_EQ(form.Caption(), "one.freehand - freehand drawing");
     EXPECT_EQ(Files().RecentDrawings(), Strings{});
     EXPECT_TRUE(host.messages.empty());
-    fs::remove(Path("b/one.png"));
+    stdfs::remove(Path("b/one.png"));
   }
 }
 

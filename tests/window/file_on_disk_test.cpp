@@ -222,8 +222,8 @@ TEST_F(FileOnDiskTest, ARecoveredDrawingTakesTheBaseItsJournalRecorded) {
     ASSERT_TRUE(journal && journal->base);
     struct stat st {};
     ASSERT_EQ(::stat(Path(name).c_str(), &st), 0);
-    EXPECT_EQ(journal->base->stamp, stroke::StampOf(st));
-    EXPECT_EQ(journal->base->hash, stroke::ContentHash(Read(Path(name))));
+    EXPECT_EQ(journal->base->stamp, fs::StampOf(st));
+    EXPECT_EQ(journal->base->hash, fs::ContentHash(Read(Path(name))));
     std::vector<stroke::StoredStroke> strokes;
     ASSERT_EQ(stroke::DecodeDrawing(journal->drawing, strokes), stroke::DrawingError::kNone);
     const std::optional<stroke::JournalBase> base = journal->base;
@@ -250,17 +250,17 @@ TEST_F(FileOnDiskTest, ARecoveredDrawingTakesTheBaseItsJournalRecorded) {
 // and kept absolute: the journal, the caption's file and later saves do not
 // follow the working folder; a journal's relative name brings the drawing back unnamed.
 TEST_F(FileOnDiskTest, RelativeNamesAreMadeAbsoluteWhereTheyEnter) {
-  namespace fs = std::filesystem;
-  fs::create_directories(Path("a"));
-  fs::create_directories(Path("b"));
+  namespace stdfs = std::filesystem;
+  stdfs::create_directories(Path("a"));
+  stdfs::create_directories(Path("b"));
   Drag(10, 10, 60, 10);
   SaveAs("a/pic.freehand");
   form.Files().New();
   Write(Path("b/pic.freehand"), {'o', 't', 'h', 'e', 'r'});
-  const fs::path working = fs::current_path();
-  fs::current_path(Path("a"));
+  const stdfs::path working = stdfs::current_path();
+  stdfs::current_path(Path("a"));
   const std::string opened = form.Files().Load("pic.freehand");
-  fs::current_path(Path("b"));
+  stdfs::current_path(Path("b"));
   ASSERT_EQ(opened, "");
   Drag(10, 30, 60, 30);
   Wait(std::chrono::seconds(2));
@@ -280,23 +280,23 @@ TEST_F(FileOnDiskTest, RelativeNamesAreMadeAbsoluteWhereTheyEnter) {
   EXPECT_FALSE(form.Files().Save());
   EXPECT_EQ(asked, (std::vector<std::string>{"save as"}));
   EXPECT_EQ(Read(Path("b/pic.freehand")), (std::vector<std::uint8_t>{'o', 't', 'h', 'e', 'r'}));
-  fs::current_path(working);
+  stdfs::current_path(working);
 }
 
 // A name with ".." from a working folder that is removed afterwards: the
 // drawing keeps a name that still leads to its file, and so does its journal.
 TEST_F(FileOnDiskTest, ANameWithDotDotOutlivesTheWorkingFolder) {
-  namespace fs = std::filesystem;
-  fs::create_directories(Path("dr"));
-  fs::create_directories(Path("wd"));
+  namespace stdfs = std::filesystem;
+  stdfs::create_directories(Path("dr"));
+  stdfs::create_directories(Path("wd"));
   Drag(10, 10, 60, 10);
   SaveAs("dr/f.freehand");
   form.Files().New();
-  const fs::path working = fs::current_path();
-  fs::current_path(Path("wd"));
+  const stdfs::path working = stdfs::current_path();
+  stdfs::current_path(Path("wd"));
   ASSERT_EQ(form.Files().Load("../dr/f.freehand"), "");
-  fs::current_path(working);
-  fs::remove(Path("wd"));
+  stdfs::current_path(working);
+  stdfs::remove(Path("wd"));
   Drag(10, 30, 60, 30);
   ASSERT_TRUE(journal.has_value());
   EXPECT_EQ(journal->file, Path("dr/f.freehand"));

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace window {
+namespace fs {
 
 // A file name as one readable line for a message: valid UTF-8 is kept; a byte
 // that is not part of valid UTF-8 shows as \xNN, and control characters as
@@ -15,4 +15,4 @@ std::string DisplayName(const std::string& path);
 // surrogates, at most U+10FFFF), or 0 if there is none; i < s.size().
 std::size_t Utf8SequenceLength(std::string_view s, std::size_t i);
 
-}  // namespace window
+}  // namespace fs

@@ -1,4 +1,4 @@
-#include "window/absolute_name.h"
+#include "fs/absolute_name.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,16 +7,11 @@
 #include <filesystem>
 #include <memory>
 
-namespace window {
+#include "fs/path_parts.h"
+
+namespace fs {
 
 namespace {
-
-std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string LastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 bool SameEntry(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -26,8 +21,8 @@ bool LeadToOneFile(const std::string& a, const std::string& b) {
   struct stat sa, sb;
   const bool hasA = ::stat(a.c_str(), &sa) == 0, hasB = ::stat(b.c_str(), &sb) == 0;
   if (hasA || hasB) return hasA && hasB && SameEntry(sa, sb);
-  return LastPart(a) == LastPart(b) && ::stat(FolderPart(a).c_str(), &sa) == 0 &&
-         ::stat(FolderPart(b).c_str(), &sb) == 0 && SameEntry(sa, sb);
+  return NameOf(a) == NameOf(b) && ::stat(FolderOf(a).c_str(), &sa) == 0 &&
+         ::stat(FolderOf(b).c_str(), &sb) == 0 && SameEntry(sa, sb);
 }
 
 }  // namespace
@@ -47,12 +42,12 @@ std::string AbsoluteName(const std::string& path) {
   // A link before a "..": the system goes up from where the link leads. The
   // folder as the system finds it, with the file's own name as given (a link
   // there stays a link).
-  const std::unique_ptr<char, decltype(&std::free)> folder(::realpath(FolderPart(absolute).c_str(), nullptr),
+  const std::unique_ptr<char, decltype(&std::free)> folder(::realpath(FolderOf(absolute).c_str(), nullptr),
                                                            &std::free);
-  const std::string last = LastPart(absolute);
+  const std::string last = NameOf(absolute);
   if (!folder || last.empty() || last == "." || last == "..") return absolute;
   const std::string resolved = std::string(folder.get()) == "/" ? "/" + last : std::string(folder.get()) + "/" + last;
   return LeadToOneFile(resolved, absolute) ? resolved : absolute;
 }
 
-}  // namespace window
+}  // namespace fs

@@ -1,4 +1,4 @@
-#include "app/desktop_services.h"
+#include "shell/qt_desktop_services.h"
 
 #include <QCoreApplication>
 
@@ -9,6 +9,8 @@
 #include "shell/file_dialogs.h"
 #include "shell/save_file.h"
 #include "shell/settings.h"
+
+namespace shell {
 
 namespace {
 
@@ -28,8 +30,20 @@ shell::ExportName Name(const window::ExportChoice& choice) {
 
 }  // namespace
 
-window::DesktopServices QtDesktopServices(std::function<QWidget*()> mainWindow) {
+window::DesktopServices QtFileWriters() {
   window::DesktopServices s;
+  s.writeFile = shell::SaveFile;
+  s.writePng = [](const std::string& path, const gfx::Surface& image) { return shell::SavePng(path, image); };
+  s.writeTransparentPng = [](const std::string& path, const gfx::Surface& image, gfx::TColor clear) {
+    return shell::SavePng(path, image, clear);
+  };
+  s.writePdf = [](const std::string& path, const std::vector<picture::StrokePath>& paths, bool background,
+                  const std::string& title) { return shell::SavePdf(path, {paths, background}, title); };
+  return s;
+}
+
+window::DesktopServices QtDesktopServices(std::function<QWidget*()> mainWindow) {
+  window::DesktopServices s = QtFileWriters();
   s.askSaveChanges = [mainWindow](const std::string& name) {
     switch (shell::AskSaveChanges(mainWindow(), name)) {
       case shell::SaveChangesAnswer::kSave: return window::SaveAnswer::kSave;
@@ -60,13 +74,6 @@ window::DesktopServices QtDesktopServices(std::function<QWidget*()> mainWindow) 
   s.askAnimationName = [mainWindow](const std::string& suggested) {
     return Choice(shell::AskAnimationName(mainWindow(), suggested));
   };
-  s.writeFile = shell::SaveFile;
-  s.writePng = [](const std::string& path, const gfx::Surface& image) { return shell::SavePng(path, image); };
-  s.writeTransparentPng = [](const std::string& path, const gfx::Surface& image, gfx::TColor clear) {
-    return shell::SavePng(path, image, clear);
-  };
-  s.writePdf = [](const std::string& path, const std::vector<picture::StrokePath>& paths, bool background,
-                  const std::string& title) { return shell::SavePdf(path, {paths, background}, title); };
   s.copyImage = [](const gfx::Surface& image, const std::string& svg) { shell::CopyImage(image, svg); };
   s.printDrawing = [mainWindow](const std::vector<picture::StrokePath>& paths, const std::string& name,
                                 const std::string& drawingFile) {
@@ -81,3 +88,5 @@ window::DesktopServices QtDesktopServices(std::function<QWidget*()> mainWindow) 
   };
   return s;
 }
+
+}  // namespace shell

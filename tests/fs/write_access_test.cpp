@@ -11,12 +11,12 @@
 #include <fstream>
 #include <string>
 
-#include "stroke/write_access.h"
+#include "fs/write_access.h"
 #include "tests/support/as_user.h"
 
 namespace {
 
-using stroke::WriteBlock;
+using fs::WriteBlock;
 
 struct Case {
   const char* what;
@@ -78,7 +78,7 @@ TEST_P(WriteAccess, FindsWhatKeepsTheUserFromWriting) {
   const std::string name = c.throughLink ? link : file;
 
   const int got = test_support::RunAs(user, group, [&] {
-    const stroke::WriteCheck check = stroke::CheckWrite(name);
+    const fs::WriteCheck check = fs::CheckWrite(name);
     // The folder named is the one the file is written in, past the link.
     if (check.folder != folder) return 10;
     return static_cast<int>(check.block);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace stroke {
+namespace fs {
 
 // What keeps this user from replacing the file a name leads to, found before
 // anything is written. A file counts as read-only when the system would refuse
@@ -25,7 +25,5 @@ WriteCheck CheckWrite(const std::string& path);
 // Follows `path` through symbolic links to the name that is not one (which
 // need not exist). Returns 0 or the error that stopped it.
 int FollowLinks(std::string& path);
-// The folder part of `path`: "." when it has none, "/" for a file in the root.
-std::string FolderOf(const std::string& path);
 
-}  // namespace stroke
+}  // namespace fs

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "window/absolute_name.h"
-#include "window/display_name.h"
-#include "window/same_file.h"
+#include "fs/absolute_name.h"
+#include "fs/display_name.h"
+#include "fs/same_file.h"
 
 namespace {
 
@@ -34,19 +34,19 @@ TEST(DisplayName, KeepsUtf8AndEscapesTheRest) {
       {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},                 // U+10FFFF
       {"\xf4\x90\x80\x80\xf5\xfe", "\\xf4\\x90\\x80\\x80\\xf5\\xfe"},  // beyond it
   };
-  for (const auto& c : cases) EXPECT_EQ(window::DisplayName(c.name), c.shown) << c.shown;
+  for (const auto& c : cases) EXPECT_EQ(fs::DisplayName(c.name), c.shown) << c.shown;
 }
 
 TEST(SameFile, OneFileByAnyName) {
-  namespace fs = std::filesystem;
+  namespace stdfs = std::filesystem;
   char pattern[] = "/tmp/freehand-same-XXXXXX";
   const std::string folder = mkdtemp(pattern);
   const auto path = [&](const std::string& name) { return folder + "/" + name; };
   std::ofstream(path("a")) << "same bytes";
   std::ofstream(path("b")) << "same bytes";
-  fs::create_symlink("a", path("link"));
-  fs::create_hard_link(path("a"), path("hard"));
-  fs::create_symlink("gone", path("dangling"));
+  stdfs::create_symlink("a", path("link"));
+  stdfs::create_hard_link(path("a"), path("hard"));
+  stdfs::create_symlink("gone", path("dangling"));
   const struct {
     std::string a, b;
     bool same;
@@ -55,13 +55,13 @@ TEST(SameFile, OneFileByAnyName) {
       {"a", "b", false},       {"a", "gone", false},     {"gone", "gone", false},  // nothing there yet
       {"dangling", "gone", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(window::SameFile(path(c.a), path(c.b)), c.same) << c.a << " " << c.b;
-  EXPECT_TRUE(window::SameFile(path("a"), folder + "/./a"));
-  const std::string here = fs::current_path();
-  fs::current_path(folder);
-  EXPECT_TRUE(window::SameFile("a", path("hard")));
-  fs::current_path(here);
-  fs::remove_all(folder);
+  for (const auto& c : cases) EXPECT_EQ(fs::SameFile(path(c.a), path(c.b)), c.same) << c.a << " " << c.b;
+  EXPECT_TRUE(fs::SameFile(path("a"), folder + "/./a"));
+  const std::string here = stdfs::current_path();
+  stdfs::current_path(folder);
+  EXPECT_TRUE(fs::SameFile("a", path("hard")));
+  stdfs::current_path(here);
+  stdfs::remove_all(folder);
 }
 
 // Names are made absolute and lexically normal where that leads to the same
@@ -70,17 +70,17 @@ TEST(SameFile, OneFileByAnyName) {
 // F/dr/sub/, F/wd/ (the working folder) holding a decoy f.freehand and "up",
 // a link to F/dr/sub.
 TEST(AbsoluteName, NormalWhereItLeadsToTheSameFile) {
-  namespace fs = std::filesystem;
+  namespace stdfs = std::filesystem;
   char pattern[] = "/tmp/freehand-names-XXXXXX";
-  const std::string folder = fs::canonical(mkdtemp(pattern)).string();
-  fs::create_directories(folder + "/dr/sub");
-  fs::create_directories(folder + "/wd");
+  const std::string folder = stdfs::canonical(mkdtemp(pattern)).string();
+  stdfs::create_directories(folder + "/dr/sub");
+  stdfs::create_directories(folder + "/wd");
   std::ofstream(folder + "/dr/f.freehand") << "drawing";
   std::ofstream(folder + "/wd/f.freehand") << "decoy";
-  fs::create_symlink("f.freehand", folder + "/dr/l.freehand");
-  fs::create_symlink(folder + "/dr/sub", folder + "/wd/up");
-  const std::string here = fs::current_path();
-  fs::current_path(folder + "/wd");
+  stdfs::create_symlink("f.freehand", folder + "/dr/l.freehand");
+  stdfs::create_symlink(folder + "/dr/sub", folder + "/wd/up");
+  const std::string here = stdfs::current_path();
+  stdfs::current_path(folder + "/wd");
   const struct {
     std::string given, expected;
   } cases[] = {
@@ -95,9 +95,9 @@ TEST(AbsoluteName, NormalWhereItLeadsToTheSameFile) {
       {"up/../new.freehand", folder + "/dr/new.freehand"},
       {"missing/../f.freehand", folder + "/wd/missing/../f.freehand"},  // names nothing: as given
   };
-  for (const auto& c : cases) EXPECT_EQ(window::AbsoluteName(c.given), c.expected) << c.given;
-  fs::current_path(here);
-  fs::remove_all(folder);
+  for (const auto& c : cases) EXPECT_EQ(fs::AbsoluteName(c.given), c.expected) << c.given;
+  stdfs::current_path(here);
+  stdfs::remove_all(folder);
 }
 
 }  // namespace

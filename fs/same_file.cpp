@@ -1,12 +1,12 @@
-#include "window/same_file.h"
+#include "fs/same_file.h"
 
 #include <sys/stat.h>
 
-namespace window {
+namespace fs {
 
 bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa, sb;
   return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-}  // namespace window
+}  // namespace fs

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace window {
+namespace fs {
 
 // `path` made absolute against the working folder as it is now, with "." and
 // ".." taken out and repeated slashes made one, so that the name still works
@@ -14,4 +14,4 @@ namespace window {
 // folder cannot be found (it was removed).
 std::string AbsoluteName(const std::string& path);
 
-}  // namespace window
+}  // namespace fs

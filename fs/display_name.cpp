@@ -1,6 +1,6 @@
-#include "window/display_name.h"
+#include "fs/display_name.h"
 
-namespace window {
+namespace fs {
 
 std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
   const auto at = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
@@ -61,4 +61,4 @@ std::string DisplayName(const std::string& path) {
   return out;
 }
 
-}  // namespace window
+}  // namespace fs

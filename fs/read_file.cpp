@@ -1,3 +1,5 @@
+#include "fs/read_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -5,9 +7,7 @@
 #include <cerrno>
 #include <new>
 
-#include "stroke/drawing_file.h"
-
-namespace stroke {
+namespace fs {
 
 namespace {
 
@@ -21,19 +21,15 @@ struct Fd {
 
 }  // namespace
 
-DrawingError ReadDrawingFile(const std::string& path, std::vector<std::uint8_t>& bytes, FileStamp* stamp) {
-  return ReadFileUpTo(path, MaxDrawingBytes, bytes, stamp);
-}
-
-DrawingError ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
-                          FileStamp* stamp) {
+ReadError ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
+                       FileStamp* stamp) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer.
   const Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-  if (file.fd < 0) return errno == ENOENT ? DrawingError::kNotFound : DrawingError::kUnreadable;
+  if (file.fd < 0) return errno == ENOENT ? ReadError::kNotFound : ReadError::kUnreadable;
   struct stat st {};
-  if (::fstat(file.fd, &st) != 0) return DrawingError::kUnreadable;
-  if (!S_ISREG(st.st_mode)) return DrawingError::kNotAFile;
-  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) return DrawingError::kTooLarge;
+  if (::fstat(file.fd, &st) != 0) return ReadError::kUnreadable;
+  if (!S_ISREG(st.st_mode)) return ReadError::kNotAFile;
+  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) return ReadError::kTooLarge;
   try {
     // One byte more than allowed: a file that grew since fstat shows up.
     std::vector<std::uint8_t> data(maxBytes + 1);
@@ -43,19 +39,19 @@ DrawingError ReadFileUpTo(const std::string& path, std::size_t maxBytes, std::ve
       if (n == 0) break;
       if (n < 0) {
         if (errno == EINTR) continue;
-        return DrawingError::kUnreadable;
+        return ReadError::kUnreadable;
       }
       got += static_cast<std::size_t>(n);
     }
-    if (got > maxBytes) return DrawingError::kTooLarge;
+    if (got > maxBytes) return ReadError::kTooLarge;
     data.resize(got);
     bytes.swap(data);
     // Taken before reading: a write racing the read shows as a change later.
     if (stamp) *stamp = StampOf(st);
   } catch (const std::bad_alloc&) {
-    return DrawingError::kNoMemory;
+    return ReadError::kNoMemory;
   }
-  return DrawingError::kNone;
+  return ReadError::kNone;
 }
 
-}  // namespace stroke
+}  // namespace fs

@@ -1,8 +1,8 @@
-#include "stroke/file_stamp.h"
+#include "fs/file_stamp.h"
 
 #include <sys/stat.h>
 
-namespace stroke {
+namespace fs {
 
 FileStamp StampOf(const struct stat& st) {
   return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
@@ -22,4 +22,4 @@ std::uint64_t ContentHash(std::span<const std::uint8_t> bytes) {
   return h;
 }
 
-}  // namespace stroke
+}  // namespace fs

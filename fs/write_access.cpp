@@ -1,4 +1,4 @@
-#include "stroke/write_access.h"
+#include "fs/write_access.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -7,7 +7,9 @@
 
 #include <cerrno>
 
-namespace stroke {
+#include "fs/path_parts.h"
+
+namespace fs {
 
 namespace {
 
@@ -28,12 +30,6 @@ const char* WriteBlockText(WriteBlock b) {
     case WriteBlock::kReadOnlyFolder: return "the folder cannot be written";
   }
   return "";
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 int FollowLinks(std::string& path) {
@@ -68,4 +64,4 @@ WriteCheck CheckWrite(const std::string& path) {
   return check;
 }
 
-}  // namespace stroke
+}  // namespace fs

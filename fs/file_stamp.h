@@ -6,7 +6,7 @@
 
 struct stat;
 
-namespace stroke {
+namespace fs {
 
 // Which file a name led to and how it was then: device, inode, size and
 // modification time to the nanosecond. A file replaced, rewritten,
@@ -30,4 +30,4 @@ FileStamp StampOf(const struct stat& st);  // of what fstat or stat returned
 // what it held: not meant to withstand a file made to collide.
 std::uint64_t ContentHash(std::span<const std::uint8_t> bytes);
 
-}  // namespace stroke
+}  // namespace fs
