@@ -268,7 +268,8 @@ void TQelArrayBtn::MouseLeave() {
 
 text::Message TQelArrayBtn::BtnName(std::uint8_t BtnNr) const {
   State(BtnNr);  // the range check
-  if (BtnNr == NoBtn || btn_names_[BtnNr].Empty()) return text::Message(FH_TR("controls", "button %1")).Arg(std::to_string(BtnNr + 1));
+  if (BtnNr == NoBtn || btn_names_[BtnNr].Empty())
+    return text::Message(FH_TR("controls", "button %1")).Arg(std::to_string(BtnNr + 1));
   return btn_names_[BtnNr];
 }
 

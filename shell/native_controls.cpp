@@ -32,7 +32,8 @@ void Style(QWidget& w, const tk::TControl& c, const gfx::SystemColors& colors,
 // pixels of the control's font, else in English as it always was.
 QString FittingCaption(const QWidget& w, const text::Message& caption, int width) {
   const QString translated = Translated(caption);
-  return w.fontMetrics().horizontalAdvance(translated) <= width ? translated : QString::fromStdString(caption.English());
+  if (w.fontMetrics().horizontalAdvance(translated) <= width) return translated;
+  return QString::fromStdString(caption.English());
 }
 
 QLabel* MakeLabel(tk::TLabel& label, const gfx::SystemColors& colors, QWidget& parent) {

@@ -126,7 +126,8 @@ void TForm1::OpenRecent1Click(TObject*) {
                      [this, path](TObject*) { files_->OpenRecent(path); });
   }
   if (n > 0) OpenRecent1->AddLine();
-  tk::TMenuItem& clear = OpenRecent1->Add(FH_TR("menu", "&Clear list"), "", [this](TObject*) { files_->ClearRecent(); });
+  tk::TMenuItem& clear =
+      OpenRecent1->Add(FH_TR("menu", "&Clear list"), "", [this](TObject*) { files_->ClearRecent(); });
   clear.SetEnabled(n > 0);
 }
 

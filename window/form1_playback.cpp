@@ -18,7 +18,8 @@ constexpr struct {
 
 void TForm1::AddPlaybackItems(tk::TMenuItem& edit) {
   edit.AddLine();
-  PlayBack1 = &edit.Add(FH_TR("menu", "&Play Back"), ShortCutOf(KeyAction::kPlayBack), [this](TObject*) { Do(KeyAction::kPlayBack); });
+  PlayBack1 = &edit.Add(FH_TR("menu", "&Play Back"), ShortCutOf(KeyAction::kPlayBack),
+                        [this](TObject*) { Do(KeyAction::kPlayBack); });
   PlaybackSpeed1 = &edit.Add(FH_TR("menu", "Playback &Speed"), "", tk::Bind(this, &TForm1::PlaybackSpeed1Click));
   for (const auto& item : kSpeedItems) {
     const PlaybackSpeed speed = item.speed;

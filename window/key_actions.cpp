@@ -86,7 +86,9 @@ text::Message KeyList() {
     Message keys;
     for (const Binding& b : kBindings) {
       if (static_cast<std::size_t>(b.action) != a) continue;
-      keys = keys.Empty() ? Message::Key(b.name) : Message(FH_TR("keys", "%1, %2")).Arg(std::move(keys)).Arg(Message::Key(b.name));
+      // A second key joins the first: "Ctrl+Z, Backspace".
+      keys = keys.Empty() ? Message::Key(b.name)
+                          : Message(FH_TR("keys", "%1, %2")).Arg(std::move(keys)).Arg(Message::Key(b.name));
     }
     lines.push_back(Message(FH_TR("keys", "%1: %2")).Arg(std::move(keys)).Arg(kDoes[a]));
   }
