@@ -181,12 +181,12 @@ FormAccessible* FormAccessibleOf(FormWindow& window) {
 
 }  // namespace
 
-// An interface asked for while the window was still being built (a title set
-// in its constructor) is a plain widget's; it makes way for the form's.
 QString AccessibleText(const text::Message& text) {
   return QString::fromStdString(tk::ReadableText(Translated(text).toStdString()));
 }
 
+// An interface asked for while the window was still being built (a title set
+// in its constructor) is a plain widget's; it makes way for the form's.
 void InstallFormAccessibility(FormWindow& window) {
   QAccessible::installFactory(FormAccessibleFactory);
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window);

@@ -25,8 +25,8 @@ struct TAccessibleItem {
   TAccessibleRole role = arGraphic;
   text::Message name;         // what is read out; the host leaves out blanks at either end (ReadableText)
   text::Message description;  // more about it ("3 strokes"); may be empty
-  unsigned states = 0;      // TAccessibleState bits
-  TRect bounds;             // form client pixels
+  unsigned states = 0;        // TAccessibleState bits
+  TRect bounds;               // form client pixels
 };
 
 // What changed about an item, for the host to announce.

@@ -66,8 +66,7 @@ unsigned TControl::ControlStates() const {
 }
 
 TAccessibleItem TControl::AccessibleItem(int) const {
-  return {arGraphic, accessible_name_, accessible_description_, ControlStates(),
-          bounds_};
+  return {arGraphic, accessible_name_, accessible_description_, ControlStates(), bounds_};
 }
 
 void TControl::AccessibleChanged(int item, TAccessibleChange what) {
