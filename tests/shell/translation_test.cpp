@@ -45,25 +45,34 @@ struct Language {
   QString question;     // the save-changes box for an unnamed drawing
   const char* usage;    // the first line of --help
   const char* missing;  // why a drawing that is not there cannot be opened
+  const char* strokes[2];  // what is said of a board of one stroke, and of two
 };
 
 const Language kLanguages[] = {
     {"de", "de_DE.UTF-8", {"&Datei", "&Bearbeiten", "&Ansicht", "&Stift", "&Hilfe"}, "&Speichern\tStrg+S",
-     "Änderungen an der Zeichnung speichern?", "Aufruf: freehand [Optionen] [FILE]", "Datei nicht gefunden"},
+     "Änderungen an der Zeichnung speichern?", "Aufruf: freehand [Optionen] [FILE]", "Datei nicht gefunden",
+     {"1 Strich", "2 Striche"}},
     {"fr", "fr_FR.UTF-8", {"&Fichier", "&Édition", "Aff&ichage", "&Crayon", "&Aide"}, "&Enregistrer\tCtrl+S",
-     "enregistrer les modifications du dessin ?", "Utilisation : freehand [options] [FILE]", "fichier introuvable"},
+     "enregistrer les modifications du dessin ?", "Utilisation : freehand [options] [FILE]", "fichier introuvable",
+     {"1 trait", "2 traits"}},
     {"es", "es_ES.UTF-8", {"&Archivo", "&Editar", "&Ver", "&Lápiz", "A&yuda"}, "&Guardar\tControl+S",
-     "¿guardar los cambios del dibujo?", "Uso: freehand [opciones] [FILE]", "archivo no encontrado"},
+     "¿guardar los cambios del dibujo?", "Uso: freehand [opciones] [FILE]", "archivo no encontrado",
+     {"1 trazo", "2 trazos"}},
     {"it", "it_IT.UTF-8", {"&File", "&Modifica", "&Visualizza", "&Penna", "&Aiuto"}, "&Salva\tCtrl+S",
-     "salvare le modifiche al disegno?", "Uso: freehand [opzioni] [FILE]", "file non trovato"},
+     "salvare le modifiche al disegno?", "Uso: freehand [opzioni] [FILE]", "file non trovato",
+     {"1 tratto", "2 tratti"}},
     {"pt_BR", "pt_BR.UTF-8", {"&Arquivo", "&Editar", "E&xibir", "&Caneta", "Aj&uda"}, "&Salvar\tCtrl+S",
-     "salvar as alterações no desenho?", "Uso: freehand [opções] [FILE]", "arquivo não encontrado"},
+     "salvar as alterações no desenho?", "Uso: freehand [opções] [FILE]", "arquivo não encontrado",
+     {"1 traço", "2 traços"}},
     {"ru", "ru_RU.UTF-8", {"&Файл", "&Правка", "&Вид", "&Карандаш", "&Справка"}, "Со&хранить\tCtrl+S",
-     "сохранить изменения рисунка?", "Использование: freehand [параметры] [FILE]", "файл не найден"},
+     "сохранить изменения рисунка?", "Использование: freehand [параметры] [FILE]", "файл не найден",
+     {"1 штрих", "2 штриха"}},
     {"zh_CN", "zh_CN.UTF-8", {"文件(&F)", "编辑(&E)", "视图(&V)", "画笔(&P)", "帮助(&H)"}, "保存(&S)\tCtrl+S",
-     "保存对绘图的更改吗？", "用法：freehand [选项] [FILE]", "找不到文件"},
+     "保存对绘图的更改吗？", "用法：freehand [选项] [FILE]", "找不到文件",
+     {"1 个笔画", "2 个笔画"}},
     {"ja", "ja_JP.UTF-8", {"ファイル(&F)", "編集(&E)", "表示(&V)", "ペン(&P)", "ヘルプ(&H)"}, "保存(&S)\tCtrl+S",
-     "絵の変更を保存しますか？", "使い方: freehand [オプション] [FILE]", "ファイルが見つかりません"},
+     "絵の変更を保存しますか？", "使い方: freehand [オプション] [FILE]", "ファイルが見つかりません",
+     {"ストローク 1 本", "ストローク 2 本"}},
 };
 
 void PrintTo(const Language& lang, std::ostream* out) { *out << lang.name; }
@@ -195,6 +204,9 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
   for (const QAction* a : bar->actions().front()->menu()->actions()) file << a->text();
   EXPECT_TRUE(file.contains(lang.save)) << file.join(" | ").toStdString();
   EXPECT_NE(Frame().windowTitle(), "freehand drawing");
+  // The board's stroke count, in the language's form for the count.
+  for (int n : {1, 2})
+    EXPECT_EQ(shell::Translated(window::BoardDescription(n)), QString::fromUtf8(lang.strokes[n - 1])) << n;
   // A file name in the title stays as it is, even one that looks like a key line.
   form.SetCaption(text::Message(FH_TR("form", "%1 - freehand drawing")).Arg("*a: quit"));
   const QString titled = Frame().windowTitle();
