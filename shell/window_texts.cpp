@@ -16,39 +16,11 @@ namespace {
 constexpr char kContext[] = "window";
 constexpr char kKeyLine[] = "%1: %2";  // a whole line; a part of that form is a file name's
 
-// Every text window/, controls/, stroke/, disk/ and the shell's own plain
-// error strings hand up for the user to read. A part that varies is %1, %2,
+// Every message window/, stroke/, disk/ and the shell's own plain error
+// strings hand up for the user to read (captions and names are marked where
+// they are written, and shown by Translated). A part that varies is %1, %2,
 // %3; patterns come before the ones they would also fit ("%1: %2" last).
 constexpr const char* kWindowTexts[] = {
-    // The menus (window/form1_menu.cpp, form1_playback.cpp).
-    QT_TRANSLATE_NOOP("window", "&File"), QT_TRANSLATE_NOOP("window", "&New"),
-    QT_TRANSLATE_NOOP("window", "&Open…"), QT_TRANSLATE_NOOP("window", "Open &Recent"),
-    QT_TRANSLATE_NOOP("window", "&Clear list"), QT_TRANSLATE_NOOP("window", "&Save"),
-    QT_TRANSLATE_NOOP("window", "Save &As…"), QT_TRANSLATE_NOOP("window", "&Export…"),
-    QT_TRANSLATE_NOOP("window", "Export Ani&mation…"), QT_TRANSLATE_NOOP("window", "&Print…"),
-    QT_TRANSLATE_NOOP("window", "&Quit"), QT_TRANSLATE_NOOP("window", "&Edit"),
-    QT_TRANSLATE_NOOP("window", "&Take Back"), QT_TRANSLATE_NOOP("window", "&Bring Back"),
-    QT_TRANSLATE_NOOP("window", "&Copy Image"), QT_TRANSLATE_NOOP("window", "C&lear Board"),
-    QT_TRANSLATE_NOOP("window", "&Repaint"), QT_TRANSLATE_NOOP("window", "&Play Back"),
-    QT_TRANSLATE_NOOP("window", "Playback &Speed"), QT_TRANSLATE_NOOP("window", "&Slow (1/4x)"),
-    QT_TRANSLATE_NOOP("window", "&Normal"), QT_TRANSLATE_NOOP("window", "&Fast (4x)"),
-    QT_TRANSLATE_NOOP("window", "&View"), QT_TRANSLATE_NOOP("window", "&Smooth Ink"),
-    QT_TRANSLATE_NOOP("window", "&Pen"), QT_TRANSLATE_NOOP("window", "Width &1"),
-    QT_TRANSLATE_NOOP("window", "Width &2"), QT_TRANSLATE_NOOP("window", "Width &3"),
-    QT_TRANSLATE_NOOP("window", "Width &4"), QT_TRANSLATE_NOOP("window", "Width &5"),
-    QT_TRANSLATE_NOOP("window", "&Colour"), QT_TRANSLATE_NOOP("window", "&Help"),
-    QT_TRANSLATE_NOOP("window", "&Keyboard Shortcuts"), QT_TRANSLATE_NOOP("window", "&About freehand"),
-    // The form (window/form1_description.cpp) and its accessible texts.
-    QT_TRANSLATE_NOOP("window", "freehand drawing"), QT_TRANSLATE_NOOP("window", "*freehand drawing"),
-    QT_TRANSLATE_NOOP("window", "%1 - freehand drawing"),
-    QT_TRANSLATE_NOOP("window", "pencolor "),
-    QT_TRANSLATE_NOOP("window", "pencolor"),
-    QT_TRANSLATE_NOOP("window", "pen width"), QT_TRANSLATE_NOOP("window", "clear"),
-    QT_TRANSLATE_NOOP("window", "backspace"), QT_TRANSLATE_NOOP("window", "repaint"),
-    QT_TRANSLATE_NOOP("window", "drawing board"), QT_TRANSLATE_NOOP("window", "no strokes"),
-    QT_TRANSLATE_NOOP("window", "1 stroke"), QT_TRANSLATE_NOOP("window", "%1 strokes"),
-    QT_TRANSLATE_NOOP("window", "%1, playing back"), QT_TRANSLATE_NOOP("window", "%1, played back"),
-    QT_TRANSLATE_NOOP("window", "button %1"), QT_TRANSLATE_NOOP("window", "red %1, green %2, blue %3"),
     // The board's messages (window/drawing_board.cpp).
     QT_TRANSLATE_NOOP("window", "no buffer space"), QT_TRANSLATE_NOOP("window", "buffer full"),
     // The key list (window/key_actions.cpp).
@@ -105,37 +77,6 @@ constexpr const char* kWindowTexts[] = {
     QT_TRANSLATE_NOOP("window", "%1: %2"),
     // Why no display answered, for each one tried.
     QT_TRANSLATE_NOOP("window", "%1; %2"),
-    // The colours' names (controls/color_names.cpp): menu items and accessible names.
-    QT_TRANSLATE_NOOP("window", "black"), QT_TRANSLATE_NOOP("window", "dark red"), QT_TRANSLATE_NOOP("window", "red"),
-    QT_TRANSLATE_NOOP("window", "bright red"), QT_TRANSLATE_NOOP("window", "dark green"),
-    QT_TRANSLATE_NOOP("window", "olive"), QT_TRANSLATE_NOOP("window", "dark orange"),
-    QT_TRANSLATE_NOOP("window", "orange"), QT_TRANSLATE_NOOP("window", "green"),
-    QT_TRANSLATE_NOOP("window", "yellow green"), QT_TRANSLATE_NOOP("window", "dark yellow"),
-    QT_TRANSLATE_NOOP("window", "golden yellow"), QT_TRANSLATE_NOOP("window", "bright green"),
-    QT_TRANSLATE_NOOP("window", "chartreuse"), QT_TRANSLATE_NOOP("window", "lemon lime"),
-    QT_TRANSLATE_NOOP("window", "yellow"), QT_TRANSLATE_NOOP("window", "navy"), QT_TRANSLATE_NOOP("window", "purple"),
-    QT_TRANSLATE_NOOP("window", "raspberry"), QT_TRANSLATE_NOOP("window", "rose red"),
-    QT_TRANSLATE_NOOP("window", "teal"), QT_TRANSLATE_NOOP("window", "grey"), QT_TRANSLATE_NOOP("window", "dusty rose"),
-    QT_TRANSLATE_NOOP("window", "salmon"), QT_TRANSLATE_NOOP("window", "emerald"),
-    QT_TRANSLATE_NOOP("window", "leaf green"), QT_TRANSLATE_NOOP("window", "khaki"),
-    QT_TRANSLATE_NOOP("window", "light gold"), QT_TRANSLATE_NOOP("window", "spring green"),
-    QT_TRANSLATE_NOOP("window", "light green"), QT_TRANSLATE_NOOP("window", "pale lime"),
-    QT_TRANSLATE_NOOP("window", "light yellow"), QT_TRANSLATE_NOOP("window", "blue"),
-    QT_TRANSLATE_NOOP("window", "violet"), QT_TRANSLATE_NOOP("window", "dark magenta"),
-    QT_TRANSLATE_NOOP("window", "fuchsia"), QT_TRANSLATE_NOOP("window", "ocean blue"),
-    QT_TRANSLATE_NOOP("window", "slate blue"), QT_TRANSLATE_NOOP("window", "orchid"),
-    QT_TRANSLATE_NOOP("window", "hot pink"), QT_TRANSLATE_NOOP("window", "dark turquoise"),
-    QT_TRANSLATE_NOOP("window", "light teal"), QT_TRANSLATE_NOOP("window", "light grey"),
-    QT_TRANSLATE_NOOP("window", "light pink"), QT_TRANSLATE_NOOP("window", "turquoise"),
-    QT_TRANSLATE_NOOP("window", "aquamarine"), QT_TRANSLATE_NOOP("window", "mint"), QT_TRANSLATE_NOOP("window", "cream"),
-    QT_TRANSLATE_NOOP("window", "bright blue"), QT_TRANSLATE_NOOP("window", "blue violet"),
-    QT_TRANSLATE_NOOP("window", "bright violet"), QT_TRANSLATE_NOOP("window", "magenta"),
-    QT_TRANSLATE_NOOP("window", "azure"), QT_TRANSLATE_NOOP("window", "light slate blue"),
-    QT_TRANSLATE_NOOP("window", "light violet"), QT_TRANSLATE_NOOP("window", "light magenta"),
-    QT_TRANSLATE_NOOP("window", "deep sky blue"), QT_TRANSLATE_NOOP("window", "light sky blue"),
-    QT_TRANSLATE_NOOP("window", "lavender"), QT_TRANSLATE_NOOP("window", "pale magenta"),
-    QT_TRANSLATE_NOOP("window", "cyan"), QT_TRANSLATE_NOOP("window", "light cyan"),
-    QT_TRANSLATE_NOOP("window", "pale cyan"), QT_TRANSLATE_NOOP("window", "white"),
 };
 
 QString Exact(const QString& text) {
@@ -180,16 +121,6 @@ QString Line(const QString& line, int depth) {
 }
 
 }  // namespace
-
-QString WindowCaption(const std::string& english) {
-  const QString text = QString::fromStdString(english);
-  if (!Translating() || text.isEmpty()) return text;
-  if (const QString whole = Exact(text); whole != text) return whole;
-  if (text.startsWith(QLatin1Char('&'))) {
-    if (const QString name = Exact(text.mid(1)); name != text.mid(1)) return QLatin1Char('&') + name;
-  }
-  return text;
-}
 
 QString WindowMessage(const std::string& english) {
   const QString text = QString::fromStdString(english);

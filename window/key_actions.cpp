@@ -1,6 +1,7 @@
 #include "window/key_actions.h"
 
 #include <iterator>
+#include <vector>
 
 namespace window {
 
@@ -39,27 +40,27 @@ constexpr Binding kBindings[] = {
     {tk::VK_F1, 0, KeyAction::kKeys, "F1"},
 };
 
-// Indexed by KeyAction.
-constexpr const char* kDoes[] = {
-    "save the drawing",
-    "save the drawing under a new name",
-    "open a drawing",
-    "new drawing",
-    "quit",
-    "take back the last stroke (\"backspace\")",
-    "bring back the stroke taken back last",
-    "repaint the board (\"repaint\")",
-    "play the drawing back stroke by stroke; again: stop",
-    "stop playing back",
-    "export as .png, .svg or .pdf",
-    "copy the board's image",
-    "print the board",
-    "pen width 1",
-    "pen width 2",
-    "pen width 3",
-    "pen width 4",
-    "pen width 5",
-    "this list",
+// Indexed by KeyAction. Context "keys": the key list.
+constexpr text::Marked kDoes[] = {
+    FH_TR("keys", "save the drawing"),
+    FH_TR("keys", "save the drawing under a new name"),
+    FH_TR("keys", "open a drawing"),
+    FH_TR("keys", "new drawing"),
+    FH_TR("keys", "quit"),
+    FH_TR("keys", "take back the last stroke (\"backspace\")"),
+    FH_TR("keys", "bring back the stroke taken back last"),
+    FH_TR("keys", "repaint the board (\"repaint\")"),
+    FH_TR("keys", "play the drawing back stroke by stroke; again: stop"),
+    FH_TR("keys", "stop playing back"),
+    FH_TR("keys", "export as .png, .svg or .pdf"),
+    FH_TR("keys", "copy the board's image"),
+    FH_TR("keys", "print the board"),
+    FH_TR("keys", "pen width 1"),
+    FH_TR("keys", "pen width 2"),
+    FH_TR("keys", "pen width 3"),
+    FH_TR("keys", "pen width 4"),
+    FH_TR("keys", "pen width 5"),
+    FH_TR("keys", "this list"),
 };
 static_assert(std::size(kDoes) == static_cast<std::size_t>(KeyAction::kKeys) + 1);
 
@@ -78,18 +79,21 @@ std::string ShortCutOf(KeyAction action) {
   return {};
 }
 
-std::string KeyList() {
-  std::string text;
+text::Message KeyList() {
+  using text::Message;
+  std::vector<Message> lines;
   for (std::size_t a = 0; a < std::size(kDoes); ++a) {
-    std::string keys;
+    Message keys;
     for (const Binding& b : kBindings) {
       if (static_cast<std::size_t>(b.action) != a) continue;
-      if (!keys.empty()) keys += ", ";
-      keys += b.name;
+      // A second key joins the first: "Ctrl+Z, Backspace".
+      keys = keys.Empty() ? Message::Key(b.name)
+                          : Message(FH_TR("keys", "%1, %2")).Arg(std::move(keys)).Arg(Message::Key(b.name));
     }
-    text += keys + ": " + kDoes[a] + "\n";
+    lines.push_back(Message(FH_TR("keys", "%1: %2")).Arg(std::move(keys)).Arg(kDoes[a]));
   }
-  return text;
+  lines.emplace_back();  // each line ends in a line break
+  return Message::Lines(std::move(lines));
 }
 
 }  // namespace window

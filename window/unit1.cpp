@@ -83,7 +83,7 @@ void TForm1::Do(KeyAction action) {
     case KeyAction::kWidth5:
       QelArrayBtn1->ClickItem(static_cast<int>(action) - static_cast<int>(KeyAction::kWidth1));
       break;
-    case KeyAction::kKeys: ShowMessage(KeyList()); break;
+    case KeyAction::kKeys: ShowMessage(KeyList().English()); break;  // the box translates its English lines for now
   }
 }
 

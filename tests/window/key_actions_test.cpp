@@ -38,7 +38,7 @@ TEST(KeyActions, EachKeyWithExactlyItsModifiers) {
 }
 
 TEST(KeyActions, TheListNamesEveryKeyOnce) {
-  const std::string list = "\n" + window::KeyList();
+  const std::string list = "\n" + window::KeyList().English();
   for (const char* line : {"Ctrl+S: ", "Ctrl+Shift+S: ", "Ctrl+O: ", "Ctrl+N: ", "Ctrl+Q: ",
                            "Ctrl+Z, Backspace: ", "Ctrl+Shift+Z, Ctrl+Y: ", "F5: ", "Ctrl+E: ",
                            "Ctrl+C: ", "Ctrl+P: ", "Ctrl+1: ", "Ctrl+5: ", "F1: ", "F6: ", "Escape: "})
