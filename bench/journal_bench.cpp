@@ -108,7 +108,8 @@ void MouseUp(benchmark::State& state, bool journal) {
     b.TakeBack();  // the writer goes on meanwhile, as it does while the user draws
     state.ResumeTiming();
   }
-  if (b.form.Caption() != "drawing.freehand - freehand drawing") state.SkipWithError("the caption lost its way");
+  if (b.form.Caption().English() != "drawing.freehand - freehand drawing")
+    state.SkipWithError("the caption lost its way");
 }
 
 void ToDisk(benchmark::State& state) {

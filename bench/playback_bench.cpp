@@ -40,7 +40,7 @@ void Frame(benchmark::State& state, const char* speed) {
   s.recall = [speed](const std::string&) { return std::vector<std::string>{speed}; };
   b.form.Files().SetServices(s);
   const auto playing = [&] {
-    return b.form.PaintBox1->AccessibleDescription().find("playing back") != std::string::npos;
+    return b.form.PaintBox1->AccessibleDescription().English().find("playing back") != std::string::npos;
   };
   const auto start = [&] {
     b.form.KeyDown(tk::VK_F6, 0);

@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
-#include <string>
+
+#include "text/message.h"
 
 namespace controls {
 
 // A name a person can read for a colour value ($00BBGGRR): one of 64 for the
 // colours whose channels are each $00, $70, $D0 or $FF (the colour picker's
 // 64 colours, its 8 among them), "red R, green G, blue B" (0..255) for any other.
-std::string ColorName(std::int32_t color);
+text::Message ColorName(std::int32_t color);
 
 }  // namespace controls

@@ -266,13 +266,14 @@ void TQelArrayBtn::MouseLeave() {
   if (OnLeave && Firing()) OnLeave(this);
 }
 
-std::string TQelArrayBtn::BtnName(std::uint8_t BtnNr) const {
+text::Message TQelArrayBtn::BtnName(std::uint8_t BtnNr) const {
   State(BtnNr);  // the range check
-  if (BtnNr == NoBtn || btn_names_[BtnNr].empty()) return "button " + std::to_string(BtnNr + 1);
+  if (BtnNr == NoBtn || btn_names_[BtnNr].Empty())
+    return text::Message(FH_TR("controls", "button %1")).Arg(std::to_string(BtnNr + 1));
   return btn_names_[BtnNr];
 }
 
-void TQelArrayBtn::SetBtnName(std::uint8_t BtnNr, std::string name) {
+void TQelArrayBtn::SetBtnName(std::uint8_t BtnNr, text::Message name) {
   State(BtnNr);
   if (BtnNr == NoBtn || name == btn_names_[BtnNr]) return;
   btn_names_[BtnNr] = std::move(name);
@@ -326,7 +327,7 @@ void TQelArrayBtn::KeyDown(tk::TKey& Key, tk::TShiftState Shift) {
 
 tk::TAccessibleItem TQelArrayBtn::AccessibleItem(int i) const {
   const auto b = static_cast<std::uint8_t>(i);
-  tk::TAccessibleItem item{tk::arPushButton, tk::ReadableText(BtnName(b)), {}, ControlStates() & ~tk::asFocused,
+  tk::TAccessibleItem item{tk::arPushButton, BtnName(b), {}, ControlStates() & ~tk::asFocused,
                            GetBtnRect(b).Offset(Left(), Top())};
   const std::uint8_t mode = GetBtnMode(b);
   if (mode != 0) item.role = mode == 2 ? tk::arCheckBox : tk::arRadioButton;

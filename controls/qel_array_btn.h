@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "text/message.h"
 #include "toolkit/graphic_control.h"
 
 namespace controls {
@@ -82,8 +83,8 @@ class TQelArrayBtn : public tk::TGraphicControl {
   // down and hidden buttons are left alone.
   void PressBtn(std::uint8_t BtnNr);
   // What a screen reader calls the button; unset, "button N" with N = BtnNr + 1.
-  std::string BtnName(std::uint8_t BtnNr) const;
-  void SetBtnName(std::uint8_t BtnNr, std::string name);  // a screen reader hears the change
+  text::Message BtnName(std::uint8_t BtnNr) const;
+  void SetBtnName(std::uint8_t BtnNr, text::Message name);  // a screen reader hears the change
 
   tk::TRect GetBtnRect(std::uint8_t BtnNr) const;  // any number; from its row and column
 
@@ -143,7 +144,7 @@ class TQelArrayBtn : public tk::TGraphicControl {
   std::uint8_t hover_btn_ = NoBtn;
   std::uint8_t pressed_btn_ = NoBtn;
   std::uint8_t focus_btn_ = NoBtn;
-  std::array<std::string, NoBtn> btn_names_;
+  std::array<text::Message, NoBtn> btn_names_;
   std::array<std::uint8_t, NoBtn + 1> btn_state_{};
 };
 

@@ -37,6 +37,22 @@ def circle_codes(r, turns=1.0):
     return [STEPS.index((b[0] - a[0], b[1] - a[1])) for a, b in zip(pixels, pixels[1:])]
 
 
+def scallop_codes(count, r):
+    """A row of `count` arcs of 120 degrees and radius r, each bulging up,
+    joined where the path turns by 120 degrees."""
+    import math
+    chord = r * math.sqrt(3)
+    pixels = [(0, 0)]
+    for i in range(count):
+        for k in range(1, 301):
+            a = math.pi * (5 / 6 - 2 / 3 * k / 300)
+            x, y = chord * (i + 0.5) + r * math.cos(a), r / 2 - r * math.sin(a)
+            p = (math.floor(x + 0.5), math.floor(y + 0.5))
+            if p != pixels[-1]:
+                pixels.append(p)
+    return [STEPS.index((b[0] - a[0], b[1] - a[1])) for a, b in zip(pixels, pixels[1:])]
+
+
 def noise_codes(count, seed):
     """`count` single steps in random directions (xorshift32 from `seed`)."""
     codes = []
@@ -69,6 +85,9 @@ SEEDS = {
                             stroke(circle_codes(6, 1.5), 0x00FF00, 5, 600, 300)),
     # Noise: single steps in random directions, which no curve shortens.
     "noise_walk": drawing(stroke(noise_codes(4999, 2026), 0x000000, 1, 400, 250)),
+    # Many short curved stretches: the fit's path data is weighed against the
+    # exact runs' between stretches, and still wins.
+    "scallops": drawing(stroke(scallop_codes(70, 12), 0x000000, 2, 20, 200)),
 }
 
 out = pathlib.Path(__file__).resolve().parent / "drawing_corpus"

@@ -9,13 +9,67 @@ namespace picture {
 
 namespace {
 
-constexpr int kTangentReach = 6;     // steps either side for the tangent where two pieces join
-constexpr int kFirstReach = 8;       // steps of the first piece tried short of the rest
-constexpr int kNewtonRounds = 4;     // reparameterisations before a length is given up
-constexpr double kNewtonWindow = 4;  // errors up to this times the tolerance try Newton first
-constexpr double kNewtonGain = 0.97;  // and go on while each step cuts the error at least this much
+// The pieces and where they join. Figures of path data below are for the
+// smooth shapes of the curve fit tests and the curves bench (pens 1-3), times
+// for the bench's worst case.
+// Steps either side of a join whose chord is the tangent there, the corner
+// test's reach: across 12 steps a one-pixel path's staircase (every centre
+// within 0.5 px of the line drawn) tilts the chord by under 5 degrees.
+// (4 writes 8 % more bytes, 8 writes 1 % fewer.)
+constexpr int kTangentReach = 6;
+// Steps of the first length tried for a piece, before doubling: 4 writes
+// 0.1 % more bytes, 16 writes 1 % more, neither in less time.
+constexpr int kFirstReach = 8;
+// A last piece of fewer steps than this, between two fixed tangents, would
+// wiggle: a few shorter pieces before it are tried, kShorterStep steps shorter
+// each time, kShorterTries of them, so that the last one is longer.
+constexpr int kLeastLastPiece = 8;
+constexpr int kShorterStep = 4;
+constexpr int kShorterTries = 4;
+
+// The least-squares handles (px along the tangents). Beyond kMostHandleChords
+// chords plus kMostHandlePx, or under kLeastHandle of the chord (zero or
+// backwards), a handle is taken for a failed solve (nearly singular, or
+// tangents that do not suit the points) rather than the points' shape (a
+// handle four chords long carries the curve past its far end and back); both
+// handles then fall back to a third of the chord. The
+// path data is as long with a bound of 2 or 100 chords, or of no least handle.
+constexpr double kMostHandleChords = 4;
+constexpr double kMostHandlePx = 4;
+constexpr double kLeastHandle = 1e-3;
+// The 2 x 2 system is singular when its determinant is below this share of
+// the product of its diagonal, far above rounding errors (about 1e-16);
+// kLeastDiagonal keeps that test false when the diagonal is zero (two points).
+constexpr double kSingular = 1e-12;
+constexpr double kLeastDiagonal = 1e-300;
+
+// Newton reparametrisation.
+// Rounds of Newton steps and refits before a length is given up: 2 writes
+// 2 % more bytes in 15 % less time, 8 writes 1 % fewer in 5-10 % more.
+constexpr int kNewtonRounds = 4;
+// Fits whose worst point error is up to this many times the points'
+// tolerance try Newton steps; farther ones are given up at once: 2 writes
+// 3 % more bytes in 15 % less time, 8 writes 0.1 % fewer.
+constexpr double kNewtonWindow = 4;
+// The rounds go on while each cuts the worst point error below this share of
+// the error before: a round that gains under 3 % has stalled. 0.9 writes 2 %
+// more bytes in 15 % less time; 1.0 (any gain) 0.3 % fewer in 5 % more.
+constexpr double kNewtonGain = 0.97;
+// A parameter is left as it is where Newton's denominator (px^2 per unit t^2)
+// is below this: the squared distance is not convex there, and the step
+// would be unbounded or head away from the nearest point.
+constexpr double kLeastNewtonDenominator = 1e-12;
+
+// The curve's distance from the polyline, sampled.
 constexpr double kSampleSpacing = 1.0;  // px of curve between samples at most
-constexpr double kLeastSpacing = 0.05;  // and at least
+constexpr double kLeastSpacing = 0.05;  // and at least: the most a point between samples may stray beyond the tolerance
+// Segments either side of a sample's own one that it is measured against:
+// where a curve crosses a bend of the polyline its nearest segment may be a
+// neighbour's; a narrower window can only overstate the distance.
+constexpr int kSampleWindow = 3;
+// The least speed (px per unit t) a curve is taken to have, so that a curve
+// of length zero has a finite sample step.
+constexpr double kLeastSpeed = 1e-9;
 
 // Chord-length parameters in [0, 1] of the points first..last, from the
 // length of the polyline up to each point (along[i - base]).
@@ -25,9 +79,11 @@ void ChordLengths(const std::vector<double>& along, int base, int first, int las
   for (int i = first; i <= last; ++i) u[i - first] = total > 0 ? (along[i - base] - from) / total : 0;
 }
 
-// The cubic from p[first] to p[last] along the tangents whose handle lengths
-// minimise the squared distances of the points from it at their parameters.
-// Handles too short or negative fall back to a third of the chord.
+// Schneider's least-squares cubic: the one from p[first] to p[last] along the
+// tangents whose handle lengths minimise the squared distances of the points
+// from it at their parameters, a 2 x 2 linear system; linear in the points.
+// Handles too short, negative or too long fall back to a third of the chord,
+// so neither is ever longer than kMostHandleChords chords plus kMostHandlePx.
 Cubic LeastSquares(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                    PathPoint t0, PathPoint t1) {
   const PathPoint p0 = p[first], p3 = p[last];
@@ -49,12 +105,12 @@ Cubic LeastSquares(const std::vector<PathPoint>& p, int first, int last, const s
   const double chord = Length(p3 - p0);
   const double det = c00 * c11 - c01 * c01;
   double alpha0 = 0, alpha1 = 0;
-  if (std::abs(det) > 1e-12 * (c00 * c11 + 1e-300)) {
+  if (std::abs(det) > kSingular * (c00 * c11 + kLeastDiagonal)) {
     alpha0 = (x0 * c11 - x1 * c01) / det;
     alpha1 = (c00 * x1 - c01 * x0) / det;
   }
-  const double least = 1e-3 * chord;
-  if (!(alpha0 > least && alpha1 > least) || alpha0 > 4 * chord + 4 || alpha1 > 4 * chord + 4)
+  const double least = kLeastHandle * chord, most = kMostHandleChords * chord + kMostHandlePx;
+  if (!(alpha0 > least && alpha1 > least) || alpha0 > most || alpha1 > most)
     alpha0 = alpha1 = chord / 3;
   return {p0, p0 + alpha0 * t0, p3 - alpha1 * t1, p3};
 }
@@ -82,8 +138,9 @@ double WorstPoint(const std::vector<PathPoint>& p, int first, int last, const st
   return std::sqrt(most);
 }
 
-// One Newton step per parameter towards the nearest point of the curve c,
-// whose points at the parameters are onCurve.
+// Newton reparametrisation: one Newton step per parameter towards the
+// nearest point of the curve c, whose points at the parameters are onCurve;
+// the ends keep 0 and 1. Linear in the points.
 void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::vector<double>& u,
                     const std::vector<PathPoint>& onCurve, const Cubic& c) {
   // The derivatives in powers of t, once: v = k1 + t (2 k2 + t 3 k3), a = 2 k2 + t 6 k3.
@@ -94,7 +151,7 @@ void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::v
     double& t = u[i - first];
     const PathPoint d = onCurve[i - first] - p[i], v = k1 + t * (v2 + t * v3), a = v2 + t * a3;
     const double den = Dot(v, v) + Dot(d, a);
-    if (den > 1e-12) t = std::clamp(t - Dot(d, v) / den, 0.0, 1.0);
+    if (den > kLeastNewtonDenominator) t = std::clamp(t - Dot(d, v) / den, 0.0, 1.0);
   }
 }
 
@@ -108,15 +165,17 @@ void Reparameterise(const std::vector<PathPoint>& p, int first, int last, std::v
 // distance from one segment is convex, and the curve strays from its chord
 // between two samples by at most h^2 / 8 times `bend`, so the step holds
 // when both samples' distances from the first one's nearest segment plus
-// that stay within tol. A sample is measured against the segments up to
-// kWindow either side of segment s (the one whose points' parameters bound
-// [a, b]), which can only overstate.
+// that stay within tol; h is chosen so that h^2 / 8 times `bend` is half
+// the room left. A sample is measured against the segments up to
+// kSampleWindow either side of segment s (the one whose points' parameters
+// bound [a, b]), which can only overstate. Every step moves t on by at least
+// kLeastSpacing / speed or ends at b: at most (b - a) speed / kLeastSpacing + 1
+// samples, each against 2 kSampleWindow + 1 segments at most.
 bool SamplesNearPolyline(const std::vector<PathPoint>& p, int first, int last, int s, const Cubic& c,
                          double speed, double bend, double a, double b, double tol) {
-  constexpr int kWindow = 3;
   const double least = kLeastSpacing / speed, most = kSampleSpacing / speed;
   const double tol2 = tol * tol;
-  const int lo = std::max(first, s - kWindow), hi = std::min(last - 1, s + kWindow);
+  const int lo = std::max(first, s - kSampleWindow), hi = std::min(last - 1, s + kSampleWindow);
   double t = a;
   PathPoint at = c.At(t);
   for (;;) {
@@ -156,10 +215,13 @@ bool SamplesNearPolyline(const std::vector<PathPoint>& p, int first, int last, i
 // linear in t, so largest at t = 0 or 1), and that interpolation stays
 // within the larger of the two points' errors of the segment p[i]-p[i + 1].
 // Consecutive intervals run from 0 to 1, so they cover the curve. Only an
-// interval where that bound exceeds tol is sampled.
+// interval where that bound exceeds tol is sampled. The speed bound is at
+// most 3 (2 kMostHandleChords + 1) chords plus 6 kMostHandlePx px (the
+// handles' bound in LeastSquares), which bounds the samples by the piece's
+// length: linear in the points, times the samples of intervals that miss.
 bool CurveNearPolyline(const std::vector<PathPoint>& p, int first, int last, const std::vector<double>& u,
                        const Cubic& c, double tol) {
-  const double speed = 3 * std::max({Length(c.c1 - c.p0), Length(c.c2 - c.c1), Length(c.p3 - c.c2), 1e-9});
+  const double speed = 3 * std::max({Length(c.c1 - c.p0), Length(c.c2 - c.c1), Length(c.p3 - c.c2), kLeastSpeed});
   const PathPoint e0 = 6.0 * ((c.c2 - c.c1) - (c.c1 - c.p0)), e1 = 6.0 * ((c.p3 - c.c2) - (c.c2 - c.c1));
   const double bend = std::max(Length(e0), Length(e1));  // the second derivative at its largest
   // Points that all share one parameter (no length between them) cover
@@ -214,7 +276,9 @@ bool HandlesCross(const Cubic& c) {
 
 // Fits s.first..s.last as one cubic along its tangents; true when the points
 // keep the tolerance, the handles do not cross and, with `curveToo`, the curve does (s.c then holds it).
-// Newton steps stop early once they no longer gain.
+// Newton rounds only from an error within kNewtonWindow tolerances, at most
+// kNewtonRounds, each while the round before gained (kNewtonGain). Linear in
+// the points, times the rounds.
 bool TryFit(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q, const std::vector<double>& along,
             int base, Span& s, const FitTolerance& tolerance, bool curveToo, std::vector<double>& u,
             std::vector<PathPoint>& onCurve) {
@@ -253,13 +317,15 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
   for (int i = first + 1; i <= last; ++i) along[i - first] = along[i - first - 1] + Length(q[i] - q[i - 1]);
   int start = first;
   PathPoint t0 = startTangent;
-  while (start < last) {
-    // The longest piece from `start` that fits: the farthest end found by
-    // doubling the length from kFirstReach up to the rest, then halving the
-    // gap between the longest fit and the shortest miss. Fits of a length
-    // take time in proportion to it, so a piece costs its length times log.
-    // The curve's own distance is checked on the piece chosen; should it
-    // miss, the search runs again checking it on every length.
+  while (start < last) {  // every piece, a line at least, moves start on by a step or more
+    // A piece from `start` that fits and ends at `last` or one step short of
+    // an end that misses: the length doubled from kFirstReach until a miss or
+    // the rest, then the gap between the last fit and the first miss halved.
+    // Not always the longest that fits: a longer piece may fit where a
+    // shorter one misses. Fits of a length take time in proportion to it, so
+    // a piece costs its length times log. The curve's own distance is checked
+    // on the piece chosen; should it miss, the search runs again checking it
+    // on every length.
     Span best{start, start + 1, t0, {}};
     int good = start;
     for (bool curveToo : {false, true}) {
@@ -272,8 +338,8 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
       };
       best = {start, start + 1, t0, {}};
       good = start;
-      int bad = last + 1;  // the longest end known to fit, the shortest known to miss
-      for (int reach = kFirstReach;; reach *= 2) {
+      int bad = last + 1;  // good: an end known to fit; bad: one known to miss beyond it
+      for (int reach = kFirstReach;; reach *= 2) {  // until a miss or last: log2 of the stretch's steps
         const int end = std::min(start + reach, last);
         if (!fits(end)) {
           bad = end;
@@ -288,8 +354,9 @@ void FitCubics(const std::vector<PathPoint>& p, const std::vector<PathPoint>& q,
       }
       // A last piece of a few steps between two fixed tangents would wiggle:
       // leave it more, when one of a few shorter pieces still fits.
-      if (good < last && last - good < kFirstReach)
-        for (int end = last - kFirstReach, tries = 0; end > start && tries < 4 && !fits(end); end -= 4, ++tries) {
+      if (good < last && last - good < kLeastLastPiece)
+        for (int end = last - kLeastLastPiece, tries = 0; end > start && tries < kShorterTries && !fits(end);
+             end -= kShorterStep, ++tries) {
         }
       if (good == start) break;
       if (curveToo || CurveNearPolyline(p, best.first, best.last, bestU, best.c, tolerance.curve)) break;

@@ -10,17 +10,49 @@
 #include "picture/path_data.h"
 #include "picture/path_geometry.h"
 
+// A stroke's step centres become its fitted path in stages, each a function
+// that fills one field of the fit's record (Fit) from the fields before it;
+// FitCentres and FitStages call them in this order (n centres):
+//   0. NewFit             loop       a loop or an open stroke, by where its ends lie        O(1)
+//   1. WeighExactRuns     exact      the exact runs and the path data the fit must beat     O(n)
+//   2. FindCorners        bounds     corner test by turning angle over a reach              O(n)
+//   3. FindStraightRuns   straight   chord test of each stretch between corners             O(n)
+//   4. SmoothStretches    smoothed   weighted smoothing of the stretches that are curved    O(n)
+//   5. FindEndTangents    tangents   chord over a few steps at each curved stretch's end    O(corners)
+//   6. FitPieces          fitted     Schneider's least-squares cubics, Newton
+//                                    reparametrisation, pieces found by doubling and halving  O(n log n)
+//   7. ChoosePath         path       the fit or the exact runs, by the size of path data    O(n)
+// A stroke taken for a loop whose joint turns out a corner (stage 2) or has no
+// direction (stage 5) is fitted again, from stage 0, as an open stroke.
+
 namespace picture {
 
 namespace {
 
+// Stage 0: loops.
+// A stroke whose last centre is its first or a step from it, with at least
+// this many steps (a circle of radius 2 takes 12), is a loop: fitted round
+// through the point where its ends meet.
+constexpr int kLeastLoop = 12;
+// The closing step of a loop a step short turns by less than this from the
+// steps either side (cos 45.6 degrees): a one-pixel path turns by 45 degrees
+// at every bend of its staircase, a hook beside the start by 90 or more.
+constexpr double kGentleCos = 0.7;
+
+// Stage 2: corners.
 // Corners are measured between the chords to the centres this many steps
 // either side: far enough to see past the staircase of a one-pixel path
 // (single steps turn by 45 degrees on any slope), near enough to keep a
 // written character's short strokes apart.
 constexpr int kCornerReach = 6;
-constexpr int kCornerLeast = 2;          // nearer a stroke's end than this: no corner
-constexpr double kCornerCos = 0.5735764363510461;  // cos 55 degrees: turns sharper than that
+// Centres fewer steps than this from a stroke's end are no corners: there the
+// reach shrinks to a single step, whose turn is the staircase's own.
+constexpr int kCornerLeast = 2;
+// A corner turns by more than 55 degrees over the reach (this is its cosine).
+// Between chords of s px an arc of radius r turns by about s / r radians, so
+// arcs of radius over 6-9 px (the reach's 6 steps, straight or diagonal)
+// never reach it; tighter ones are told apart by the two tests below.
+constexpr double kCornerCos = 0.5735764363510461;
 // A corner turns within a short distance, not along an arc: over half the
 // reach it turns by at least kCornerShort of its turn over the whole reach
 // (along an arc, by about half: the turn grows with the reach), and half the
@@ -30,25 +62,130 @@ constexpr double kCornerCos = 0.5735764363510461;  // cos 55 degrees: turns shar
 // traced circles of radius 3-8 at most 0.80 and at least 0.76.
 constexpr double kCornerShort = 0.72;
 constexpr double kCornerPeak = 0.72;
-// A stroke whose last centre is its first or a step from it, with at least
-// this many steps (a circle of radius 2 takes 12), is a loop: fitted round
-// through the point where its ends meet.
-constexpr int kLeastLoop = 12;
+
+// Stage 3: straight stretches.
+// The ends of a stretch the straight test may leave out of the chord, as
+// (steps off the start, steps off the end), in the order tried: the single
+// steps where a drawn corner was folded into a diagonal.
+constexpr int kTrims[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {0, 2}, {2, 1}, {1, 2}, {2, 2}};
+// A trimmed chord keeps at least this many steps: trimming is for the folded
+// ends of a long straight run, not for cutting a short curved stretch into lines.
+constexpr int kLeastTrimmedChord = 4;
+
+// Stage 4: smoothing.
+// Steps either side averaged into each centre, with weights falling off
+// linearly: enough to average out the staircase of a one-pixel path, while a
+// circle of radius 20 shrinks by less than 0.1 px.
+constexpr int kSmoothReach = 3;
+// Smoothing moves a point at most this far (px), so that any smoothed point
+// can end a piece: a line between two of them stays this close to the step
+// between their centres, within both tolerances. A one-pixel zigzag smooths
+// by 0.5 px.
+constexpr double kMostMoved = 0.55;
 // Smoothing shrinks a circle of radius r by about 1.5 / r px: loops of fewer
 // steps than this (a circle of radius 15) lose more than 0.1 px and are
 // smoothed with the means regrown (Smooth).
 constexpr int kTightLoop = 96;
+
+// Stage 5: end tangents.
+// Steps from a stretch's end to the smoothed point its end tangent is taken
+// towards: past a step or two of the staircase, near enough to follow the
+// stretch's own bend at its end.
+constexpr int kEndTangentReach = 5;
+
+// Stages 1, 6 and 7: path data.
 // The fit's path data may exceed the exact runs' by this share and these
-// bytes before the exact runs are written instead (Thrifty); the bytes are
+// bytes before the exact runs are written instead (ChoosePath); the bytes are
 // about two cubics, what the smallest loops' curves take beyond their runs.
 constexpr double kThriftShare = 1.05;
 constexpr double kThriftSlack = 48;
-constexpr int kEndTangentReach = 5;      // steps from a stretch's end to its end tangent
-constexpr int kSmoothReach = 3;          // steps either side averaged before fitting
-// Smoothing moves a point at most this far (px), so that any smoothed point
-// can end a piece: a line between two of them stays this close to the step
-// between their centres. A one-pixel zigzag smooths by 0.5 px.
-constexpr double kMostMoved = 0.55;
+// Pieces fitted before their path data is first weighed against the most the
+// fit may write (FitPieces), then again each time their number doubles: the
+// weighing costs at most about twice the path data, and a fit that cannot
+// win (noise) stops early.
+constexpr std::size_t kFirstWeighing = 64;
+
+// The chord a straight stretch's lines run along: from p[a] to p[b], with
+// single steps before and after it; a < 0: the stretch is not straight.
+struct Chord {
+  int a = -1, b = -1;
+};
+
+// The directions a curved stretch's fit leaves its start and reaches its end along.
+struct EndTangents {
+  PathPoint start, end;
+};
+
+// The straight runs through the centres, and the most path data a fit may
+// write before they are written instead.
+struct ExactRuns {
+  FittedPath path;
+  std::size_t mostBytes = 0;
+};
+
+// A stroke's fit, filled in stage by stage. Stretch k runs from
+// p[bounds[k]] to p[bounds[k + 1]].
+struct Fit {
+  const std::vector<PathPoint>* centres = nullptr;  // the step centres as given
+  bool loop = false;                   // 0. fitted round through its joint
+  // A loop's centres as a cycle p[0..n], p[n] = p[0] (the closing step added
+  // when the end is a step short).
+  std::vector<PathPoint> cycle;
+  ExactRuns exact;                     // 1. the runs, and the most the fit may write
+  std::vector<int> bounds;             // 2. corners, with p's ends: where stretches end
+  std::vector<Chord> straight;         // 3. per stretch: its straight lines' chord, or none
+  std::vector<PathPoint> smoothed;     // 4. p, the curved stretches smoothed
+  std::vector<EndTangents> tangents;   // 5. per curved stretch: its fit's end directions
+  FittedPath fitted;                   // 6. lines and cubics (cut short when they write too much)
+  FittedPath path;                     // 7. the fitted path, or the exact runs where those are cheaper
+
+  // The centres fitted: a loop's cycle, an open stroke's as given.
+  const std::vector<PathPoint>& Points() const { return loop ? cycle : *centres; }
+};
+
+bool Same(PathPoint a, PathPoint b) { return a.x == b.x && a.y == b.y; }
+
+// Whether the stroke through the centres comes back to where it started: its
+// last centre its first, or one step from it with that closing step turning
+// by less than 45.6 degrees (kGentleCos) from the step before it and the one
+// after (no hook beside the start), after at least kLeastLoop steps.
+bool Closes(const std::vector<PathPoint>& c) {
+  const int n = static_cast<int>(c.size());
+  if (n <= kLeastLoop) return false;
+  const PathPoint gap = c.front() - c.back();
+  if (std::abs(gap.x) > 1 || std::abs(gap.y) > 1) return false;
+  if (Same(c.front(), c.back())) return true;
+  auto gentle = [](PathPoint a, PathPoint b) { return Dot(a, b) > kGentleCos * Length(a) * Length(b); };
+  return gentle(c[n - 1] - c[n - 2], gap) && gentle(gap, c[1] - c[0]);
+}
+
+// Stage 0: the record of the centres, fitted as a loop (their cycle) or open.
+Fit NewFit(const std::vector<PathPoint>& centres, bool loop) {
+  Fit fit;
+  fit.centres = &centres;
+  fit.loop = loop;
+  if (loop) {
+    fit.cycle = centres;
+    if (!Same(centres.back(), centres.front())) fit.cycle.push_back(centres.front());
+  }
+  return fit;
+}
+
+// Stage 1: straight lines through the centres where their direction changes
+// (the exact path, as the exact export writes it), and the most path data the
+// fit may write before those are written instead: kThriftShare of theirs and
+// kThriftSlack bytes besides. On a noise-like stroke no curve shortens
+// anything, while a tiny loop's few runs are cheap and its curve is worth a
+// few bytes more. O(n).
+void WeighExactRuns(Fit& fit) {
+  const std::vector<PathPoint>& c = *fit.centres;
+  FittedPath& path = fit.exact.path;
+  path = {c.front(), {}};
+  for (std::size_t i = 1; i < c.size(); ++i)
+    if (i + 1 == c.size() || !Same(c[i] - c[i - 1], c[i + 1] - c[i])) path.pieces.push_back({false, {}, {}, c[i]});
+  const double exactBytes = static_cast<double>(SmoothPathDataSize(path, SIZE_MAX));
+  fit.exact.mostBytes = static_cast<std::size_t>(kThriftShare * exactBytes + kThriftSlack);
+}
 
 // The angle in radians between the chords a-b and b-c; pi where one has length zero.
 double Turn(PathPoint a, PathPoint b, PathPoint c) {
@@ -57,14 +194,15 @@ double Turn(PathPoint a, PathPoint b, PathPoint c) {
   return lu > 0 && lv > 0 ? std::acos(std::clamp(Dot(u, v) / (lu * lv), -1.0, 1.0)) : std::acos(-1.0);
 }
 
-// Stage 1: the centres where the path turns sharply. The turn at centre i is
-// the angle between the chords from i - k to i and from i to i + k; a corner
-// is a turn sharper than the threshold that is the sharpest within k either
-// side (the first of equals) and turns within a short distance (kCornerShort,
-// kCornerPeak). A path that turns back on itself has a chord of
-// length zero there: that is a corner too. Open (`closed` false): the
-// centres p, the ends kept as corners. Closed: p[n] is p[0] and the chords
-// run on round the joint; the corners in [0, n). Linear in the centres.
+// The centres where the path turns sharply. The turn at centre i is the angle
+// between the chords from i - k to i and from i to i + k (k up to
+// kCornerReach); a corner is a turn sharper than kCornerCos that is the
+// sharpest within k either side (the first of equals) and turns within a
+// short distance (kCornerShort, kCornerPeak). A path that turns back on
+// itself has a chord of length zero there: that is a corner too. Open
+// (`closed` false): the centres p, the ends kept as corners. Closed: p[n] is
+// p[0] and the chords run on round the joint; the corners in [0, n). Each
+// centre is compared with at most 2 kCornerReach others: linear.
 std::vector<int> Corners(const std::vector<PathPoint>& p, bool closed) {
   const int n = static_cast<int>(p.size()) - (closed ? 1 : 0);
   auto at = [&](int i) -> PathPoint { return p[closed ? (i % n + n) % n : i]; };
@@ -104,14 +242,22 @@ std::vector<int> Corners(const std::vector<PathPoint>& p, bool closed) {
   return corners;
 }
 
-// The direction from p[from] towards p[to], or the nearest nonzero one short of it.
-PathPoint Towards(const std::vector<PathPoint>& p, int from, int to) {
-  const int dir = to > from ? 1 : -1;
-  for (int j = to; j != from; j -= dir) {
-    const PathPoint t = Unit(p[j] - p[from]);
-    if (t.x != 0 || t.y != 0) return dir > 0 ? t : -1.0 * t;
+// Stage 2: where the stretches end, by the corner test by turning angle
+// (Corners); O(n). An open stroke's ends end stretches too; a loop's cycle
+// runs from 0 to n. False for a loop with a corner within kCornerLeast of its
+// joint: its ends are then free ends.
+bool FindCorners(Fit& fit) {
+  const std::vector<int> corners = Corners(fit.Points(), fit.loop);
+  if (!fit.loop) {
+    fit.bounds = corners;
+    return true;
   }
-  return {};
+  const int n = static_cast<int>(fit.Points().size()) - 1;
+  if (!corners.empty() && (corners.front() <= kCornerLeast || corners.back() >= n - kCornerLeast)) return false;
+  fit.bounds = {0};
+  fit.bounds.insert(fit.bounds.end(), corners.begin(), corners.end());
+  fit.bounds.push_back(n);
+  return true;
 }
 
 // Whether every centre of p[lo..hi] lies within tol of the chord p[lo]-p[hi]
@@ -121,6 +267,26 @@ bool Straight(const std::vector<PathPoint>& p, int lo, int hi, double tol) {
   for (int i = lo + 1; i < hi; ++i)
     if (SegmentDistance2(p[i], p[lo], p[hi]) > tol * tol) return false;
   return true;
+}
+
+// The chord of p[lo..hi] every centre between its ends lies within tol of,
+// trimmed at its ends as kTrims allows; none when there is no such chord.
+Chord StraightChord(const std::vector<PathPoint>& p, int lo, int hi, double tol) {
+  for (const auto& trim : kTrims) {
+    const int a = lo + trim[0], b = hi - trim[1];
+    if ((trim[0] || trim[1]) && b - a < kLeastTrimmedChord) break;
+    if (Straight(p, a, b, tol)) return {a, b};
+  }
+  return {};
+}
+
+// Stage 3: the stretches drawn as straight lines, by the chord test
+// (StraightChord against the points' tolerance); each stretch passed at most
+// once per trim, up to 9 times: O(n).
+void FindStraightRuns(Fit& fit) {
+  const FitTolerance tolerance;
+  for (std::size_t k = 0; k + 1 < fit.bounds.size(); ++k)
+    fit.straight.push_back(StraightChord(fit.Points(), fit.bounds[k], fit.bounds[k + 1], tolerance.points));
 }
 
 // The weighted mean of a[i] and its neighbours up to kSmoothReach away within
@@ -171,23 +337,6 @@ void Smooth(const std::vector<PathPoint>& p, int lo, int hi, std::vector<PathPoi
   }
 }
 
-// Straight lines for p[lo..hi] when the centres lie within tol of one chord,
-// allowing up to two single steps at either end before or after it (the
-// diagonal step where a drawn corner was folded); false, adding nothing, when not.
-bool StraightLines(const std::vector<PathPoint>& p, int lo, int hi, double tol, std::vector<PathPiece>& out) {
-  constexpr int kTrims[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {0, 2}, {2, 1}, {1, 2}, {2, 2}};
-  for (const auto& trim : kTrims) {
-    const int a = lo + trim[0], b = hi - trim[1];
-    if ((trim[0] || trim[1]) && b - a < 4) break;
-    if (!Straight(p, a, b, tol)) continue;
-    for (int i = lo + 1; i <= a; ++i) out.push_back({false, {}, {}, p[i]});
-    out.push_back({false, {}, {}, p[b]});
-    for (int i = b + 1; i <= hi; ++i) out.push_back({false, {}, {}, p[i]});
-    return true;
-  }
-  return false;
-}
-
 // The raw end p[end] moved across the path onto the line through the
 // smoothed q[next] along q[next] -> q[far]: along the path it stays put.
 // Moved no more than kMostMoved that way.
@@ -199,88 +348,138 @@ PathPoint OntoCurve(const std::vector<PathPoint>& p, const std::vector<PathPoint
   return by <= kMostMoved ? moved : p[end] + (kMostMoved / by) * (moved - p[end]);
 }
 
-bool Same(PathPoint a, PathPoint b) { return a.x == b.x && a.y == b.y; }
-
-// Whether the stroke through the centres comes back to where it started: its
-// last centre its first, or one step from it with that closing step turning
-// by at most 45 degrees from the step before it and the one after (no hook
-// beside the start), after at least kLeastLoop steps.
-bool Closes(const std::vector<PathPoint>& c) {
-  const int n = static_cast<int>(c.size());
-  if (n <= kLeastLoop) return false;
-  const PathPoint gap = c.front() - c.back();
-  if (std::abs(gap.x) > 1 || std::abs(gap.y) > 1) return false;
-  if (Same(c.front(), c.back())) return true;
-  auto gentle = [](PathPoint a, PathPoint b) { return Dot(a, b) > 0.7 * Length(a) * Length(b); };  // under 45.6 degrees
-  return gentle(c[n - 1] - c[n - 2], gap) && gentle(gap, c[1] - c[0]);
-}
-
-// A stroke that closes, fitted as a loop: its centres as a cycle p[0..n]
-// (p[n] = p[0], the closing step added when the end is a step short), the
-// stretch through the joint smoothed as one and crossed along one tangent, so
-// that the path ends exactly where it starts, without a point there (its round
-// caps then lie inside its own stroke). False, adding nothing, when the stroke
-// does not close or turns sharply at the joint: its ends are then free ends.
-bool FitLoop(const std::vector<PathPoint>& centres, FittedPath& path) {
-  if (!Closes(centres)) return false;
-  std::vector<PathPoint> p(centres);
-  if (!Same(p.back(), p.front())) p.push_back(p.front());
+// A loop's joint: the stretch through it, from the last corner round to the
+// first (without corners: the whole cycle and kSmoothReach beyond either
+// side), smoothed in one piece into q, so that it is crossed without a point.
+void SmoothJoint(const Fit& fit, std::vector<PathPoint>& q) {
+  const std::vector<PathPoint>& p = fit.Points();
   const int n = static_cast<int>(p.size()) - 1;
-  const std::vector<int> corners = Corners(p, true);
-  if (!corners.empty() && (corners.front() <= kCornerLeast || corners.back() >= n - kCornerLeast)) return false;
-  // The stretch through the joint, from the last corner round to the first
-  // (without corners: the whole cycle and kSmoothReach beyond either side),
-  // smoothed in one piece.
-  const int from = corners.empty() ? -kSmoothReach : corners.back() - n;
-  const int to = corners.empty() ? n + kSmoothReach : corners.front();
-  std::vector<PathPoint> around, q(p.size());
+  const bool cornerFree = fit.bounds.size() == 2;
+  const int from = cornerFree ? -kSmoothReach : fit.bounds[fit.bounds.size() - 2] - n;
+  const int to = cornerFree ? n + kSmoothReach : fit.bounds[1];
+  std::vector<PathPoint> around;
   for (int j = from; j <= to; ++j) around.push_back(p[(j % n + n) % n]);
   std::vector<PathPoint> smoothed(around.size());
-  const bool tight = n < kTightLoop;
-  Smooth(around, 0, to - from, smoothed, tight);
-  for (int j = corners.empty() ? 0 : from; j <= (corners.empty() ? n - 1 : to); ++j)
-    q[(j % n + n) % n] = smoothed[j - from];
+  Smooth(around, 0, to - from, smoothed, n < kTightLoop);
+  for (int j = cornerFree ? 0 : from; j <= (cornerFree ? n - 1 : to); ++j) q[(j % n + n) % n] = smoothed[j - from];
   q[n] = q[0];
-  const int reach = corners.empty() ? std::min(kEndTangentReach, n / 2)
-                                    : std::min({kEndTangentReach, corners.front(), n - corners.back()});
-  const PathPoint tangent = Unit(q[reach] - q[n - reach]);
-  if (tangent.x == 0 && tangent.y == 0) return false;
+}
 
-  const FitTolerance tolerance;
-  path.start = q[0];
-  std::vector<int> bounds{0};
-  bounds.insert(bounds.end(), corners.begin(), corners.end());
-  bounds.push_back(n);
-  for (std::size_t k = 0; k + 1 < bounds.size(); ++k) {
-    const int lo = bounds[k], hi = bounds[k + 1];
-    if (StraightLines(p, lo, hi, tolerance.points, path.pieces)) continue;
-    if (lo != 0 && hi != n) Smooth(p, lo, hi, q, tight);  // the joint's stretch is smoothed already
-    const PathPoint t0 = lo == 0 ? tangent : Towards(q, lo, std::min(hi, lo + kEndTangentReach));
-    const PathPoint t1 = hi == n ? tangent : Towards(q, hi, std::max(lo, hi - kEndTangentReach));
-    FitCubics(p, q, lo, hi, t0, t1, tolerance, path.pieces);
+// Stage 4: the centres of every curved stretch smoothed by weighted means
+// (Smooth), so that the one-pixel staircase does not pull the curve; O(n).
+// An open stroke's own ends move across the path onto the smoothed curve,
+// where the staircase left them, so that the curve does not hook to reach
+// them. A loop's joint is smoothed round as one stretch, the loop's means
+// regrown when it is tight (kTightLoop).
+void SmoothStretches(Fit& fit) {
+  const std::vector<PathPoint>& p = fit.Points();
+  std::vector<PathPoint>& q = fit.smoothed;
+  q = p;
+  const int last = static_cast<int>(p.size()) - 1;
+  if (fit.loop) SmoothJoint(fit, q);
+  for (std::size_t k = 0; k + 1 < fit.bounds.size(); ++k) {
+    const int lo = fit.bounds[k], hi = fit.bounds[k + 1];
+    if (fit.straight[k].a >= 0) continue;
+    if (fit.loop) {
+      if (lo != 0 && hi != last) Smooth(p, lo, hi, q, last < kTightLoop);  // the joint's is done
+      continue;
+    }
+    Smooth(p, lo, hi, q);
+    if (lo == 0) q[0] = OntoCurve(p, q, 0, 1, std::min(hi, kEndTangentReach));
+    if (hi == last) q[hi] = OntoCurve(p, q, hi, hi - 1, std::max(lo, hi - kEndTangentReach));
   }
-  path.pieces.back().end = path.start;  // lines end on p[n]: moved onto the joint, less than kMostMoved
+}
+
+// The direction from p[from] towards p[to], or the nearest nonzero one short of it.
+PathPoint Towards(const std::vector<PathPoint>& p, int from, int to) {
+  const int dir = to > from ? 1 : -1;
+  for (int j = to; j != from; j -= dir) {
+    const PathPoint t = Unit(p[j] - p[from]);
+    if (t.x != 0 || t.y != 0) return dir > 0 ? t : -1.0 * t;
+  }
+  return {};
+}
+
+// Stage 5: the direction each curved stretch's fit leaves and arrives along:
+// the chord to the smoothed point kEndTangentReach steps inside (Towards);
+// at most kEndTangentReach steps an end, O(corners). A loop's joint is crossed
+// along one tangent, the chord between the points as far either side. False
+// for a loop whose joint has no direction (those points coincide).
+bool FindEndTangents(Fit& fit) {
+  const std::vector<PathPoint>& q = fit.smoothed;
+  const int n = static_cast<int>(q.size()) - 1;
+  PathPoint joint{};
+  if (fit.loop) {
+    const int first = fit.bounds[1], lastCorner = fit.bounds[fit.bounds.size() - 2];
+    const int reach = fit.bounds.size() == 2 ? std::min(kEndTangentReach, n / 2)
+                                              : std::min({kEndTangentReach, first, n - lastCorner});
+    joint = Unit(q[reach] - q[n - reach]);
+    if (joint.x == 0 && joint.y == 0) return false;
+  }
+  fit.tangents.resize(fit.straight.size());
+  for (std::size_t k = 0; k + 1 < fit.bounds.size(); ++k) {
+    if (fit.straight[k].a >= 0) continue;
+    const int lo = fit.bounds[k], hi = fit.bounds[k + 1];
+    fit.tangents[k] = {fit.loop && lo == 0 ? joint : Towards(q, lo, std::min(hi, lo + kEndTangentReach)),
+                       fit.loop && hi == n ? joint : Towards(q, hi, std::max(lo, hi - kEndTangentReach))};
+  }
   return true;
 }
 
-// Straight lines through the centres where their direction changes: the
-// exact path, as the exact export writes it.
-FittedPath ExactRuns(const std::vector<PathPoint>& c) {
-  FittedPath path{c.front(), {}};
-  for (std::size_t i = 1; i < c.size(); ++i)
-    if (i + 1 == c.size() || !Same(c[i] - c[i - 1], c[i + 1] - c[i])) path.pieces.push_back({false, {}, {}, c[i]});
-  return path;
+// Stage 6: the lines and cubics, stretch by stretch: a straight stretch's
+// lines along its chord, a curved one fitted by FitCubics (Schneider's
+// least-squares cubics along the end tangents, Newton reparametrisation,
+// each piece's length found by doubling and halving); O(n log n). The fit
+// follows the smoothed points and keeps its tolerance against the centres.
+// A loop's path ends exactly on its start: its last piece, which ends on the
+// cycle's last point (a line's on the centre), ends on the joint's smoothed
+// point instead, less than kMostMoved away.
+// Path data is written piece by piece, each piece's text following from the
+// pieces before it, so once the pieces of the stretches so far write more
+// than the exact runs' bound, the whole fit would too: it stops there (the
+// loop's change to its last piece comes after every weighing).
+void FitPieces(Fit& fit) {
+  const FitTolerance tolerance;
+  const std::vector<PathPoint>& p = fit.Points();
+  std::vector<PathPiece>& out = fit.fitted.pieces;
+  fit.fitted.start = fit.smoothed[0];
+  std::size_t weighAt = kFirstWeighing;
+  for (std::size_t k = 0; k + 1 < fit.bounds.size(); ++k) {
+    if (out.size() >= weighAt) {
+      if (SmoothPathDataSize(fit.fitted, fit.exact.mostBytes) > fit.exact.mostBytes) return;
+      weighAt = 2 * out.size();
+    }
+    const int lo = fit.bounds[k], hi = fit.bounds[k + 1];
+    const Chord chord = fit.straight[k];
+    if (chord.a < 0) {
+      FitCubics(p, fit.smoothed, lo, hi, fit.tangents[k].start, fit.tangents[k].end, tolerance, out);
+      continue;
+    }
+    for (int i = lo + 1; i <= chord.a; ++i) out.push_back({false, {}, {}, p[i]});
+    out.push_back({false, {}, {}, p[chord.b]});
+    for (int i = chord.b + 1; i <= hi; ++i) out.push_back({false, {}, {}, p[i]});
+  }
+  if (fit.loop) out.back().end = fit.fitted.start;
 }
 
-// Stage 3: the fitted path, or the exact runs through the centres where the
-// fit would write more than kThriftShare of their path data and kThriftSlack
-// bytes besides: on a noise-like stroke no curve shortens anything, while a
-// tiny loop's few runs are cheap and its curve is worth a few bytes more.
-FittedPath Thrifty(const std::vector<PathPoint>& centres, FittedPath fitted) {
-  FittedPath exact = ExactRuns(centres);
-  const double exactBytes = static_cast<double>(SmoothPathDataSize(exact, SIZE_MAX));
-  const auto most = static_cast<std::size_t>(kThriftShare * exactBytes + kThriftSlack);
-  return SmoothPathDataSize(fitted, most) > most ? std::move(exact) : std::move(fitted);
+// Stage 7: the fitted path, or the exact runs where the fit writes more path
+// data than their bound (or was cut short for that); O(n).
+void ChoosePath(Fit& fit) {
+  const std::size_t most = fit.exact.mostBytes;
+  fit.path = SmoothPathDataSize(fit.fitted, most) > most ? std::move(fit.exact.path) : std::move(fit.fitted);
+}
+
+// Stages 1 to 7 on a record from stage 0; false when a loop's joint is a
+// corner or has no direction.
+bool FitStages(Fit& fit) {
+  WeighExactRuns(fit);
+  if (!FindCorners(fit)) return false;
+  FindStraightRuns(fit);
+  SmoothStretches(fit);
+  if (!FindEndTangents(fit)) return false;
+  FitPieces(fit);
+  ChoosePath(fit);
+  return true;
 }
 
 }  // namespace
@@ -305,31 +504,13 @@ std::vector<PathPoint> StepCentres(const stroke::StrokeStore& store, int slot) {
 }
 
 FittedPath FitCentres(const std::vector<PathPoint>& centres) {
-  FittedPath path;
-  if (centres.empty()) return path;
-  path.start = centres.front();
-  // A stroke that closes: stages 1 and 2 round the cycle of its centres.
-  if (FitLoop(centres, path)) return Thrifty(centres, std::move(path));
-  const FitTolerance tolerance;
-  const std::vector<int> corners = Corners(centres, false);
-  const int last = static_cast<int>(centres.size()) - 1;
-  std::vector<PathPoint> smooth(centres.size());
-  // Stage 2: each stretch between corners is a straight line when it is
-  // straight enough, else smoothed and fitted with cubics along the tangents
-  // at its ends.
-  for (std::size_t k = 0; k + 1 < corners.size(); ++k) {
-    const int lo = corners[k], hi = corners[k + 1];
-    if (StraightLines(centres, lo, hi, tolerance.points, path.pieces)) continue;
-    Smooth(centres, lo, hi, smooth);
-    // A stroke's own ends sit on the smoothed curve across the path, where
-    // the staircase left them, so the curve does not hook to reach them.
-    if (lo == 0) path.start = smooth[0] = OntoCurve(centres, smooth, 0, 1, std::min(hi, kEndTangentReach));
-    if (hi == last) smooth[hi] = OntoCurve(centres, smooth, hi, hi - 1, std::max(lo, hi - kEndTangentReach));
-    const PathPoint t0 = Towards(smooth, lo, std::min(hi, lo + kEndTangentReach));
-    const PathPoint t1 = Towards(smooth, hi, std::max(lo, hi - kEndTangentReach));
-    FitCubics(centres, smooth, lo, hi, t0, t1, tolerance, path.pieces);
+  if (centres.empty()) return {};
+  Fit fit = NewFit(centres, Closes(centres));
+  if (!FitStages(fit)) {  // a loop whose joint fails: an open stroke after all
+    fit = NewFit(centres, false);
+    FitStages(fit);
   }
-  return Thrifty(centres, std::move(path));
+  return std::move(fit.path);
 }
 
 FittedPath FitStroke(const stroke::StrokeStore& store, int slot) { return FitCentres(StepCentres(store, slot)); }

@@ -43,7 +43,9 @@ std::vector<PathPoint> StepCentres(const stroke::StrokeStore& store, int slot);
 // curve may also cross the closing step). Where the fit's path data would be
 // more than 5 % and 48 bytes longer than that of the straight runs through the
 // centres (noise, a zigzag), the path is those runs. One centre: no pieces;
-// two: one line. Deterministic; every loop is bounded by the number of centres.
+// two: one line. Deterministic; time grows as n log n in the n centres (each
+// piece's length found by doubling and halving), and the curve's distance is
+// sampled a bounded number of times per pixel of its length.
 FittedPath FitCentres(const std::vector<PathPoint>& centres);
 
 // The stroke's step centres fitted as FitCentres does.

@@ -1,19 +1,8 @@
 #!/usr/bin/env bash
-# The layering, stated once (docs/architecture.md and the README say it in
-# these words). Each layer is a folder and one CMake library, and uses only
-# the layers named beside it:
-#
-#   text      marked texts                                   -
-#   fs        the file system, POSIX only                    text
-#   gfx       pixels, canvas, pens                           text
-#   stroke    the record and its file formats                text fs gfx
-#   toolkit   forms, controls, mouse routing                 text gfx
-#   controls  the width row and the colour grid              text gfx toolkit
-#   picture   pictures of the record (PNG, SVG, curves)      text gfx stroke
-#   window    the main window and its file actions           text fs gfx stroke toolkit controls picture
-#   disk      safe storage: atomic writes, the journal       text fs gfx stroke
-#   shell     the Qt host: the only code that includes Qt    text fs gfx stroke toolkit controls picture window disk
-#   app       main() and the composition of the layers       every layer, no Qt
+# Checks the layering. It is stated once, in LAYERING below, and
+# docs/architecture.md and the README's layout table say it in the same words.
+# Each layer is a folder and one CMake library, and uses (includes and links)
+# only the layers in its second column; "-": none of ours.
 #
 # It fails when a layer
 #   - includes a layer it may not use, includes Qt (any layer but shell), or
@@ -27,35 +16,49 @@
 #   scripts/check_layers.sh --self-test
 set -euo pipefail
 
-LAYERS="text fs gfx stroke toolkit controls picture window disk shell app"
-declare -A USES=(
-  [text]=""
-  [fs]="text"
-  [gfx]="text"
-  [stroke]="text fs gfx"
-  [toolkit]="text gfx"
-  [controls]="text gfx toolkit"
-  [picture]="text gfx stroke"
-  [window]="text fs gfx stroke toolkit controls picture"
-  [disk]="text fs gfx stroke"
-  [shell]="text fs gfx stroke toolkit controls picture window disk"
-  [app]="text fs gfx stroke toolkit controls picture window disk shell"
-)
+LAYERING='
+text      -                                          marked texts: what the user reads, marked where it is written
+fs        text                                       the file system, POSIX only: names, stamps, write access, bounded reads
+gfx       text                                       the software canvas over a 32-bit pixel surface
+stroke    text,fs,gfx                                the record: stroke store, chain code, drawing and journal files
+toolkit   text,gfx                                   the class library: forms, controls, mouse routing, paint cycle
+controls  text,gfx,toolkit                           the pen-width button array and the colour picker
+picture   text,gfx,stroke                            pictures of the record, no Qt: board image, SVG, animations, curves
+window    text,fs,gfx,stroke,toolkit,controls,picture the main window, its board, document and file actions, no Qt
+disk      text,fs,gfx,stroke                         safe storage, POSIX only: atomic writes, the journal of unsaved work
+shell     every layer but app                        the Qt 6 host: windows, dialogs, PDF, printing; the only code with Qt
+app       every layer                                main() composing the layers into the freehand program, no Qt
+'
+LAYERS=""
+declare -A USES=()
+while read -r layer uses _; do
+  [ -n "$layer" ] || continue
+  LAYERS+="$layer "
+done <<<"$LAYERING"
+while read -r layer uses rest; do
+  [ -n "$layer" ] || continue
+  case "$uses $rest" in
+    -*) USES[$layer]="" ;;
+    "every layer but "*)
+      rest="${rest#layer but }"
+      USES[$layer]="$(tr ' ' '\n' <<<"$LAYERS" | grep -vxE "$layer|${rest%% *}" | xargs)" ;;
+    "every layer "*) USES[$layer]="$(tr ' ' '\n' <<<"$LAYERS" | grep -vx "$layer" | xargs)" ;;
+    *) USES[$layer]="${uses//,/ }" ;;
+  esac
+done <<<"$LAYERING"
 
 # The layers ROOT/LAYER/CMakeLists.txt links: the words of its
 # target_link_libraries calls that name a layer (the target itself is the
 # first word, and left out).
 links_of() {
-  local cmake="$1/$2/CMakeLists.txt" call word
+  local cmake="$1/$2/CMakeLists.txt" call word words
   [ -f "$cmake" ] || return 0
   sed 's/#.*$//' "$cmake" | tr '\n' ' ' | grep -oE 'target_link_libraries\([^)]*\)' |
     while IFS= read -r call; do
       call="${call#target_link_libraries(}"
-      call="${call%)}"
-      set -- $call
-      shift
-      for word in "$@"; do
-        [[ " $LAYERS " == *" $word "* ]] && echo "$word"
+      read -ra words <<<"${call%)}"
+      for word in "${words[@]:1}"; do
+        if [[ " $LAYERS " == *" $word "* ]]; then echo "$word"; fi
       done
     done | sort -u
 }

@@ -10,7 +10,7 @@
 
 #include "shell/form_window.h"
 #include "shell/frame_window.h"
-#include "shell/window_texts.h"
+#include "shell/translated_text.h"
 #include "toolkit/control.h"
 #include "toolkit/graphic_control.h"
 
@@ -51,8 +51,8 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
 
   QString text(QAccessible::Text t) const override {
     if (!isValid()) return {};
-    if (t == QAccessible::Name) return WindowMessage(Item().name);
-    if (t == QAccessible::Description) return WindowMessage(Item().description);
+    if (t == QAccessible::Name) return AccessibleText(Item().name);
+    if (t == QAccessible::Description) return AccessibleText(Item().description);
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -181,6 +181,10 @@ FormAccessible* FormAccessibleOf(FormWindow& window) {
 
 }  // namespace
 
+QString AccessibleText(const text::Message& text) {
+  return QString::fromStdString(tk::ReadableText(Translated(text).toStdString()));
+}
+
 // An interface asked for while the window was still being built (a title set
 // in its constructor) is a plain widget's; it makes way for the form's.
 void InstallFormAccessibility(FormWindow& window) {
@@ -195,9 +199,8 @@ void InstallFormAccessibility(FormWindow& window) {
 
 void AnnounceAccessibleChange(FormWindow& window, tk::TControl& c, int item, tk::TAccessibleChange what) {
   if (QWidget* native = window.NativeControl(c)) {  // Qt announces its own widgets' changes
-    if (what == tk::acName) native->setAccessibleName(WindowMessage(c.AccessibleItem(item).name));
-    if (what == tk::acDescription)
-      native->setAccessibleDescription(WindowMessage(c.AccessibleItem(item).description));
+    if (what == tk::acName) native->setAccessibleName(AccessibleText(c.AccessibleItem(item).name));
+    if (what == tk::acDescription) native->setAccessibleDescription(AccessibleText(c.AccessibleItem(item).description));
     return;
   }
   if (!QAccessible::isActive() || item < 0 || item >= c.AccessibleCount()) return;

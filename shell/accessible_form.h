@@ -1,4 +1,7 @@
 #pragma once
+#include <QString>
+
+#include "text/message.h"
 #include "toolkit/accessible.h"
 
 namespace tk {
@@ -14,6 +17,10 @@ class FormWindow;
 // interfaces and one item for each item a graphic control describes
 // (TControl::AccessibleItem), with its role, name, description, states and
 // rectangle on the screen. Button items take the press action.
+
+// `text` (an item's name or description) as a screen reader is told it: in the
+// user's language, with no blanks at either end.
+QString AccessibleText(const text::Message& text);
 
 // Makes `window` answer with that tree; call once the window is fully built.
 void InstallFormAccessibility(FormWindow& window);

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "shell/menu_bar.h"
-#include "shell/window_texts.h"
+#include "shell/translated_text.h"
 #include "shell/window_placement.h"
 
 namespace shell {
@@ -22,7 +22,7 @@ constexpr Qt::WindowFlags kSingleBorderFlags = Qt::Window | Qt::WindowTitleHint 
 }  // namespace
 
 FrameWindow::FrameWindow(tk::TForm& form) : QWidget(nullptr, kSingleBorderFlags) {
-  setWindowTitle(WindowMessage(form.Caption()));
+  setWindowTitle(Translated(form.Caption()));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

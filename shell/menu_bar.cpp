@@ -7,7 +7,7 @@
 #include <QPixmap>
 
 #include "shell/qt_convert.h"
-#include "shell/window_texts.h"
+#include "shell/translated_text.h"
 #include "toolkit/form.h"
 
 namespace shell {
@@ -33,7 +33,7 @@ class MenuBuilder : public QObject {
 
   // An empty menu for `item` that fills itself each time it is about to open.
   QMenu* MenuOf(tk::TMenuItem& item, QWidget* parent) const {
-    auto* menu = new QMenu(WindowCaption(item.Caption()), parent);
+    auto* menu = new QMenu(Translated(item.Caption()), parent);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu, &item] {
       form_.MenuOpening(item);
       handled_();
@@ -55,7 +55,7 @@ class MenuBuilder : public QObject {
         radios = nullptr;
         continue;
       }
-      QString text = WindowCaption(child->Caption());
+      QString text = Translated(child->Caption());
       if (!child->Items().empty()) {
         QMenu* sub = MenuOf(*child, &menu);
         sub->setEnabled(child->Enabled());

@@ -10,7 +10,8 @@
 #include <cmath>
 
 #include "shell/qt_convert.h"
-#include "shell/window_texts.h"
+#include "shell/accessible_form.h"
+#include "shell/translated_text.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
@@ -29,13 +30,14 @@ void Style(QWidget& w, const tk::TControl& c, const gfx::SystemColors& colors,
 
 // The form's own caption in the user's language where it fits in `width`
 // pixels of the control's font, else in English as it always was.
-QString FittingCaption(const QWidget& w, const std::string& english, int width) {
-  const QString translated = WindowCaption(english);
-  return w.fontMetrics().horizontalAdvance(translated) <= width ? translated : QString::fromStdString(english);
+QString FittingCaption(const QWidget& w, const text::Message& caption, int width) {
+  const QString translated = Translated(caption);
+  if (w.fontMetrics().horizontalAdvance(translated) <= width) return translated;
+  return QString::fromStdString(caption.English());
 }
 
 QLabel* MakeLabel(tk::TLabel& label, const gfx::SystemColors& colors, QWidget& parent) {
-  auto* q = new QLabel(QString::fromStdString(label.Caption()), &parent);
+  auto* q = new QLabel(QString::fromStdString(label.Caption().English()), &parent);
   Style(*q, label, colors, QPalette::WindowText);
   // The stored size fits the caption in the original font; never cut it off.
   const QSize hint = q->sizeHint();
@@ -103,7 +105,7 @@ QColor ReadableCaption(const QColor& text, std::pair<double, double> face) {
 
 QPushButton* MakeButton(tk::TBitBtn& btn, const gfx::SystemColors& colors, QWidget& parent,
                         const std::function<void(tk::TBitBtn&)>& clicked) {
-  auto* q = new QPushButton(QString::fromStdString(btn.Caption()), &parent);
+  auto* q = new QPushButton(QString::fromStdString(btn.Caption().English()), &parent);
   Style(*q, btn, colors, QPalette::ButtonText);
   q->setGeometry(ToQRect(btn.BoundsRect()));
   QStyleOptionButton option;
@@ -136,7 +138,7 @@ std::vector<QPushButton*> CreateNativeControls(tk::TForm& form, QWidget& window,
     }
     if (made) {
       made->setObjectName(QString::fromStdString(c->Name()));
-      made->setAccessibleName(WindowMessage(c->AccessibleItem(0).name));  // no trailing blanks
+      made->setAccessibleName(AccessibleText(c->AccessibleItem(0).name));  // no trailing blanks
       made->setVisible(c->Visible());
       made->setEnabled(c->Enabled());
     }

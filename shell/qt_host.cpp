@@ -15,7 +15,6 @@
 #include "shell/smooth_board.h"
 #include "shell/translated_text.h"
 #include "shell/translation.h"
-#include "shell/window_texts.h"
 #include "toolkit/timer.h"
 
 namespace shell {
@@ -147,7 +146,7 @@ void QtHost::CursorChanged(tk::TForm& form, tk::TCursor cursor) {
 }
 
 void QtHost::CaptionChanged(tk::TForm& form) {
-  if (FrameWindow* w = FrameOf(form)) w->setWindowTitle(WindowMessage(form.Caption()));
+  if (FrameWindow* w = FrameOf(form)) w->setWindowTitle(Translated(form.Caption()));
 }
 
 void QtHost::Close(tk::TForm& form) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/message.h"
 #include "toolkit/types.h"
 
 namespace tk {
@@ -22,10 +23,10 @@ enum TAccessibleState : unsigned {
 
 struct TAccessibleItem {
   TAccessibleRole role = arGraphic;
-  std::string name;         // what is read out; no blanks at either end
-  std::string description;  // more about it ("3 strokes"); may be empty
-  unsigned states = 0;      // TAccessibleState bits
-  TRect bounds;             // form client pixels
+  text::Message name;         // what is read out; the host leaves out blanks at either end (ReadableText)
+  text::Message description;  // more about it ("3 strokes"); may be empty
+  unsigned states = 0;        // TAccessibleState bits
+  TRect bounds;               // form client pixels
 };
 
 // What changed about an item, for the host to announce.

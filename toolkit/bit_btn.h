@@ -1,6 +1,5 @@
 #pragma once
-#include <string>
-
+#include "text/message.h"
 #include "toolkit/control.h"
 
 namespace tk {
@@ -11,8 +10,8 @@ class TBitBtn : public TControl {
  public:
   TBitBtn() { SetTabStop(true); }
 
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string c) { caption_ = std::move(c); }
+  const text::Message& Caption() const { return caption_; }
+  void SetCaption(text::Message c) { caption_ = std::move(c); }
 
   TNotifyEvent OnClick;
   void Click() {
@@ -23,13 +22,13 @@ class TBitBtn : public TControl {
   TAccessibleItem AccessibleItem(int i) const override {
     TAccessibleItem item = TControl::AccessibleItem(i);
     item.role = arPushButton;
-    if (item.name.empty()) item.name = ReadableText(caption_);
+    if (item.name.Empty()) item.name = caption_;
     return item;
   }
   void ClickItem(int) override { Click(); }
 
  private:
-  std::string caption_;
+  text::Message caption_;
 };
 
 }  // namespace tk

@@ -44,13 +44,13 @@ void TControl::Invalidate() {
 
 bool TControl::Focused() const { return parent_ && parent_->FocusedControl() == this; }
 
-void TControl::SetAccessibleName(std::string v) {
+void TControl::SetAccessibleName(text::Message v) {
   if (v == accessible_name_) return;
   accessible_name_ = std::move(v);
   AccessibleChanged(0, acName);
 }
 
-void TControl::SetAccessibleDescription(std::string v) {
+void TControl::SetAccessibleDescription(text::Message v) {
   if (v == accessible_description_) return;
   accessible_description_ = std::move(v);
   AccessibleChanged(0, acDescription);
@@ -66,8 +66,7 @@ unsigned TControl::ControlStates() const {
 }
 
 TAccessibleItem TControl::AccessibleItem(int) const {
-  return {arGraphic, ReadableText(accessible_name_), ReadableText(accessible_description_), ControlStates(),
-          bounds_};
+  return {arGraphic, accessible_name_, accessible_description_, ControlStates(), bounds_};
 }
 
 void TControl::AccessibleChanged(int item, TAccessibleChange what) {

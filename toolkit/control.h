@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "text/message.h"
 #include "toolkit/accessible.h"
 #include "toolkit/component.h"
 #include "toolkit/types.h"
@@ -52,10 +53,10 @@ class TControl : public TComponent {
   bool Focused() const;  // holds its form's keyboard focus
 
   // --- what a screen reader is told
-  const std::string& AccessibleName() const { return accessible_name_; }
-  void SetAccessibleName(std::string v);         // a screen reader hears the change
-  const std::string& AccessibleDescription() const { return accessible_description_; }
-  void SetAccessibleDescription(std::string v);  // a screen reader hears the change
+  const text::Message& AccessibleName() const { return accessible_name_; }
+  void SetAccessibleName(text::Message v);         // a screen reader hears the change
+  const text::Message& AccessibleDescription() const { return accessible_description_; }
+  void SetAccessibleDescription(text::Message v);  // a screen reader hears the change
   // The control is one item to a screen reader, or one item per part (a grid's
   // buttons), in reading order.
   virtual int AccessibleCount() const { return 1; }
@@ -84,8 +85,8 @@ class TControl : public TComponent {
   TFont font_;
   bool tab_stop_ = false;
   int tab_order_ = 0;
-  std::string accessible_name_;
-  std::string accessible_description_;
+  text::Message accessible_name_;
+  text::Message accessible_description_;
 };
 
 }  // namespace tk

@@ -20,7 +20,7 @@ TForm::TForm(int clientWidth, int clientHeight)
 
 TForm::~TForm() = default;
 
-void TForm::SetCaption(std::string c) {
+void TForm::SetCaption(text::Message c) {
   if (c == caption_) return;
   caption_ = std::move(c);
   if (host_) host_->CaptionChanged(*this);

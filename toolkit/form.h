@@ -37,8 +37,8 @@ class TForm : public TComponent {
   ~TForm() override;
 
   // --- stored properties
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string c);  // the host shows the new caption
+  const text::Message& Caption() const { return caption_; }  // the window's title
+  void SetCaption(text::Message c);  // the host shows the new caption
   int Left() const { return left_; }
   int Top() const { return top_; }
   void SetPosition(int left, int top) { left_ = left, top_ = top; }
@@ -184,7 +184,7 @@ class TForm : public TComponent {
   bool taking_ = false;              // a press was taken while keys were held: every press is, until none is
   bool destroyed_ = false;
 
-  std::string caption_;
+  text::Message caption_;
   int left_ = 0, top_ = 0;
   TFormBorderStyle border_style_ = bsSizeable;
   unsigned border_icons_ = biSystemMenu | biMinimize | biMaximize;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "text/message.h"
 #include "toolkit/component.h"
 #include "toolkit/types.h"
 
@@ -15,9 +16,9 @@ namespace tk {
 // before it opens) may bring its items up to date or rebuild them.
 class TMenuItem : public TComponent {
  public:
-  // "&Save": the letter after '&' is the mnemonic ("&&" a plain '&'); "-" a separator.
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string c) { caption_ = std::move(c); }
+  // "&Save": the letter after '&' is the mnemonic ("&&" a plain '&'); a verbatim "-" a separator.
+  const text::Message& Caption() const { return caption_; }
+  void SetCaption(text::Message c) { caption_ = std::move(c); }
   // The key shown beside the caption ("Ctrl+S"); only shown, the form's keys do the work.
   const std::string& ShortCut() const { return shortcut_; }
   void SetShortCut(std::string s) { shortcut_ = std::move(s); }
@@ -31,7 +32,7 @@ class TMenuItem : public TComponent {
   void SetCheckable(bool on) { checkable_ = on; }
   std::optional<TColor> Swatch() const { return swatch_; }  // a square of this colour beside the caption
   void SetSwatch(TColor c) { swatch_ = c; }
-  bool IsLine() const { return caption_ == "-"; }
+  bool IsLine() const { return caption_.Kind() == text::MessageKind::kVerbatim && caption_.Text() == "-"; }
 
   TNotifyEvent OnClick;  // a command: chosen; a submenu: about to open
   void Click() {
@@ -39,7 +40,7 @@ class TMenuItem : public TComponent {
   }
 
   const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return items_; }
-  TMenuItem& Add(std::string caption, std::string shortcut = "", TNotifyEvent onClick = {}) {
+  TMenuItem& Add(text::Message caption, std::string shortcut = "", TNotifyEvent onClick = {}) {
     auto item = std::make_unique<TMenuItem>();
     item->SetCaption(std::move(caption));
     item->SetShortCut(std::move(shortcut));
@@ -47,11 +48,11 @@ class TMenuItem : public TComponent {
     items_.push_back(std::move(item));
     return *items_.back();
   }
-  void AddLine() { Add("-"); }
+  void AddLine() { Add(text::Message::Verbatim("-")); }
   void Clear() { items_.clear(); }  // only while its menu is closed or opening
 
  private:
-  std::string caption_;
+  text::Message caption_;
   std::string shortcut_;
   bool enabled_ = true;
   bool checked_ = false;

@@ -230,275 +230,7 @@ werden an Qt weitergegeben.
     </message>
 </context>
 <context>
-    <name>window</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Neu</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>Ö&amp;ffnen…</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>&amp;Zuletzt geöffnet</translation>
-    </message>
-    <message>
-        <source>&amp;Clear list</source>
-        <translation>Liste &amp;leeren</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Speichern &amp;unter…</translation>
-    </message>
-    <message>
-        <source>&amp;Export…</source>
-        <translation>&amp;Exportieren…</translation>
-    </message>
-    <message>
-        <source>Export Ani&amp;mation…</source>
-        <translation>&amp;Animation exportieren…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Drucken…</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Take Back</source>
-        <translation>&amp;Zurücknehmen</translation>
-    </message>
-    <message>
-        <source>&amp;Bring Back</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Image</source>
-        <translation>Bild &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Board</source>
-        <translation>Zeichenfläche &amp;leeren</translation>
-    </message>
-    <message>
-        <source>&amp;Repaint</source>
-        <translation>&amp;Neu zeichnen</translation>
-    </message>
-    <message>
-        <source>&amp;Play Back</source>
-        <translation>&amp;Abspielen</translation>
-    </message>
-    <message>
-        <source>Playback &amp;Speed</source>
-        <translation>Abspiel&amp;geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>&amp;Slow (1/4x)</source>
-        <translation>&amp;Langsam (1/4x)</translation>
-    </message>
-    <message>
-        <source>&amp;Normal</source>
-        <translation>&amp;Normal</translation>
-    </message>
-    <message>
-        <source>&amp;Fast (4x)</source>
-        <translation>&amp;Schnell (4x)</translation>
-    </message>
-    <message>
-        <source>&amp;Pen</source>
-        <translation>&amp;Stift</translation>
-    </message>
-    <message>
-        <source>Width &amp;1</source>
-        <translation>Breite &amp;1</translation>
-    </message>
-    <message>
-        <source>Width &amp;2</source>
-        <translation>Breite &amp;2</translation>
-    </message>
-    <message>
-        <source>Width &amp;3</source>
-        <translation>Breite &amp;3</translation>
-    </message>
-    <message>
-        <source>Width &amp;4</source>
-        <translation>Breite &amp;4</translation>
-    </message>
-    <message>
-        <source>Width &amp;5</source>
-        <translation>Breite &amp;5</translation>
-    </message>
-    <message>
-        <source>&amp;Colour</source>
-        <translation>&amp;Farbe</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>&amp;Tastenkürzel</translation>
-    </message>
-    <message>
-        <source>&amp;About freehand</source>
-        <translation>&amp;Über freehand</translation>
-    </message>
-    <message>
-        <source>freehand drawing</source>
-        <translation>freehand-Zeichnung</translation>
-    </message>
-    <message>
-        <source>pencolor </source>
-        <translation>Farbe </translation>
-    </message>
-    <message>
-        <source>pencolor</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>pen width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>clear</source>
-        <translation>leeren</translation>
-    </message>
-    <message>
-        <source>backspace</source>
-        <translation>zurück</translation>
-    </message>
-    <message>
-        <source>repaint</source>
-        <translation>neu zeichnen</translation>
-    </message>
-    <message>
-        <source>drawing board</source>
-        <translation>Zeichenfläche</translation>
-    </message>
-    <message>
-        <source>no strokes</source>
-        <translation>keine Striche</translation>
-    </message>
-    <message>
-        <source>1 stroke</source>
-        <translation>1 Strich</translation>
-    </message>
-    <message>
-        <source>%1 strokes</source>
-        <translation>%1 Striche</translation>
-    </message>
-    <message>
-        <source>%1, playing back</source>
-        <translation>%1, wird abgespielt</translation>
-    </message>
-    <message>
-        <source>%1, played back</source>
-        <translation>%1, abgespielt</translation>
-    </message>
-    <message>
-        <source>button %1</source>
-        <translation>Knopf %1</translation>
-    </message>
-    <message>
-        <source>red %1, green %2, blue %3</source>
-        <translation>Rot %1, Grün %2, Blau %3</translation>
-    </message>
-    <message>
-        <source>no buffer space</source>
-        <translation>kein Pufferplatz</translation>
-    </message>
-    <message>
-        <source>buffer full</source>
-        <translation>Puffer voll</translation>
-    </message>
-    <message>
-        <source>save the drawing</source>
-        <translation>Zeichnung speichern</translation>
-    </message>
-    <message>
-        <source>save the drawing under a new name</source>
-        <translation>Zeichnung unter neuem Namen speichern</translation>
-    </message>
-    <message>
-        <source>open a drawing</source>
-        <translation>Zeichnung öffnen</translation>
-    </message>
-    <message>
-        <source>new drawing</source>
-        <translation>neue Zeichnung</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>beenden</translation>
-    </message>
-    <message>
-        <source>take back the last stroke (&quot;backspace&quot;)</source>
-        <translation>letzten Strich zurücknehmen („zurück“)</translation>
-    </message>
-    <message>
-        <source>bring back the stroke taken back last</source>
-        <translation>zuletzt zurückgenommenen Strich wiederherstellen</translation>
-    </message>
-    <message>
-        <source>repaint the board (&quot;repaint&quot;)</source>
-        <translation>Zeichenfläche neu zeichnen („repaint“)</translation>
-    </message>
-    <message>
-        <source>play the drawing back stroke by stroke; again: stop</source>
-        <translation>Zeichnung Strich für Strich abspielen; erneut: anhalten</translation>
-    </message>
-    <message>
-        <source>stop playing back</source>
-        <translation>Abspielen anhalten</translation>
-    </message>
-    <message>
-        <source>copy the board&apos;s image</source>
-        <translation>Bild der Zeichenfläche kopieren</translation>
-    </message>
-    <message>
-        <source>print the board</source>
-        <translation>Zeichenfläche drucken</translation>
-    </message>
-    <message>
-        <source>pen width 1</source>
-        <translation>Stiftbreite 1</translation>
-    </message>
-    <message>
-        <source>pen width 2</source>
-        <translation>Stiftbreite 2</translation>
-    </message>
-    <message>
-        <source>pen width 3</source>
-        <translation>Stiftbreite 3</translation>
-    </message>
-    <message>
-        <source>pen width 4</source>
-        <translation>Stiftbreite 4</translation>
-    </message>
-    <message>
-        <source>pen width 5</source>
-        <translation>Stiftbreite 5</translation>
-    </message>
-    <message>
-        <source>this list</source>
-        <translation>diese Liste</translation>
-    </message>
+    <name>about</name>
     <message>
         <source>A drawing board that keeps each stroke as a chain of steps.</source>
         <translation>Eine Zeichenfläche, die jeden Strich als Kette von Schritten speichert.</translation>
@@ -508,141 +240,35 @@ werden an Qt weitergegeben.
         <translation>Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
-        <source>not saved: %1: %2</source>
-        <translation>nicht gespeichert: %1: %2</translation>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>Dokumentation: die Handbuchseite (man freehand) und der Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>no strokes</source>
+        <translation>keine Striche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strokes</source>
+        <comment>%n stroke</comment>
+        <translation>
+            <numerusform>%n Strich</numerusform>
+            <numerusform>%n Striche</numerusform>
+        </translation>
     </message>
     <message>
-        <source>not exported: %1: %2</source>
-        <translation>nicht exportiert: %1: %2</translation>
+        <source>%1, playing back</source>
+        <translation>%1, wird abgespielt</translation>
     </message>
     <message>
-        <source>not exported: %1 is the drawing&apos;s own file</source>
-        <translation>nicht exportiert: %1 ist die Datei der Zeichnung selbst</translation>
+        <source>%1, played back</source>
+        <translation>%1, abgespielt</translation>
     </message>
-    <message>
-        <source>export needs a name ending in %1</source>
-        <translation>Export braucht einen Namen mit der Endung %1</translation>
-    </message>
-    <message>
-        <source>not printed: %1</source>
-        <translation>nicht gedruckt: %1</translation>
-    </message>
-    <message>
-        <source>not recovered: %1</source>
-        <translation>nicht wiederhergestellt: %1</translation>
-    </message>
-    <message>
-        <source>unsaved work is not being protected: %1</source>
-        <translation>ungesicherte Arbeit wird nicht geschützt: %1</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
-        <translation>ungesicherte Arbeit in %1 kann nicht verwendet werden: %2; sie wird als %3 aufbewahrt</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2</source>
-        <translation>ungesicherte Arbeit in %1 kann nicht verwendet werden: %2</translation>
-    </message>
-    <message>
-        <source>the working folder cannot be found</source>
-        <translation>der Arbeitsordner ist nicht auffindbar</translation>
-    </message>
-    <message>
-        <source>the drawing&apos;s file name is too long</source>
-        <translation>der Dateiname der Zeichnung ist zu lang</translation>
-    </message>
-    <message>
-        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
-        <translation>kein Statusordner (weder XDG_STATE_HOME noch HOME ist gesetzt)</translation>
-    </message>
-    <message>
-        <source>not a freehand drawing</source>
-        <translation>keine freehand-Zeichnung</translation>
-    </message>
-    <message>
-        <source>unsupported drawing file version</source>
-        <translation>nicht unterstützte Version der Zeichnungsdatei</translation>
-    </message>
-    <message>
-        <source>damaged drawing file</source>
-        <translation>beschädigte Zeichnungsdatei</translation>
-    </message>
-    <message>
-        <source>file too large for a drawing</source>
-        <translation>Datei zu groß für eine Zeichnung</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>file not found</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <source>cannot read file</source>
-        <translation>Datei kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>nicht genug Speicher</translation>
-    </message>
-    <message>
-        <source>not a freehand journal</source>
-        <translation>kein freehand-Journal</translation>
-    </message>
-    <message>
-        <source>journal made by a newer freehand</source>
-        <translation>Journal von einem neueren freehand</translation>
-    </message>
-    <message>
-        <source>damaged journal</source>
-        <translation>beschädigtes Journal</translation>
-    </message>
-    <message>
-        <source>file too large for a journal</source>
-        <translation>Datei zu groß für ein Journal</translation>
-    </message>
-    <message>
-        <source>no folder for the journal</source>
-        <translation>kein Ordner für das Journal</translation>
-    </message>
-    <message>
-        <source>journal no longer held</source>
-        <translation>Journal wird nicht mehr gehalten</translation>
-    </message>
-    <message>
-        <source>the journal has no lock</source>
-        <translation>das Journal hat keine Sperre</translation>
-    </message>
-    <message>
-        <source>no free journal name</source>
-        <translation>kein freier Journalname</translation>
-    </message>
-    <message>
-        <source>that is a folder</source>
-        <translation>das ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>that is not a regular file</source>
-        <translation>das ist keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>cannot encode the image</source>
-        <translation>Bild kann nicht kodiert werden</translation>
-    </message>
-    <message>
-        <source>cannot make the PDF</source>
-        <translation>PDF kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>the printer could not be started</source>
-        <translation>der Drucker konnte nicht gestartet werden</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
+</context>
+<context>
+    <name>colours</name>
     <message>
         <source>black</source>
         <translation>schwarz</translation>
@@ -900,8 +526,452 @@ werden an Qt weitergegeben.
         <translation>weiß</translation>
     </message>
     <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
+</context>
+<context>
+    <name>controls</name>
+    <message>
+        <source>button %1</source>
+        <translation>Knopf %1</translation>
+    </message>
+</context>
+<context>
+    <name>form</name>
+    <message>
         <source>%1 - freehand drawing</source>
         <translation>%1 - freehand-Zeichnung</translation>
+    </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*freehand-Zeichnung</translation>
+    </message>
+    <message>
+        <source>freehand drawing</source>
+        <translation>freehand-Zeichnung</translation>
+    </message>
+    <message>
+        <source>drawing board</source>
+        <translation>Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>pencolor </source>
+        <translation>Farbe </translation>
+    </message>
+    <message>
+        <source>pen width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>repaint</source>
+        <translation>neu zeichnen</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>Stiftbreite 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>Stiftbreite 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>Stiftbreite 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>Stiftbreite 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>Stiftbreite 5</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>save the drawing</source>
+        <translation>Zeichnung speichern</translation>
+    </message>
+    <message>
+        <source>save the drawing under a new name</source>
+        <translation>Zeichnung unter neuem Namen speichern</translation>
+    </message>
+    <message>
+        <source>open a drawing</source>
+        <translation>Zeichnung öffnen</translation>
+    </message>
+    <message>
+        <source>new drawing</source>
+        <translation>neue Zeichnung</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>take back the last stroke (&quot;backspace&quot;)</source>
+        <translation>letzten Strich zurücknehmen („zurück“)</translation>
+    </message>
+    <message>
+        <source>bring back the stroke taken back last</source>
+        <translation>zuletzt zurückgenommenen Strich wiederherstellen</translation>
+    </message>
+    <message>
+        <source>repaint the board (&quot;repaint&quot;)</source>
+        <translation>Zeichenfläche neu zeichnen („repaint“)</translation>
+    </message>
+    <message>
+        <source>play the drawing back stroke by stroke; again: stop</source>
+        <translation>Zeichnung Strich für Strich abspielen; erneut: anhalten</translation>
+    </message>
+    <message>
+        <source>stop playing back</source>
+        <translation>Abspielen anhalten</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>als .png, .svg oder .pdf exportieren</translation>
+    </message>
+    <message>
+        <source>copy the board&apos;s image</source>
+        <translation>Bild der Zeichenfläche kopieren</translation>
+    </message>
+    <message>
+        <source>print the board</source>
+        <translation>Zeichenfläche drucken</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>Stiftbreite 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>Stiftbreite 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>Stiftbreite 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>Stiftbreite 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>Stiftbreite 5</translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>diese Liste</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation…</source>
+        <translation>&amp;Animation exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back</source>
+        <translation>&amp;Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Image</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Board</source>
+        <translation>Zeichenfläche &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Repaint</source>
+        <translation>&amp;Neu zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>&amp;Glatte Striche</translation>
+    </message>
+    <message>
+        <source>&amp;Pen</source>
+        <translation>&amp;Stift</translation>
+    </message>
+    <message>
+        <source>Width &amp;1</source>
+        <translation>Breite &amp;1</translation>
+    </message>
+    <message>
+        <source>Width &amp;2</source>
+        <translation>Breite &amp;2</translation>
+    </message>
+    <message>
+        <source>Width &amp;3</source>
+        <translation>Breite &amp;3</translation>
+    </message>
+    <message>
+        <source>Width &amp;4</source>
+        <translation>Breite &amp;4</translation>
+    </message>
+    <message>
+        <source>Width &amp;5</source>
+        <translation>Breite &amp;5</translation>
+    </message>
+    <message>
+        <source>&amp;Colour</source>
+        <translation>&amp;Farbe</translation>
+    </message>
+    <message>
+        <source>&amp;%1</source>
+        <extracomment>A colour&apos;s name (%1) as a menu item: its mnemonic (&amp;) on the name&apos;s first letter.</extracomment>
+        <translation>&amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&amp;About freehand</source>
+        <translation>&amp;Über freehand</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Slow (1/4x)</source>
+        <translation>&amp;Langsam (1/4x)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fast (4x)</source>
+        <translation>&amp;Schnell (4x)</translation>
+    </message>
+    <message>
+        <source>&amp;Play Back</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>Playback &amp;Speed</source>
+        <translation>Abspiel&amp;geschwindigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>no buffer space</source>
+        <translation>kein Pufferplatz</translation>
+    </message>
+    <message>
+        <source>buffer full</source>
+        <translation>Puffer voll</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2</source>
+        <translation>nicht gespeichert: %1: %2</translation>
+    </message>
+    <message>
+        <source>not exported: %1: %2</source>
+        <translation>nicht exportiert: %1: %2</translation>
+    </message>
+    <message>
+        <source>not exported: %1 is the drawing&apos;s own file</source>
+        <translation>nicht exportiert: %1 ist die Datei der Zeichnung selbst</translation>
+    </message>
+    <message>
+        <source>export needs a name ending in %1</source>
+        <translation>Export braucht einen Namen mit der Endung %1</translation>
+    </message>
+    <message>
+        <source>not printed: %1</source>
+        <translation>nicht gedruckt: %1</translation>
+    </message>
+    <message>
+        <source>not recovered: %1</source>
+        <translation>nicht wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>unsaved work is not being protected: %1</source>
+        <translation>ungesicherte Arbeit wird nicht geschützt: %1</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
+        <translation>ungesicherte Arbeit in %1 kann nicht verwendet werden: %2; sie wird als %3 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2</source>
+        <translation>ungesicherte Arbeit in %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>the working folder cannot be found</source>
+        <translation>der Arbeitsordner ist nicht auffindbar</translation>
+    </message>
+    <message>
+        <source>the drawing&apos;s file name is too long</source>
+        <translation>der Dateiname der Zeichnung ist zu lang</translation>
+    </message>
+    <message>
+        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
+        <translation>kein Statusordner (weder XDG_STATE_HOME noch HOME ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>not a freehand drawing</source>
+        <translation>keine freehand-Zeichnung</translation>
+    </message>
+    <message>
+        <source>unsupported drawing file version</source>
+        <translation>nicht unterstützte Version der Zeichnungsdatei</translation>
+    </message>
+    <message>
+        <source>damaged drawing file</source>
+        <translation>beschädigte Zeichnungsdatei</translation>
+    </message>
+    <message>
+        <source>file too large for a drawing</source>
+        <translation>Datei zu groß für eine Zeichnung</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>cannot read file</source>
+        <translation>Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>not a freehand journal</source>
+        <translation>kein freehand-Journal</translation>
+    </message>
+    <message>
+        <source>journal made by a newer freehand</source>
+        <translation>Journal von einem neueren freehand</translation>
+    </message>
+    <message>
+        <source>damaged journal</source>
+        <translation>beschädigtes Journal</translation>
+    </message>
+    <message>
+        <source>file too large for a journal</source>
+        <translation>Datei zu groß für ein Journal</translation>
+    </message>
+    <message>
+        <source>no folder for the journal</source>
+        <translation>kein Ordner für das Journal</translation>
+    </message>
+    <message>
+        <source>journal no longer held</source>
+        <translation>Journal wird nicht mehr gehalten</translation>
+    </message>
+    <message>
+        <source>the journal has no lock</source>
+        <translation>das Journal hat keine Sperre</translation>
+    </message>
+    <message>
+        <source>no free journal name</source>
+        <translation>kein freier Journalname</translation>
+    </message>
+    <message>
+        <source>that is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>das ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot encode the image</source>
+        <translation>Bild kann nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>cannot make the PDF</source>
+        <translation>PDF kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>the printer could not be started</source>
+        <translation>der Drucker konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>no display found (DISPLAY is not set)</source>
@@ -940,10 +1010,6 @@ werden an Qt weitergegeben.
         <translation>%1; %2</translation>
     </message>
     <message>
-        <source>export as .png, .svg or .pdf</source>
-        <translation>als .png, .svg oder .pdf exportieren</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2.</source>
         <translation>nicht gespeichert: %1: %2.</translation>
     </message>
@@ -974,27 +1040,6 @@ werden an Qt weitergegeben.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>Die Zeichnung unter einem anderen Namen exportieren?</translation>
-    </message>
-    <message>
-        <source>Documentation: the manual page (man freehand) and the folder</source>
-        <translation>Dokumentation: die Handbuchseite (man freehand) und der Ordner</translation>
-    </message>
-    <message>
-        <source>*freehand drawing</source>
-        <translation>*freehand-Zeichnung</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Smooth Ink</source>
-        <translation>&amp;Glatte Striche</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>cannot connect to Wayland display %1 at %2</source>

@@ -230,275 +230,7 @@ se pasan a Qt.
     </message>
 </context>
 <context>
-    <name>window</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Abrir…</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Abrir &amp;reciente</translation>
-    </message>
-    <message>
-        <source>&amp;Clear list</source>
-        <translation>&amp;Vaciar la lista</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Guardar &amp;como…</translation>
-    </message>
-    <message>
-        <source>&amp;Export…</source>
-        <translation>&amp;Exportar…</translation>
-    </message>
-    <message>
-        <source>Export Ani&amp;mation…</source>
-        <translation>Exportar ani&amp;mación…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimir…</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>&amp;Take Back</source>
-        <translation>&amp;Deshacer trazo</translation>
-    </message>
-    <message>
-        <source>&amp;Bring Back</source>
-        <translation>&amp;Rehacer trazo</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Image</source>
-        <translation>&amp;Copiar imagen</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Board</source>
-        <translation>&amp;Limpiar el tablero</translation>
-    </message>
-    <message>
-        <source>&amp;Repaint</source>
-        <translation>Redibu&amp;jar</translation>
-    </message>
-    <message>
-        <source>&amp;Play Back</source>
-        <translation>Re&amp;producir</translation>
-    </message>
-    <message>
-        <source>Playback &amp;Speed</source>
-        <translation>&amp;Velocidad de reproducción</translation>
-    </message>
-    <message>
-        <source>&amp;Slow (1/4x)</source>
-        <translation>&amp;Lenta (1/4x)</translation>
-    </message>
-    <message>
-        <source>&amp;Normal</source>
-        <translation>&amp;Normal</translation>
-    </message>
-    <message>
-        <source>&amp;Fast (4x)</source>
-        <translation>&amp;Rápida (4x)</translation>
-    </message>
-    <message>
-        <source>&amp;Pen</source>
-        <translation>&amp;Lápiz</translation>
-    </message>
-    <message>
-        <source>Width &amp;1</source>
-        <translation>Grosor &amp;1</translation>
-    </message>
-    <message>
-        <source>Width &amp;2</source>
-        <translation>Grosor &amp;2</translation>
-    </message>
-    <message>
-        <source>Width &amp;3</source>
-        <translation>Grosor &amp;3</translation>
-    </message>
-    <message>
-        <source>Width &amp;4</source>
-        <translation>Grosor &amp;4</translation>
-    </message>
-    <message>
-        <source>Width &amp;5</source>
-        <translation>Grosor &amp;5</translation>
-    </message>
-    <message>
-        <source>&amp;Colour</source>
-        <translation>&amp;Color</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>&amp;Atajos de teclado</translation>
-    </message>
-    <message>
-        <source>&amp;About freehand</source>
-        <translation>Acerca &amp;de freehand</translation>
-    </message>
-    <message>
-        <source>freehand drawing</source>
-        <translation>dibujo de freehand</translation>
-    </message>
-    <message>
-        <source>pencolor </source>
-        <translation>color </translation>
-    </message>
-    <message>
-        <source>pencolor</source>
-        <translation>color</translation>
-    </message>
-    <message>
-        <source>pen width</source>
-        <translation>grosor</translation>
-    </message>
-    <message>
-        <source>clear</source>
-        <translation>limpiar</translation>
-    </message>
-    <message>
-        <source>backspace</source>
-        <translation>deshacer</translation>
-    </message>
-    <message>
-        <source>repaint</source>
-        <translation>redibujar</translation>
-    </message>
-    <message>
-        <source>drawing board</source>
-        <translation>tablero de dibujo</translation>
-    </message>
-    <message>
-        <source>no strokes</source>
-        <translation>ningún trazo</translation>
-    </message>
-    <message>
-        <source>1 stroke</source>
-        <translation>1 trazo</translation>
-    </message>
-    <message>
-        <source>%1 strokes</source>
-        <translation>%1 trazos</translation>
-    </message>
-    <message>
-        <source>%1, playing back</source>
-        <translation>%1, reproduciendo</translation>
-    </message>
-    <message>
-        <source>%1, played back</source>
-        <translation>%1, reproducido</translation>
-    </message>
-    <message>
-        <source>button %1</source>
-        <translation>botón %1</translation>
-    </message>
-    <message>
-        <source>red %1, green %2, blue %3</source>
-        <translation>rojo %1, verde %2, azul %3</translation>
-    </message>
-    <message>
-        <source>no buffer space</source>
-        <translation>sin espacio en el búfer</translation>
-    </message>
-    <message>
-        <source>buffer full</source>
-        <translation>búfer lleno</translation>
-    </message>
-    <message>
-        <source>save the drawing</source>
-        <translation>guardar el dibujo</translation>
-    </message>
-    <message>
-        <source>save the drawing under a new name</source>
-        <translation>guardar el dibujo con otro nombre</translation>
-    </message>
-    <message>
-        <source>open a drawing</source>
-        <translation>abrir un dibujo</translation>
-    </message>
-    <message>
-        <source>new drawing</source>
-        <translation>dibujo nuevo</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>salir</translation>
-    </message>
-    <message>
-        <source>take back the last stroke (&quot;backspace&quot;)</source>
-        <translation>deshacer el último trazo («deshacer»)</translation>
-    </message>
-    <message>
-        <source>bring back the stroke taken back last</source>
-        <translation>rehacer el último trazo deshecho</translation>
-    </message>
-    <message>
-        <source>repaint the board (&quot;repaint&quot;)</source>
-        <translation>redibujar el tablero («redibujar»)</translation>
-    </message>
-    <message>
-        <source>play the drawing back stroke by stroke; again: stop</source>
-        <translation>reproducir el dibujo trazo a trazo; otra vez: detener</translation>
-    </message>
-    <message>
-        <source>stop playing back</source>
-        <translation>detener la reproducción</translation>
-    </message>
-    <message>
-        <source>copy the board&apos;s image</source>
-        <translation>copiar la imagen del tablero</translation>
-    </message>
-    <message>
-        <source>print the board</source>
-        <translation>imprimir el tablero</translation>
-    </message>
-    <message>
-        <source>pen width 1</source>
-        <translation>grosor 1</translation>
-    </message>
-    <message>
-        <source>pen width 2</source>
-        <translation>grosor 2</translation>
-    </message>
-    <message>
-        <source>pen width 3</source>
-        <translation>grosor 3</translation>
-    </message>
-    <message>
-        <source>pen width 4</source>
-        <translation>grosor 4</translation>
-    </message>
-    <message>
-        <source>pen width 5</source>
-        <translation>grosor 5</translation>
-    </message>
-    <message>
-        <source>this list</source>
-        <translation>esta lista</translation>
-    </message>
+    <name>about</name>
     <message>
         <source>A drawing board that keeps each stroke as a chain of steps.</source>
         <translation>Un tablero de dibujo que guarda cada trazo como una cadena de pasos.</translation>
@@ -508,141 +240,35 @@ se pasan a Qt.
         <translation>Software libre bajo la licencia MIT.</translation>
     </message>
     <message>
-        <source>not saved: %1: %2</source>
-        <translation>no guardado: %1: %2</translation>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>Documentación: la página de manual (man freehand) y la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>no strokes</source>
+        <translation>ningún trazo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strokes</source>
+        <comment>%n stroke</comment>
+        <translation>
+            <numerusform>%n trazo</numerusform>
+            <numerusform>%n trazos</numerusform>
+        </translation>
     </message>
     <message>
-        <source>not exported: %1: %2</source>
-        <translation>no exportado: %1: %2</translation>
+        <source>%1, playing back</source>
+        <translation>%1, reproduciendo</translation>
     </message>
     <message>
-        <source>not exported: %1 is the drawing&apos;s own file</source>
-        <translation>no exportado: %1 es el propio archivo del dibujo</translation>
+        <source>%1, played back</source>
+        <translation>%1, reproducido</translation>
     </message>
-    <message>
-        <source>export needs a name ending in %1</source>
-        <translation>exportar necesita un nombre terminado en %1</translation>
-    </message>
-    <message>
-        <source>not printed: %1</source>
-        <translation>no impreso: %1</translation>
-    </message>
-    <message>
-        <source>not recovered: %1</source>
-        <translation>no recuperado: %1</translation>
-    </message>
-    <message>
-        <source>unsaved work is not being protected: %1</source>
-        <translation>el trabajo sin guardar no está protegido: %1</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
-        <translation>el trabajo sin guardar en %1 no se puede usar: %2; se conserva como %3</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2</source>
-        <translation>el trabajo sin guardar en %1 no se puede usar: %2</translation>
-    </message>
-    <message>
-        <source>the working folder cannot be found</source>
-        <translation>no se encuentra la carpeta de trabajo</translation>
-    </message>
-    <message>
-        <source>the drawing&apos;s file name is too long</source>
-        <translation>el nombre de archivo del dibujo es demasiado largo</translation>
-    </message>
-    <message>
-        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
-        <translation>no hay carpeta de estado (no están definidas ni XDG_STATE_HOME ni HOME)</translation>
-    </message>
-    <message>
-        <source>not a freehand drawing</source>
-        <translation>no es un dibujo de freehand</translation>
-    </message>
-    <message>
-        <source>unsupported drawing file version</source>
-        <translation>versión de archivo de dibujo no admitida</translation>
-    </message>
-    <message>
-        <source>damaged drawing file</source>
-        <translation>archivo de dibujo dañado</translation>
-    </message>
-    <message>
-        <source>file too large for a drawing</source>
-        <translation>archivo demasiado grande para un dibujo</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>file not found</source>
-        <translation>archivo no encontrado</translation>
-    </message>
-    <message>
-        <source>cannot read file</source>
-        <translation>no se puede leer el archivo</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>memoria insuficiente</translation>
-    </message>
-    <message>
-        <source>not a freehand journal</source>
-        <translation>no es un diario de freehand</translation>
-    </message>
-    <message>
-        <source>journal made by a newer freehand</source>
-        <translation>diario creado por un freehand más reciente</translation>
-    </message>
-    <message>
-        <source>damaged journal</source>
-        <translation>diario dañado</translation>
-    </message>
-    <message>
-        <source>file too large for a journal</source>
-        <translation>archivo demasiado grande para un diario</translation>
-    </message>
-    <message>
-        <source>no folder for the journal</source>
-        <translation>no hay carpeta para el diario</translation>
-    </message>
-    <message>
-        <source>journal no longer held</source>
-        <translation>el diario ya no está retenido</translation>
-    </message>
-    <message>
-        <source>the journal has no lock</source>
-        <translation>el diario no tiene bloqueo</translation>
-    </message>
-    <message>
-        <source>no free journal name</source>
-        <translation>no hay un nombre de diario libre</translation>
-    </message>
-    <message>
-        <source>that is a folder</source>
-        <translation>es una carpeta</translation>
-    </message>
-    <message>
-        <source>that is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>cannot encode the image</source>
-        <translation>no se puede codificar la imagen</translation>
-    </message>
-    <message>
-        <source>cannot make the PDF</source>
-        <translation>no se puede crear el PDF</translation>
-    </message>
-    <message>
-        <source>the printer could not be started</source>
-        <translation>no se pudo iniciar la impresora</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
+</context>
+<context>
+    <name>colours</name>
     <message>
         <source>black</source>
         <translation>negro</translation>
@@ -900,8 +526,452 @@ se pasan a Qt.
         <translation>blanco</translation>
     </message>
     <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rojo %1, verde %2, azul %3</translation>
+    </message>
+</context>
+<context>
+    <name>controls</name>
+    <message>
+        <source>button %1</source>
+        <translation>botón %1</translation>
+    </message>
+</context>
+<context>
+    <name>form</name>
+    <message>
         <source>%1 - freehand drawing</source>
         <translation>%1 - dibujo de freehand</translation>
+    </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*dibujo de freehand</translation>
+    </message>
+    <message>
+        <source>freehand drawing</source>
+        <translation>dibujo de freehand</translation>
+    </message>
+    <message>
+        <source>drawing board</source>
+        <translation>tablero de dibujo</translation>
+    </message>
+    <message>
+        <source>pencolor </source>
+        <translation>color </translation>
+    </message>
+    <message>
+        <source>pen width</source>
+        <translation>grosor</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>limpiar</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>deshacer</translation>
+    </message>
+    <message>
+        <source>repaint</source>
+        <translation>redibujar</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>grosor 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>grosor 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>grosor 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>grosor 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>grosor 5</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>save the drawing</source>
+        <translation>guardar el dibujo</translation>
+    </message>
+    <message>
+        <source>save the drawing under a new name</source>
+        <translation>guardar el dibujo con otro nombre</translation>
+    </message>
+    <message>
+        <source>open a drawing</source>
+        <translation>abrir un dibujo</translation>
+    </message>
+    <message>
+        <source>new drawing</source>
+        <translation>dibujo nuevo</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>take back the last stroke (&quot;backspace&quot;)</source>
+        <translation>deshacer el último trazo («deshacer»)</translation>
+    </message>
+    <message>
+        <source>bring back the stroke taken back last</source>
+        <translation>rehacer el último trazo deshecho</translation>
+    </message>
+    <message>
+        <source>repaint the board (&quot;repaint&quot;)</source>
+        <translation>redibujar el tablero («redibujar»)</translation>
+    </message>
+    <message>
+        <source>play the drawing back stroke by stroke; again: stop</source>
+        <translation>reproducir el dibujo trazo a trazo; otra vez: detener</translation>
+    </message>
+    <message>
+        <source>stop playing back</source>
+        <translation>detener la reproducción</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>exportar como .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>copy the board&apos;s image</source>
+        <translation>copiar la imagen del tablero</translation>
+    </message>
+    <message>
+        <source>print the board</source>
+        <translation>imprimir el tablero</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>grosor 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>grosor 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>grosor 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>grosor 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>grosor 5</translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>esta lista</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation…</source>
+        <translation>Exportar ani&amp;mación…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back</source>
+        <translation>&amp;Deshacer trazo</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>&amp;Rehacer trazo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Image</source>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Board</source>
+        <translation>&amp;Limpiar el tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Repaint</source>
+        <translation>Redibu&amp;jar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>Trazos &amp;suaves</translation>
+    </message>
+    <message>
+        <source>&amp;Pen</source>
+        <translation>&amp;Lápiz</translation>
+    </message>
+    <message>
+        <source>Width &amp;1</source>
+        <translation>Grosor &amp;1</translation>
+    </message>
+    <message>
+        <source>Width &amp;2</source>
+        <translation>Grosor &amp;2</translation>
+    </message>
+    <message>
+        <source>Width &amp;3</source>
+        <translation>Grosor &amp;3</translation>
+    </message>
+    <message>
+        <source>Width &amp;4</source>
+        <translation>Grosor &amp;4</translation>
+    </message>
+    <message>
+        <source>Width &amp;5</source>
+        <translation>Grosor &amp;5</translation>
+    </message>
+    <message>
+        <source>&amp;Colour</source>
+        <translation>&amp;Color</translation>
+    </message>
+    <message>
+        <source>&amp;%1</source>
+        <extracomment>A colour&apos;s name (%1) as a menu item: its mnemonic (&amp;) on the name&apos;s first letter.</extracomment>
+        <translation>&amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>&amp;About freehand</source>
+        <translation>Acerca &amp;de freehand</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Slow (1/4x)</source>
+        <translation>&amp;Lenta (1/4x)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fast (4x)</source>
+        <translation>&amp;Rápida (4x)</translation>
+    </message>
+    <message>
+        <source>&amp;Play Back</source>
+        <translation>Re&amp;producir</translation>
+    </message>
+    <message>
+        <source>Playback &amp;Speed</source>
+        <translation>&amp;Velocidad de reproducción</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>no buffer space</source>
+        <translation>sin espacio en el búfer</translation>
+    </message>
+    <message>
+        <source>buffer full</source>
+        <translation>búfer lleno</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2</source>
+        <translation>no guardado: %1: %2</translation>
+    </message>
+    <message>
+        <source>not exported: %1: %2</source>
+        <translation>no exportado: %1: %2</translation>
+    </message>
+    <message>
+        <source>not exported: %1 is the drawing&apos;s own file</source>
+        <translation>no exportado: %1 es el propio archivo del dibujo</translation>
+    </message>
+    <message>
+        <source>export needs a name ending in %1</source>
+        <translation>exportar necesita un nombre terminado en %1</translation>
+    </message>
+    <message>
+        <source>not printed: %1</source>
+        <translation>no impreso: %1</translation>
+    </message>
+    <message>
+        <source>not recovered: %1</source>
+        <translation>no recuperado: %1</translation>
+    </message>
+    <message>
+        <source>unsaved work is not being protected: %1</source>
+        <translation>el trabajo sin guardar no está protegido: %1</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
+        <translation>el trabajo sin guardar en %1 no se puede usar: %2; se conserva como %3</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2</source>
+        <translation>el trabajo sin guardar en %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>the working folder cannot be found</source>
+        <translation>no se encuentra la carpeta de trabajo</translation>
+    </message>
+    <message>
+        <source>the drawing&apos;s file name is too long</source>
+        <translation>el nombre de archivo del dibujo es demasiado largo</translation>
+    </message>
+    <message>
+        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
+        <translation>no hay carpeta de estado (no están definidas ni XDG_STATE_HOME ni HOME)</translation>
+    </message>
+    <message>
+        <source>not a freehand drawing</source>
+        <translation>no es un dibujo de freehand</translation>
+    </message>
+    <message>
+        <source>unsupported drawing file version</source>
+        <translation>versión de archivo de dibujo no admitida</translation>
+    </message>
+    <message>
+        <source>damaged drawing file</source>
+        <translation>archivo de dibujo dañado</translation>
+    </message>
+    <message>
+        <source>file too large for a drawing</source>
+        <translation>archivo demasiado grande para un dibujo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>cannot read file</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>not a freehand journal</source>
+        <translation>no es un diario de freehand</translation>
+    </message>
+    <message>
+        <source>journal made by a newer freehand</source>
+        <translation>diario creado por un freehand más reciente</translation>
+    </message>
+    <message>
+        <source>damaged journal</source>
+        <translation>diario dañado</translation>
+    </message>
+    <message>
+        <source>file too large for a journal</source>
+        <translation>archivo demasiado grande para un diario</translation>
+    </message>
+    <message>
+        <source>no folder for the journal</source>
+        <translation>no hay carpeta para el diario</translation>
+    </message>
+    <message>
+        <source>journal no longer held</source>
+        <translation>el diario ya no está retenido</translation>
+    </message>
+    <message>
+        <source>the journal has no lock</source>
+        <translation>el diario no tiene bloqueo</translation>
+    </message>
+    <message>
+        <source>no free journal name</source>
+        <translation>no hay un nombre de diario libre</translation>
+    </message>
+    <message>
+        <source>that is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot encode the image</source>
+        <translation>no se puede codificar la imagen</translation>
+    </message>
+    <message>
+        <source>cannot make the PDF</source>
+        <translation>no se puede crear el PDF</translation>
+    </message>
+    <message>
+        <source>the printer could not be started</source>
+        <translation>no se pudo iniciar la impresora</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>no display found (DISPLAY is not set)</source>
@@ -940,10 +1010,6 @@ se pasan a Qt.
         <translation>%1; %2</translation>
     </message>
     <message>
-        <source>export as .png, .svg or .pdf</source>
-        <translation>exportar como .png, .svg o .pdf</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2.</source>
         <translation>no guardado: %1: %2.</translation>
     </message>
@@ -974,27 +1040,6 @@ se pasan a Qt.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>¿Exportar el dibujo con otro nombre?</translation>
-    </message>
-    <message>
-        <source>Documentation: the manual page (man freehand) and the folder</source>
-        <translation>Documentación: la página de manual (man freehand) y la carpeta</translation>
-    </message>
-    <message>
-        <source>*freehand drawing</source>
-        <translation>*dibujo de freehand</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>&amp;Smooth Ink</source>
-        <translation>Trazos &amp;suaves</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>cannot connect to Wayland display %1 at %2</source>

@@ -230,275 +230,7 @@ sont transmises à Qt.
     </message>
 </context>
 <context>
-    <name>window</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nouveau</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Ouvrir…</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Ouvrir un fichier &amp;récent</translation>
-    </message>
-    <message>
-        <source>&amp;Clear list</source>
-        <translation>&amp;Effacer la liste</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Enregistrer &amp;sous…</translation>
-    </message>
-    <message>
-        <source>&amp;Export…</source>
-        <translation>E&amp;xporter…</translation>
-    </message>
-    <message>
-        <source>Export Ani&amp;mation…</source>
-        <translation>Exporter l&apos;&amp;animation…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimer…</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Édition</translation>
-    </message>
-    <message>
-        <source>&amp;Take Back</source>
-        <translation>&amp;Annuler le trait</translation>
-    </message>
-    <message>
-        <source>&amp;Bring Back</source>
-        <translation>&amp;Rétablir le trait</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Image</source>
-        <translation>&amp;Copier l&apos;image</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Board</source>
-        <translation>&amp;Effacer la planche</translation>
-    </message>
-    <message>
-        <source>&amp;Repaint</source>
-        <translation>Re&amp;dessiner</translation>
-    </message>
-    <message>
-        <source>&amp;Play Back</source>
-        <translation>Re&amp;jouer</translation>
-    </message>
-    <message>
-        <source>Playback &amp;Speed</source>
-        <translation>&amp;Vitesse de lecture</translation>
-    </message>
-    <message>
-        <source>&amp;Slow (1/4x)</source>
-        <translation>&amp;Lente (1/4x)</translation>
-    </message>
-    <message>
-        <source>&amp;Normal</source>
-        <translation>&amp;Normale</translation>
-    </message>
-    <message>
-        <source>&amp;Fast (4x)</source>
-        <translation>&amp;Rapide (4x)</translation>
-    </message>
-    <message>
-        <source>&amp;Pen</source>
-        <translation>&amp;Crayon</translation>
-    </message>
-    <message>
-        <source>Width &amp;1</source>
-        <translation>Épaisseur &amp;1</translation>
-    </message>
-    <message>
-        <source>Width &amp;2</source>
-        <translation>Épaisseur &amp;2</translation>
-    </message>
-    <message>
-        <source>Width &amp;3</source>
-        <translation>Épaisseur &amp;3</translation>
-    </message>
-    <message>
-        <source>Width &amp;4</source>
-        <translation>Épaisseur &amp;4</translation>
-    </message>
-    <message>
-        <source>Width &amp;5</source>
-        <translation>Épaisseur &amp;5</translation>
-    </message>
-    <message>
-        <source>&amp;Colour</source>
-        <translation>&amp;Couleur</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>&amp;Raccourcis clavier</translation>
-    </message>
-    <message>
-        <source>&amp;About freehand</source>
-        <translation>À &amp;propos de freehand</translation>
-    </message>
-    <message>
-        <source>freehand drawing</source>
-        <translation>dessin freehand</translation>
-    </message>
-    <message>
-        <source>pencolor </source>
-        <translation>couleur </translation>
-    </message>
-    <message>
-        <source>pencolor</source>
-        <translation>couleur</translation>
-    </message>
-    <message>
-        <source>pen width</source>
-        <translation>épaisseur</translation>
-    </message>
-    <message>
-        <source>clear</source>
-        <translation>effacer</translation>
-    </message>
-    <message>
-        <source>backspace</source>
-        <translation>annuler</translation>
-    </message>
-    <message>
-        <source>repaint</source>
-        <translation>redessiner</translation>
-    </message>
-    <message>
-        <source>drawing board</source>
-        <translation>planche à dessin</translation>
-    </message>
-    <message>
-        <source>no strokes</source>
-        <translation>aucun trait</translation>
-    </message>
-    <message>
-        <source>1 stroke</source>
-        <translation>1 trait</translation>
-    </message>
-    <message>
-        <source>%1 strokes</source>
-        <translation>%1 traits</translation>
-    </message>
-    <message>
-        <source>%1, playing back</source>
-        <translation>%1, en lecture</translation>
-    </message>
-    <message>
-        <source>%1, played back</source>
-        <translation>%1, lu</translation>
-    </message>
-    <message>
-        <source>button %1</source>
-        <translation>bouton %1</translation>
-    </message>
-    <message>
-        <source>red %1, green %2, blue %3</source>
-        <translation>rouge %1, vert %2, bleu %3</translation>
-    </message>
-    <message>
-        <source>no buffer space</source>
-        <translation>plus de place en mémoire</translation>
-    </message>
-    <message>
-        <source>buffer full</source>
-        <translation>mémoire pleine</translation>
-    </message>
-    <message>
-        <source>save the drawing</source>
-        <translation>enregistrer le dessin</translation>
-    </message>
-    <message>
-        <source>save the drawing under a new name</source>
-        <translation>enregistrer le dessin sous un autre nom</translation>
-    </message>
-    <message>
-        <source>open a drawing</source>
-        <translation>ouvrir un dessin</translation>
-    </message>
-    <message>
-        <source>new drawing</source>
-        <translation>nouveau dessin</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>quitter</translation>
-    </message>
-    <message>
-        <source>take back the last stroke (&quot;backspace&quot;)</source>
-        <translation>annuler le dernier trait (« annuler »)</translation>
-    </message>
-    <message>
-        <source>bring back the stroke taken back last</source>
-        <translation>rétablir le dernier trait annulé</translation>
-    </message>
-    <message>
-        <source>repaint the board (&quot;repaint&quot;)</source>
-        <translation>redessiner la planche (« redessiner »)</translation>
-    </message>
-    <message>
-        <source>play the drawing back stroke by stroke; again: stop</source>
-        <translation>rejouer le dessin trait par trait ; à nouveau : arrêter</translation>
-    </message>
-    <message>
-        <source>stop playing back</source>
-        <translation>arrêter la lecture</translation>
-    </message>
-    <message>
-        <source>copy the board&apos;s image</source>
-        <translation>copier l&apos;image de la planche</translation>
-    </message>
-    <message>
-        <source>print the board</source>
-        <translation>imprimer la planche</translation>
-    </message>
-    <message>
-        <source>pen width 1</source>
-        <translation>épaisseur 1</translation>
-    </message>
-    <message>
-        <source>pen width 2</source>
-        <translation>épaisseur 2</translation>
-    </message>
-    <message>
-        <source>pen width 3</source>
-        <translation>épaisseur 3</translation>
-    </message>
-    <message>
-        <source>pen width 4</source>
-        <translation>épaisseur 4</translation>
-    </message>
-    <message>
-        <source>pen width 5</source>
-        <translation>épaisseur 5</translation>
-    </message>
-    <message>
-        <source>this list</source>
-        <translation>cette liste</translation>
-    </message>
+    <name>about</name>
     <message>
         <source>A drawing board that keeps each stroke as a chain of steps.</source>
         <translation>Une planche à dessin qui garde chaque trait comme une chaîne de pas.</translation>
@@ -508,141 +240,35 @@ sont transmises à Qt.
         <translation>Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
-        <source>not saved: %1: %2</source>
-        <translation>non enregistré : %1 : %2</translation>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>Documentation : la page de manuel (man freehand) et le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>no strokes</source>
+        <translation>aucun trait</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strokes</source>
+        <comment>%n stroke</comment>
+        <translation>
+            <numerusform>%n trait</numerusform>
+            <numerusform>%n traits</numerusform>
+        </translation>
     </message>
     <message>
-        <source>not exported: %1: %2</source>
-        <translation>non exporté : %1 : %2</translation>
+        <source>%1, playing back</source>
+        <translation>%1, en lecture</translation>
     </message>
     <message>
-        <source>not exported: %1 is the drawing&apos;s own file</source>
-        <translation>non exporté : %1 est le fichier du dessin lui-même</translation>
+        <source>%1, played back</source>
+        <translation>%1, lu</translation>
     </message>
-    <message>
-        <source>export needs a name ending in %1</source>
-        <translation>l&apos;export demande un nom finissant par %1</translation>
-    </message>
-    <message>
-        <source>not printed: %1</source>
-        <translation>non imprimé : %1</translation>
-    </message>
-    <message>
-        <source>not recovered: %1</source>
-        <translation>non récupéré : %1</translation>
-    </message>
-    <message>
-        <source>unsaved work is not being protected: %1</source>
-        <translation>le travail non enregistré n&apos;est pas protégé : %1</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
-        <translation>le travail non enregistré dans %1 est inutilisable : %2 ; il est conservé sous %3</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2</source>
-        <translation>le travail non enregistré dans %1 est inutilisable : %2</translation>
-    </message>
-    <message>
-        <source>the working folder cannot be found</source>
-        <translation>le dossier de travail est introuvable</translation>
-    </message>
-    <message>
-        <source>the drawing&apos;s file name is too long</source>
-        <translation>le nom de fichier du dessin est trop long</translation>
-    </message>
-    <message>
-        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
-        <translation>pas de dossier d&apos;état (ni XDG_STATE_HOME ni HOME n&apos;est défini)</translation>
-    </message>
-    <message>
-        <source>not a freehand drawing</source>
-        <translation>pas un dessin freehand</translation>
-    </message>
-    <message>
-        <source>unsupported drawing file version</source>
-        <translation>version de fichier de dessin non prise en charge</translation>
-    </message>
-    <message>
-        <source>damaged drawing file</source>
-        <translation>fichier de dessin endommagé</translation>
-    </message>
-    <message>
-        <source>file too large for a drawing</source>
-        <translation>fichier trop gros pour un dessin</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>file not found</source>
-        <translation>fichier introuvable</translation>
-    </message>
-    <message>
-        <source>cannot read file</source>
-        <translation>impossible de lire le fichier</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>mémoire insuffisante</translation>
-    </message>
-    <message>
-        <source>not a freehand journal</source>
-        <translation>pas un journal freehand</translation>
-    </message>
-    <message>
-        <source>journal made by a newer freehand</source>
-        <translation>journal créé par un freehand plus récent</translation>
-    </message>
-    <message>
-        <source>damaged journal</source>
-        <translation>journal endommagé</translation>
-    </message>
-    <message>
-        <source>file too large for a journal</source>
-        <translation>fichier trop gros pour un journal</translation>
-    </message>
-    <message>
-        <source>no folder for the journal</source>
-        <translation>pas de dossier pour le journal</translation>
-    </message>
-    <message>
-        <source>journal no longer held</source>
-        <translation>journal plus détenu</translation>
-    </message>
-    <message>
-        <source>the journal has no lock</source>
-        <translation>le journal n&apos;a pas de verrou</translation>
-    </message>
-    <message>
-        <source>no free journal name</source>
-        <translation>aucun nom de journal libre</translation>
-    </message>
-    <message>
-        <source>that is a folder</source>
-        <translation>c&apos;est un dossier</translation>
-    </message>
-    <message>
-        <source>that is not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>cannot encode the image</source>
-        <translation>impossible d&apos;encoder l&apos;image</translation>
-    </message>
-    <message>
-        <source>cannot make the PDF</source>
-        <translation>impossible de créer le PDF</translation>
-    </message>
-    <message>
-        <source>the printer could not be started</source>
-        <translation>l&apos;imprimante n&apos;a pas pu démarrer</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
+</context>
+<context>
+    <name>colours</name>
     <message>
         <source>black</source>
         <translation>noir</translation>
@@ -900,8 +526,452 @@ sont transmises à Qt.
         <translation>blanc</translation>
     </message>
     <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rouge %1, vert %2, bleu %3</translation>
+    </message>
+</context>
+<context>
+    <name>controls</name>
+    <message>
+        <source>button %1</source>
+        <translation>bouton %1</translation>
+    </message>
+</context>
+<context>
+    <name>form</name>
+    <message>
         <source>%1 - freehand drawing</source>
         <translation>%1 - dessin freehand</translation>
+    </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*dessin freehand</translation>
+    </message>
+    <message>
+        <source>freehand drawing</source>
+        <translation>dessin freehand</translation>
+    </message>
+    <message>
+        <source>drawing board</source>
+        <translation>planche à dessin</translation>
+    </message>
+    <message>
+        <source>pencolor </source>
+        <translation>couleur </translation>
+    </message>
+    <message>
+        <source>pen width</source>
+        <translation>épaisseur</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <source>repaint</source>
+        <translation>redessiner</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>épaisseur 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>épaisseur 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>épaisseur 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>épaisseur 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>épaisseur 5</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>save the drawing</source>
+        <translation>enregistrer le dessin</translation>
+    </message>
+    <message>
+        <source>save the drawing under a new name</source>
+        <translation>enregistrer le dessin sous un autre nom</translation>
+    </message>
+    <message>
+        <source>open a drawing</source>
+        <translation>ouvrir un dessin</translation>
+    </message>
+    <message>
+        <source>new drawing</source>
+        <translation>nouveau dessin</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>take back the last stroke (&quot;backspace&quot;)</source>
+        <translation>annuler le dernier trait (« annuler »)</translation>
+    </message>
+    <message>
+        <source>bring back the stroke taken back last</source>
+        <translation>rétablir le dernier trait annulé</translation>
+    </message>
+    <message>
+        <source>repaint the board (&quot;repaint&quot;)</source>
+        <translation>redessiner la planche (« redessiner »)</translation>
+    </message>
+    <message>
+        <source>play the drawing back stroke by stroke; again: stop</source>
+        <translation>rejouer le dessin trait par trait ; à nouveau : arrêter</translation>
+    </message>
+    <message>
+        <source>stop playing back</source>
+        <translation>arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>exporter en .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>copy the board&apos;s image</source>
+        <translation>copier l&apos;image de la planche</translation>
+    </message>
+    <message>
+        <source>print the board</source>
+        <translation>imprimer la planche</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>épaisseur 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>épaisseur 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>épaisseur 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>épaisseur 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>épaisseur 5</translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>cette liste</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation…</source>
+        <translation>Exporter l&apos;&amp;animation…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back</source>
+        <translation>&amp;Annuler le trait</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>&amp;Rétablir le trait</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Image</source>
+        <translation>&amp;Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Board</source>
+        <translation>&amp;Effacer la planche</translation>
+    </message>
+    <message>
+        <source>&amp;Repaint</source>
+        <translation>Re&amp;dessiner</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Aff&amp;ichage</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>Traits &amp;lisses</translation>
+    </message>
+    <message>
+        <source>&amp;Pen</source>
+        <translation>&amp;Crayon</translation>
+    </message>
+    <message>
+        <source>Width &amp;1</source>
+        <translation>Épaisseur &amp;1</translation>
+    </message>
+    <message>
+        <source>Width &amp;2</source>
+        <translation>Épaisseur &amp;2</translation>
+    </message>
+    <message>
+        <source>Width &amp;3</source>
+        <translation>Épaisseur &amp;3</translation>
+    </message>
+    <message>
+        <source>Width &amp;4</source>
+        <translation>Épaisseur &amp;4</translation>
+    </message>
+    <message>
+        <source>Width &amp;5</source>
+        <translation>Épaisseur &amp;5</translation>
+    </message>
+    <message>
+        <source>&amp;Colour</source>
+        <translation>&amp;Couleur</translation>
+    </message>
+    <message>
+        <source>&amp;%1</source>
+        <extracomment>A colour&apos;s name (%1) as a menu item: its mnemonic (&amp;) on the name&apos;s first letter.</extracomment>
+        <translation>&amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&amp;About freehand</source>
+        <translation>À &amp;propos de freehand</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Slow (1/4x)</source>
+        <translation>&amp;Lente (1/4x)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Fast (4x)</source>
+        <translation>&amp;Rapide (4x)</translation>
+    </message>
+    <message>
+        <source>&amp;Play Back</source>
+        <translation>Re&amp;jouer</translation>
+    </message>
+    <message>
+        <source>Playback &amp;Speed</source>
+        <translation>&amp;Vitesse de lecture</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>no buffer space</source>
+        <translation>plus de place en mémoire</translation>
+    </message>
+    <message>
+        <source>buffer full</source>
+        <translation>mémoire pleine</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2</source>
+        <translation>non enregistré : %1 : %2</translation>
+    </message>
+    <message>
+        <source>not exported: %1: %2</source>
+        <translation>non exporté : %1 : %2</translation>
+    </message>
+    <message>
+        <source>not exported: %1 is the drawing&apos;s own file</source>
+        <translation>non exporté : %1 est le fichier du dessin lui-même</translation>
+    </message>
+    <message>
+        <source>export needs a name ending in %1</source>
+        <translation>l&apos;export demande un nom finissant par %1</translation>
+    </message>
+    <message>
+        <source>not printed: %1</source>
+        <translation>non imprimé : %1</translation>
+    </message>
+    <message>
+        <source>not recovered: %1</source>
+        <translation>non récupéré : %1</translation>
+    </message>
+    <message>
+        <source>unsaved work is not being protected: %1</source>
+        <translation>le travail non enregistré n&apos;est pas protégé : %1</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
+        <translation>le travail non enregistré dans %1 est inutilisable : %2 ; il est conservé sous %3</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2</source>
+        <translation>le travail non enregistré dans %1 est inutilisable : %2</translation>
+    </message>
+    <message>
+        <source>the working folder cannot be found</source>
+        <translation>le dossier de travail est introuvable</translation>
+    </message>
+    <message>
+        <source>the drawing&apos;s file name is too long</source>
+        <translation>le nom de fichier du dessin est trop long</translation>
+    </message>
+    <message>
+        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
+        <translation>pas de dossier d&apos;état (ni XDG_STATE_HOME ni HOME n&apos;est défini)</translation>
+    </message>
+    <message>
+        <source>not a freehand drawing</source>
+        <translation>pas un dessin freehand</translation>
+    </message>
+    <message>
+        <source>unsupported drawing file version</source>
+        <translation>version de fichier de dessin non prise en charge</translation>
+    </message>
+    <message>
+        <source>damaged drawing file</source>
+        <translation>fichier de dessin endommagé</translation>
+    </message>
+    <message>
+        <source>file too large for a drawing</source>
+        <translation>fichier trop gros pour un dessin</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>cannot read file</source>
+        <translation>impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>not a freehand journal</source>
+        <translation>pas un journal freehand</translation>
+    </message>
+    <message>
+        <source>journal made by a newer freehand</source>
+        <translation>journal créé par un freehand plus récent</translation>
+    </message>
+    <message>
+        <source>damaged journal</source>
+        <translation>journal endommagé</translation>
+    </message>
+    <message>
+        <source>file too large for a journal</source>
+        <translation>fichier trop gros pour un journal</translation>
+    </message>
+    <message>
+        <source>no folder for the journal</source>
+        <translation>pas de dossier pour le journal</translation>
+    </message>
+    <message>
+        <source>journal no longer held</source>
+        <translation>journal plus détenu</translation>
+    </message>
+    <message>
+        <source>the journal has no lock</source>
+        <translation>le journal n&apos;a pas de verrou</translation>
+    </message>
+    <message>
+        <source>no free journal name</source>
+        <translation>aucun nom de journal libre</translation>
+    </message>
+    <message>
+        <source>that is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot encode the image</source>
+        <translation>impossible d&apos;encoder l&apos;image</translation>
+    </message>
+    <message>
+        <source>cannot make the PDF</source>
+        <translation>impossible de créer le PDF</translation>
+    </message>
+    <message>
+        <source>the printer could not be started</source>
+        <translation>l&apos;imprimante n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>no display found (DISPLAY is not set)</source>
@@ -940,10 +1010,6 @@ sont transmises à Qt.
         <translation>%1 ; %2</translation>
     </message>
     <message>
-        <source>export as .png, .svg or .pdf</source>
-        <translation>exporter en .png, .svg ou .pdf</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2.</source>
         <translation>non enregistré : %1 : %2.</translation>
     </message>
@@ -974,27 +1040,6 @@ sont transmises à Qt.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>Exporter le dessin sous un autre nom ?</translation>
-    </message>
-    <message>
-        <source>Documentation: the manual page (man freehand) and the folder</source>
-        <translation>Documentation : la page de manuel (man freehand) et le dossier</translation>
-    </message>
-    <message>
-        <source>*freehand drawing</source>
-        <translation>*dessin freehand</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>Aff&amp;ichage</translation>
-    </message>
-    <message>
-        <source>&amp;Smooth Ink</source>
-        <translation>Traits &amp;lisses</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>cannot connect to Wayland display %1 at %2</source>

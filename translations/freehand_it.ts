@@ -230,275 +230,7 @@ sono passate a Qt.
     </message>
 </context>
 <context>
-    <name>window</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nuovo</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Apri…</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Apri &amp;recenti</translation>
-    </message>
-    <message>
-        <source>&amp;Clear list</source>
-        <translation>&amp;Svuota elenco</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Salva</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Salva &amp;come…</translation>
-    </message>
-    <message>
-        <source>&amp;Export…</source>
-        <translation>Es&amp;porta…</translation>
-    </message>
-    <message>
-        <source>Export Ani&amp;mation…</source>
-        <translation>Esporta ani&amp;mazione…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>S&amp;tampa…</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Take Back</source>
-        <translation>&amp;Annulla tratto</translation>
-    </message>
-    <message>
-        <source>&amp;Bring Back</source>
-        <translation>&amp;Ripristina tratto</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Image</source>
-        <translation>&amp;Copia immagine</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Board</source>
-        <translation>&amp;Pulisci la tavola</translation>
-    </message>
-    <message>
-        <source>&amp;Repaint</source>
-        <translation>Ri&amp;disegna</translation>
-    </message>
-    <message>
-        <source>&amp;Play Back</source>
-        <translation>Riprod&amp;uci</translation>
-    </message>
-    <message>
-        <source>Playback &amp;Speed</source>
-        <translation>&amp;Velocità di riproduzione</translation>
-    </message>
-    <message>
-        <source>&amp;Slow (1/4x)</source>
-        <translation>&amp;Lenta (1/4x)</translation>
-    </message>
-    <message>
-        <source>&amp;Normal</source>
-        <translation>&amp;Normale</translation>
-    </message>
-    <message>
-        <source>&amp;Fast (4x)</source>
-        <translation>&amp;Veloce (4x)</translation>
-    </message>
-    <message>
-        <source>&amp;Pen</source>
-        <translation>&amp;Penna</translation>
-    </message>
-    <message>
-        <source>Width &amp;1</source>
-        <translation>Spessore &amp;1</translation>
-    </message>
-    <message>
-        <source>Width &amp;2</source>
-        <translation>Spessore &amp;2</translation>
-    </message>
-    <message>
-        <source>Width &amp;3</source>
-        <translation>Spessore &amp;3</translation>
-    </message>
-    <message>
-        <source>Width &amp;4</source>
-        <translation>Spessore &amp;4</translation>
-    </message>
-    <message>
-        <source>Width &amp;5</source>
-        <translation>Spessore &amp;5</translation>
-    </message>
-    <message>
-        <source>&amp;Colour</source>
-        <translation>&amp;Colore</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>Scorciatoie da &amp;tastiera</translation>
-    </message>
-    <message>
-        <source>&amp;About freehand</source>
-        <translation>&amp;Informazioni su freehand</translation>
-    </message>
-    <message>
-        <source>freehand drawing</source>
-        <translation>disegno di freehand</translation>
-    </message>
-    <message>
-        <source>pencolor </source>
-        <translation>colore </translation>
-    </message>
-    <message>
-        <source>pencolor</source>
-        <translation>colore</translation>
-    </message>
-    <message>
-        <source>pen width</source>
-        <translation>spessore</translation>
-    </message>
-    <message>
-        <source>clear</source>
-        <translation>pulisci</translation>
-    </message>
-    <message>
-        <source>backspace</source>
-        <translation>annulla</translation>
-    </message>
-    <message>
-        <source>repaint</source>
-        <translation>ridisegna</translation>
-    </message>
-    <message>
-        <source>drawing board</source>
-        <translation>tavola da disegno</translation>
-    </message>
-    <message>
-        <source>no strokes</source>
-        <translation>nessun tratto</translation>
-    </message>
-    <message>
-        <source>1 stroke</source>
-        <translation>1 tratto</translation>
-    </message>
-    <message>
-        <source>%1 strokes</source>
-        <translation>%1 tratti</translation>
-    </message>
-    <message>
-        <source>%1, playing back</source>
-        <translation>%1, in riproduzione</translation>
-    </message>
-    <message>
-        <source>%1, played back</source>
-        <translation>%1, riprodotto</translation>
-    </message>
-    <message>
-        <source>button %1</source>
-        <translation>pulsante %1</translation>
-    </message>
-    <message>
-        <source>red %1, green %2, blue %3</source>
-        <translation>rosso %1, verde %2, blu %3</translation>
-    </message>
-    <message>
-        <source>no buffer space</source>
-        <translation>spazio nel buffer esaurito</translation>
-    </message>
-    <message>
-        <source>buffer full</source>
-        <translation>buffer pieno</translation>
-    </message>
-    <message>
-        <source>save the drawing</source>
-        <translation>salva il disegno</translation>
-    </message>
-    <message>
-        <source>save the drawing under a new name</source>
-        <translation>salva il disegno con un nuovo nome</translation>
-    </message>
-    <message>
-        <source>open a drawing</source>
-        <translation>apri un disegno</translation>
-    </message>
-    <message>
-        <source>new drawing</source>
-        <translation>nuovo disegno</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>esci</translation>
-    </message>
-    <message>
-        <source>take back the last stroke (&quot;backspace&quot;)</source>
-        <translation>annulla l&apos;ultimo tratto («annulla»)</translation>
-    </message>
-    <message>
-        <source>bring back the stroke taken back last</source>
-        <translation>ripristina l&apos;ultimo tratto annullato</translation>
-    </message>
-    <message>
-        <source>repaint the board (&quot;repaint&quot;)</source>
-        <translation>ridisegna la tavola («ridisegna»)</translation>
-    </message>
-    <message>
-        <source>play the drawing back stroke by stroke; again: stop</source>
-        <translation>riproduce il disegno tratto per tratto; di nuovo: ferma</translation>
-    </message>
-    <message>
-        <source>stop playing back</source>
-        <translation>ferma la riproduzione</translation>
-    </message>
-    <message>
-        <source>copy the board&apos;s image</source>
-        <translation>copia l&apos;immagine della tavola</translation>
-    </message>
-    <message>
-        <source>print the board</source>
-        <translation>stampa la tavola</translation>
-    </message>
-    <message>
-        <source>pen width 1</source>
-        <translation>spessore 1</translation>
-    </message>
-    <message>
-        <source>pen width 2</source>
-        <translation>spessore 2</translation>
-    </message>
-    <message>
-        <source>pen width 3</source>
-        <translation>spessore 3</translation>
-    </message>
-    <message>
-        <source>pen width 4</source>
-        <translation>spessore 4</translation>
-    </message>
-    <message>
-        <source>pen width 5</source>
-        <translation>spessore 5</translation>
-    </message>
-    <message>
-        <source>this list</source>
-        <translation>questo elenco</translation>
-    </message>
+    <name>about</name>
     <message>
         <source>A drawing board that keeps each stroke as a chain of steps.</source>
         <translation>Una tavola da disegno che conserva ogni tratto come una catena di passi.</translation>
@@ -508,141 +240,35 @@ sono passate a Qt.
         <translation>Software libero con licenza MIT.</translation>
     </message>
     <message>
-        <source>not saved: %1: %2</source>
-        <translation>non salvato: %1: %2</translation>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>Documentazione: la pagina di manuale (man freehand) e la cartella</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>no strokes</source>
+        <translation>nessun tratto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strokes</source>
+        <comment>%n stroke</comment>
+        <translation>
+            <numerusform>%n tratto</numerusform>
+            <numerusform>%n tratti</numerusform>
+        </translation>
     </message>
     <message>
-        <source>not exported: %1: %2</source>
-        <translation>non esportato: %1: %2</translation>
+        <source>%1, playing back</source>
+        <translation>%1, in riproduzione</translation>
     </message>
     <message>
-        <source>not exported: %1 is the drawing&apos;s own file</source>
-        <translation>non esportato: %1 è il file del disegno stesso</translation>
+        <source>%1, played back</source>
+        <translation>%1, riprodotto</translation>
     </message>
-    <message>
-        <source>export needs a name ending in %1</source>
-        <translation>l&apos;esportazione richiede un nome che termina in %1</translation>
-    </message>
-    <message>
-        <source>not printed: %1</source>
-        <translation>non stampato: %1</translation>
-    </message>
-    <message>
-        <source>not recovered: %1</source>
-        <translation>non ripristinato: %1</translation>
-    </message>
-    <message>
-        <source>unsaved work is not being protected: %1</source>
-        <translation>il lavoro non salvato non è protetto: %1</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
-        <translation>il lavoro non salvato in %1 non si può usare: %2; è conservato come %3</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2</source>
-        <translation>il lavoro non salvato in %1 non si può usare: %2</translation>
-    </message>
-    <message>
-        <source>the working folder cannot be found</source>
-        <translation>la cartella di lavoro non si trova</translation>
-    </message>
-    <message>
-        <source>the drawing&apos;s file name is too long</source>
-        <translation>il nome del file del disegno è troppo lungo</translation>
-    </message>
-    <message>
-        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
-        <translation>nessuna cartella di stato (né XDG_STATE_HOME né HOME sono impostate)</translation>
-    </message>
-    <message>
-        <source>not a freehand drawing</source>
-        <translation>non è un disegno di freehand</translation>
-    </message>
-    <message>
-        <source>unsupported drawing file version</source>
-        <translation>versione del file di disegno non supportata</translation>
-    </message>
-    <message>
-        <source>damaged drawing file</source>
-        <translation>file di disegno danneggiato</translation>
-    </message>
-    <message>
-        <source>file too large for a drawing</source>
-        <translation>file troppo grande per un disegno</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>non è un file normale</translation>
-    </message>
-    <message>
-        <source>file not found</source>
-        <translation>file non trovato</translation>
-    </message>
-    <message>
-        <source>cannot read file</source>
-        <translation>impossibile leggere il file</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>memoria insufficiente</translation>
-    </message>
-    <message>
-        <source>not a freehand journal</source>
-        <translation>non è un giornale di freehand</translation>
-    </message>
-    <message>
-        <source>journal made by a newer freehand</source>
-        <translation>giornale creato da un freehand più recente</translation>
-    </message>
-    <message>
-        <source>damaged journal</source>
-        <translation>giornale danneggiato</translation>
-    </message>
-    <message>
-        <source>file too large for a journal</source>
-        <translation>file troppo grande per un giornale</translation>
-    </message>
-    <message>
-        <source>no folder for the journal</source>
-        <translation>nessuna cartella per il giornale</translation>
-    </message>
-    <message>
-        <source>journal no longer held</source>
-        <translation>giornale non più trattenuto</translation>
-    </message>
-    <message>
-        <source>the journal has no lock</source>
-        <translation>il giornale non ha un blocco</translation>
-    </message>
-    <message>
-        <source>no free journal name</source>
-        <translation>nessun nome di giornale libero</translation>
-    </message>
-    <message>
-        <source>that is a folder</source>
-        <translation>è una cartella</translation>
-    </message>
-    <message>
-        <source>that is not a regular file</source>
-        <translation>non è un file normale</translation>
-    </message>
-    <message>
-        <source>cannot encode the image</source>
-        <translation>impossibile codificare l&apos;immagine</translation>
-    </message>
-    <message>
-        <source>cannot make the PDF</source>
-        <translation>impossibile creare il PDF</translation>
-    </message>
-    <message>
-        <source>the printer could not be started</source>
-        <translation>impossibile avviare la stampante</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
+</context>
+<context>
+    <name>colours</name>
     <message>
         <source>black</source>
         <translation>nero</translation>
@@ -900,8 +526,452 @@ sono passate a Qt.
         <translation>bianco</translation>
     </message>
     <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rosso %1, verde %2, blu %3</translation>
+    </message>
+</context>
+<context>
+    <name>controls</name>
+    <message>
+        <source>button %1</source>
+        <translation>pulsante %1</translation>
+    </message>
+</context>
+<context>
+    <name>form</name>
+    <message>
         <source>%1 - freehand drawing</source>
         <translation>%1 - disegno di freehand</translation>
+    </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*disegno di freehand</translation>
+    </message>
+    <message>
+        <source>freehand drawing</source>
+        <translation>disegno di freehand</translation>
+    </message>
+    <message>
+        <source>drawing board</source>
+        <translation>tavola da disegno</translation>
+    </message>
+    <message>
+        <source>pencolor </source>
+        <translation>colore </translation>
+    </message>
+    <message>
+        <source>pen width</source>
+        <translation>spessore</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>pulisci</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>annulla</translation>
+    </message>
+    <message>
+        <source>repaint</source>
+        <translation>ridisegna</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>spessore 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>spessore 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>spessore 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>spessore 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>spessore 5</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>save the drawing</source>
+        <translation>salva il disegno</translation>
+    </message>
+    <message>
+        <source>save the drawing under a new name</source>
+        <translation>salva il disegno con un nuovo nome</translation>
+    </message>
+    <message>
+        <source>open a drawing</source>
+        <translation>apri un disegno</translation>
+    </message>
+    <message>
+        <source>new drawing</source>
+        <translation>nuovo disegno</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>esci</translation>
+    </message>
+    <message>
+        <source>take back the last stroke (&quot;backspace&quot;)</source>
+        <translation>annulla l&apos;ultimo tratto («annulla»)</translation>
+    </message>
+    <message>
+        <source>bring back the stroke taken back last</source>
+        <translation>ripristina l&apos;ultimo tratto annullato</translation>
+    </message>
+    <message>
+        <source>repaint the board (&quot;repaint&quot;)</source>
+        <translation>ridisegna la tavola («ridisegna»)</translation>
+    </message>
+    <message>
+        <source>play the drawing back stroke by stroke; again: stop</source>
+        <translation>riproduce il disegno tratto per tratto; di nuovo: ferma</translation>
+    </message>
+    <message>
+        <source>stop playing back</source>
+        <translation>ferma la riproduzione</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>esporta come .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>copy the board&apos;s image</source>
+        <translation>copia l&apos;immagine della tavola</translation>
+    </message>
+    <message>
+        <source>print the board</source>
+        <translation>stampa la tavola</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>spessore 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>spessore 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>spessore 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>spessore 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>spessore 5</translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>questo elenco</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Apri…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Apri &amp;recenti</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Salva &amp;come…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>Es&amp;porta…</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation…</source>
+        <translation>Esporta ani&amp;mazione…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>S&amp;tampa…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back</source>
+        <translation>&amp;Annulla tratto</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>&amp;Ripristina tratto</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Image</source>
+        <translation>&amp;Copia immagine</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Board</source>
+        <translation>&amp;Pulisci la tavola</translation>
+    </message>
+    <message>
+        <source>&amp;Repaint</source>
+        <translation>Ri&amp;disegna</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>Tratti &amp;morbidi</translation>
+    </message>
+    <message>
+        <source>&amp;Pen</source>
+        <translation>&amp;Penna</translation>
+    </message>
+    <message>
+        <source>Width &amp;1</source>
+        <translation>Spessore &amp;1</translation>
+    </message>
+    <message>
+        <source>Width &amp;2</source>
+        <translation>Spessore &amp;2</translation>
+    </message>
+    <message>
+        <source>Width &amp;3</source>
+        <translation>Spessore &amp;3</translation>
+    </message>
+    <message>
+        <source>Width &amp;4</source>
+        <translation>Spessore &amp;4</translation>
+    </message>
+    <message>
+        <source>Width &amp;5</source>
+        <translation>Spessore &amp;5</translation>
+    </message>
+    <message>
+        <source>&amp;Colour</source>
+        <translation>&amp;Colore</translation>
+    </message>
+    <message>
+        <source>&amp;%1</source>
+        <extracomment>A colour&apos;s name (%1) as a menu item: its mnemonic (&amp;) on the name&apos;s first letter.</extracomment>
+        <translation>&amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Scorciatoie da &amp;tastiera</translation>
+    </message>
+    <message>
+        <source>&amp;About freehand</source>
+        <translation>&amp;Informazioni su freehand</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Svuota elenco</translation>
+    </message>
+    <message>
+        <source>&amp;Slow (1/4x)</source>
+        <translation>&amp;Lenta (1/4x)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Fast (4x)</source>
+        <translation>&amp;Veloce (4x)</translation>
+    </message>
+    <message>
+        <source>&amp;Play Back</source>
+        <translation>Riprod&amp;uci</translation>
+    </message>
+    <message>
+        <source>Playback &amp;Speed</source>
+        <translation>&amp;Velocità di riproduzione</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>no buffer space</source>
+        <translation>spazio nel buffer esaurito</translation>
+    </message>
+    <message>
+        <source>buffer full</source>
+        <translation>buffer pieno</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2</source>
+        <translation>non salvato: %1: %2</translation>
+    </message>
+    <message>
+        <source>not exported: %1: %2</source>
+        <translation>non esportato: %1: %2</translation>
+    </message>
+    <message>
+        <source>not exported: %1 is the drawing&apos;s own file</source>
+        <translation>non esportato: %1 è il file del disegno stesso</translation>
+    </message>
+    <message>
+        <source>export needs a name ending in %1</source>
+        <translation>l&apos;esportazione richiede un nome che termina in %1</translation>
+    </message>
+    <message>
+        <source>not printed: %1</source>
+        <translation>non stampato: %1</translation>
+    </message>
+    <message>
+        <source>not recovered: %1</source>
+        <translation>non ripristinato: %1</translation>
+    </message>
+    <message>
+        <source>unsaved work is not being protected: %1</source>
+        <translation>il lavoro non salvato non è protetto: %1</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
+        <translation>il lavoro non salvato in %1 non si può usare: %2; è conservato come %3</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2</source>
+        <translation>il lavoro non salvato in %1 non si può usare: %2</translation>
+    </message>
+    <message>
+        <source>the working folder cannot be found</source>
+        <translation>la cartella di lavoro non si trova</translation>
+    </message>
+    <message>
+        <source>the drawing&apos;s file name is too long</source>
+        <translation>il nome del file del disegno è troppo lungo</translation>
+    </message>
+    <message>
+        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
+        <translation>nessuna cartella di stato (né XDG_STATE_HOME né HOME sono impostate)</translation>
+    </message>
+    <message>
+        <source>not a freehand drawing</source>
+        <translation>non è un disegno di freehand</translation>
+    </message>
+    <message>
+        <source>unsupported drawing file version</source>
+        <translation>versione del file di disegno non supportata</translation>
+    </message>
+    <message>
+        <source>damaged drawing file</source>
+        <translation>file di disegno danneggiato</translation>
+    </message>
+    <message>
+        <source>file too large for a drawing</source>
+        <translation>file troppo grande per un disegno</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>file non trovato</translation>
+    </message>
+    <message>
+        <source>cannot read file</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>not a freehand journal</source>
+        <translation>non è un giornale di freehand</translation>
+    </message>
+    <message>
+        <source>journal made by a newer freehand</source>
+        <translation>giornale creato da un freehand più recente</translation>
+    </message>
+    <message>
+        <source>damaged journal</source>
+        <translation>giornale danneggiato</translation>
+    </message>
+    <message>
+        <source>file too large for a journal</source>
+        <translation>file troppo grande per un giornale</translation>
+    </message>
+    <message>
+        <source>no folder for the journal</source>
+        <translation>nessuna cartella per il giornale</translation>
+    </message>
+    <message>
+        <source>journal no longer held</source>
+        <translation>giornale non più trattenuto</translation>
+    </message>
+    <message>
+        <source>the journal has no lock</source>
+        <translation>il giornale non ha un blocco</translation>
+    </message>
+    <message>
+        <source>no free journal name</source>
+        <translation>nessun nome di giornale libero</translation>
+    </message>
+    <message>
+        <source>that is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>cannot encode the image</source>
+        <translation>impossibile codificare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>cannot make the PDF</source>
+        <translation>impossibile creare il PDF</translation>
+    </message>
+    <message>
+        <source>the printer could not be started</source>
+        <translation>impossibile avviare la stampante</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>no display found (DISPLAY is not set)</source>
@@ -940,10 +1010,6 @@ sono passate a Qt.
         <translation>%1; %2</translation>
     </message>
     <message>
-        <source>export as .png, .svg or .pdf</source>
-        <translation>esporta come .png, .svg o .pdf</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2.</source>
         <translation>non salvato: %1: %2.</translation>
     </message>
@@ -974,27 +1040,6 @@ sono passate a Qt.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>Esportare il disegno con un altro nome?</translation>
-    </message>
-    <message>
-        <source>Documentation: the manual page (man freehand) and the folder</source>
-        <translation>Documentazione: la pagina di manuale (man freehand) e la cartella</translation>
-    </message>
-    <message>
-        <source>*freehand drawing</source>
-        <translation>*disegno di freehand</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Visualizza</translation>
-    </message>
-    <message>
-        <source>&amp;Smooth Ink</source>
-        <translation>Tratti &amp;morbidi</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>cannot connect to Wayland display %1 at %2</source>

@@ -230,275 +230,7 @@ Qt に渡されます。
     </message>
 </context>
 <context>
-    <name>window</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>ファイル(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>新規(&amp;N)</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>開く(&amp;O)…</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>最近使ったファイル(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Clear list</source>
-        <translation>一覧を消去(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>名前を付けて保存(&amp;A)…</translation>
-    </message>
-    <message>
-        <source>&amp;Export…</source>
-        <translation>エクスポート(&amp;E)…</translation>
-    </message>
-    <message>
-        <source>Export Ani&amp;mation…</source>
-        <translation>アニメーションをエクスポート(&amp;M)…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>印刷(&amp;P)…</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>終了(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>編集(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Take Back</source>
-        <translation>ストロークを取り消す(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Bring Back</source>
-        <translation>ストロークを戻す(&amp;B)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Image</source>
-        <translation>画像をコピー(&amp;C)</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Board</source>
-        <translation>ボードを消去(&amp;L)</translation>
-    </message>
-    <message>
-        <source>&amp;Repaint</source>
-        <translation>再描画(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Play Back</source>
-        <translation>再生(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Playback &amp;Speed</source>
-        <translation>再生速度(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Slow (1/4x)</source>
-        <translation>低速 (1/4x)(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Normal</source>
-        <translation>標準(&amp;N)</translation>
-    </message>
-    <message>
-        <source>&amp;Fast (4x)</source>
-        <translation>高速 (4x)(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Pen</source>
-        <translation>ペン(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Width &amp;1</source>
-        <translation>太さ &amp;1</translation>
-    </message>
-    <message>
-        <source>Width &amp;2</source>
-        <translation>太さ &amp;2</translation>
-    </message>
-    <message>
-        <source>Width &amp;3</source>
-        <translation>太さ &amp;3</translation>
-    </message>
-    <message>
-        <source>Width &amp;4</source>
-        <translation>太さ &amp;4</translation>
-    </message>
-    <message>
-        <source>Width &amp;5</source>
-        <translation>太さ &amp;5</translation>
-    </message>
-    <message>
-        <source>&amp;Colour</source>
-        <translation>色(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>キーボードショートカット(&amp;K)</translation>
-    </message>
-    <message>
-        <source>&amp;About freehand</source>
-        <translation>freehand について(&amp;A)</translation>
-    </message>
-    <message>
-        <source>freehand drawing</source>
-        <translation>freehand の絵</translation>
-    </message>
-    <message>
-        <source>pencolor </source>
-        <translation>ペン色 </translation>
-    </message>
-    <message>
-        <source>pencolor</source>
-        <translation>ペン色</translation>
-    </message>
-    <message>
-        <source>pen width</source>
-        <translation>太さ</translation>
-    </message>
-    <message>
-        <source>clear</source>
-        <translation>消去</translation>
-    </message>
-    <message>
-        <source>backspace</source>
-        <translation>取り消し</translation>
-    </message>
-    <message>
-        <source>repaint</source>
-        <translation>再描画</translation>
-    </message>
-    <message>
-        <source>drawing board</source>
-        <translation>描画ボード</translation>
-    </message>
-    <message>
-        <source>no strokes</source>
-        <translation>ストロークなし</translation>
-    </message>
-    <message>
-        <source>1 stroke</source>
-        <translation>ストローク 1 本</translation>
-    </message>
-    <message>
-        <source>%1 strokes</source>
-        <translation>ストローク %1 本</translation>
-    </message>
-    <message>
-        <source>%1, playing back</source>
-        <translation>%1、再生中</translation>
-    </message>
-    <message>
-        <source>%1, played back</source>
-        <translation>%1、再生済み</translation>
-    </message>
-    <message>
-        <source>button %1</source>
-        <translation>ボタン %1</translation>
-    </message>
-    <message>
-        <source>red %1, green %2, blue %3</source>
-        <translation>赤 %1、緑 %2、青 %3</translation>
-    </message>
-    <message>
-        <source>no buffer space</source>
-        <translation>バッファーに空きがありません</translation>
-    </message>
-    <message>
-        <source>buffer full</source>
-        <translation>バッファーがいっぱいです</translation>
-    </message>
-    <message>
-        <source>save the drawing</source>
-        <translation>絵を保存</translation>
-    </message>
-    <message>
-        <source>save the drawing under a new name</source>
-        <translation>絵を別の名前で保存</translation>
-    </message>
-    <message>
-        <source>open a drawing</source>
-        <translation>絵を開く</translation>
-    </message>
-    <message>
-        <source>new drawing</source>
-        <translation>新しい絵</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>take back the last stroke (&quot;backspace&quot;)</source>
-        <translation>最後のストロークを取り消す（「取り消し」）</translation>
-    </message>
-    <message>
-        <source>bring back the stroke taken back last</source>
-        <translation>最後に取り消したストロークを戻す</translation>
-    </message>
-    <message>
-        <source>repaint the board (&quot;repaint&quot;)</source>
-        <translation>ボードを再描画（「再描画」）</translation>
-    </message>
-    <message>
-        <source>play the drawing back stroke by stroke; again: stop</source>
-        <translation>絵をストロークごとに再生。もう一度押すと停止</translation>
-    </message>
-    <message>
-        <source>stop playing back</source>
-        <translation>再生を停止</translation>
-    </message>
-    <message>
-        <source>copy the board&apos;s image</source>
-        <translation>ボードの画像をコピー</translation>
-    </message>
-    <message>
-        <source>print the board</source>
-        <translation>ボードを印刷</translation>
-    </message>
-    <message>
-        <source>pen width 1</source>
-        <translation>ペンの太さ 1</translation>
-    </message>
-    <message>
-        <source>pen width 2</source>
-        <translation>ペンの太さ 2</translation>
-    </message>
-    <message>
-        <source>pen width 3</source>
-        <translation>ペンの太さ 3</translation>
-    </message>
-    <message>
-        <source>pen width 4</source>
-        <translation>ペンの太さ 4</translation>
-    </message>
-    <message>
-        <source>pen width 5</source>
-        <translation>ペンの太さ 5</translation>
-    </message>
-    <message>
-        <source>this list</source>
-        <translation>この一覧</translation>
-    </message>
+    <name>about</name>
     <message>
         <source>A drawing board that keeps each stroke as a chain of steps.</source>
         <translation>各ストロークをステップの連なりとして保存する描画ボード。</translation>
@@ -508,143 +240,34 @@ Qt に渡されます。
         <translation>MIT ライセンスのフリーソフトウェア。</translation>
     </message>
     <message>
-        <source>not saved: %1: %2</source>
-        <translation>保存されていません: %1:
-%2</translation>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>ドキュメント: マニュアルページ（man freehand）と次のフォルダー:</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>no strokes</source>
+        <translation>ストロークなし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strokes</source>
+        <comment>%n stroke</comment>
+        <translation>
+            <numerusform>ストローク %n 本</numerusform>
+        </translation>
     </message>
     <message>
-        <source>not exported: %1: %2</source>
-        <translation>エクスポートされていません: %1:
-%2</translation>
+        <source>%1, playing back</source>
+        <translation>%1、再生中</translation>
     </message>
     <message>
-        <source>not exported: %1 is the drawing&apos;s own file</source>
-        <translation>エクスポートされていません: %1 は絵そのもののファイルです</translation>
+        <source>%1, played back</source>
+        <translation>%1、再生済み</translation>
     </message>
-    <message>
-        <source>export needs a name ending in %1</source>
-        <translation>エクスポートには %1 で終わる名前が必要です</translation>
-    </message>
-    <message>
-        <source>not printed: %1</source>
-        <translation>印刷されていません: %1</translation>
-    </message>
-    <message>
-        <source>not recovered: %1</source>
-        <translation>復元されていません: %1</translation>
-    </message>
-    <message>
-        <source>unsaved work is not being protected: %1</source>
-        <translation>保存されていない作業は保護されていません: %1</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
-        <translation>%1 の保存されていない作業は使えません: %2。%3 として残してあります</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2</source>
-        <translation>%1 の保存されていない作業は使えません: %2</translation>
-    </message>
-    <message>
-        <source>the working folder cannot be found</source>
-        <translation>作業フォルダーが見つかりません</translation>
-    </message>
-    <message>
-        <source>the drawing&apos;s file name is too long</source>
-        <translation>絵のファイル名が長すぎます</translation>
-    </message>
-    <message>
-        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
-        <translation>状態フォルダーがありません（XDG_STATE_HOME も HOME も未設定）</translation>
-    </message>
-    <message>
-        <source>not a freehand drawing</source>
-        <translation>freehand の絵ではありません</translation>
-    </message>
-    <message>
-        <source>unsupported drawing file version</source>
-        <translation>対応していない絵ファイルのバージョン</translation>
-    </message>
-    <message>
-        <source>damaged drawing file</source>
-        <translation>絵ファイルが壊れています</translation>
-    </message>
-    <message>
-        <source>file too large for a drawing</source>
-        <translation>絵としては大きすぎるファイル</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>通常のファイルではありません</translation>
-    </message>
-    <message>
-        <source>file not found</source>
-        <translation>ファイルが見つかりません</translation>
-    </message>
-    <message>
-        <source>cannot read file</source>
-        <translation>ファイルを読めません</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>メモリーが足りません</translation>
-    </message>
-    <message>
-        <source>not a freehand journal</source>
-        <translation>freehand のジャーナルではありません</translation>
-    </message>
-    <message>
-        <source>journal made by a newer freehand</source>
-        <translation>新しい freehand が作ったジャーナル</translation>
-    </message>
-    <message>
-        <source>damaged journal</source>
-        <translation>ジャーナルが壊れています</translation>
-    </message>
-    <message>
-        <source>file too large for a journal</source>
-        <translation>ジャーナルとしては大きすぎるファイル</translation>
-    </message>
-    <message>
-        <source>no folder for the journal</source>
-        <translation>ジャーナル用のフォルダーがありません</translation>
-    </message>
-    <message>
-        <source>journal no longer held</source>
-        <translation>ジャーナルはもう保持されていません</translation>
-    </message>
-    <message>
-        <source>the journal has no lock</source>
-        <translation>ジャーナルにロックがありません</translation>
-    </message>
-    <message>
-        <source>no free journal name</source>
-        <translation>空いているジャーナル名がありません</translation>
-    </message>
-    <message>
-        <source>that is a folder</source>
-        <translation>それはフォルダーです</translation>
-    </message>
-    <message>
-        <source>that is not a regular file</source>
-        <translation>それは通常のファイルではありません</translation>
-    </message>
-    <message>
-        <source>cannot encode the image</source>
-        <translation>画像をエンコードできません</translation>
-    </message>
-    <message>
-        <source>cannot make the PDF</source>
-        <translation>PDF を作成できません</translation>
-    </message>
-    <message>
-        <source>the printer could not be started</source>
-        <translation>プリンターを開始できませんでした</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
+</context>
+<context>
+    <name>colours</name>
     <message>
         <source>black</source>
         <translation>黒</translation>
@@ -902,8 +525,454 @@ Qt に渡されます。
         <translation>白</translation>
     </message>
     <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>赤 %1、緑 %2、青 %3</translation>
+    </message>
+</context>
+<context>
+    <name>controls</name>
+    <message>
+        <source>button %1</source>
+        <translation>ボタン %1</translation>
+    </message>
+</context>
+<context>
+    <name>form</name>
+    <message>
         <source>%1 - freehand drawing</source>
         <translation>%1 - freehand の絵</translation>
+    </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*freehand の絵</translation>
+    </message>
+    <message>
+        <source>freehand drawing</source>
+        <translation>freehand の絵</translation>
+    </message>
+    <message>
+        <source>drawing board</source>
+        <translation>描画ボード</translation>
+    </message>
+    <message>
+        <source>pencolor </source>
+        <translation>ペン色 </translation>
+    </message>
+    <message>
+        <source>pen width</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>取り消し</translation>
+    </message>
+    <message>
+        <source>repaint</source>
+        <translation>再描画</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>ペンの太さ 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>ペンの太さ 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>ペンの太さ 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>ペンの太さ 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>ペンの太さ 5</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>save the drawing</source>
+        <translation>絵を保存</translation>
+    </message>
+    <message>
+        <source>save the drawing under a new name</source>
+        <translation>絵を別の名前で保存</translation>
+    </message>
+    <message>
+        <source>open a drawing</source>
+        <translation>絵を開く</translation>
+    </message>
+    <message>
+        <source>new drawing</source>
+        <translation>新しい絵</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>take back the last stroke (&quot;backspace&quot;)</source>
+        <translation>最後のストロークを取り消す（「取り消し」）</translation>
+    </message>
+    <message>
+        <source>bring back the stroke taken back last</source>
+        <translation>最後に取り消したストロークを戻す</translation>
+    </message>
+    <message>
+        <source>repaint the board (&quot;repaint&quot;)</source>
+        <translation>ボードを再描画（「再描画」）</translation>
+    </message>
+    <message>
+        <source>play the drawing back stroke by stroke; again: stop</source>
+        <translation>絵をストロークごとに再生。もう一度押すと停止</translation>
+    </message>
+    <message>
+        <source>stop playing back</source>
+        <translation>再生を停止</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>.png、.svg または .pdf にエクスポート</translation>
+    </message>
+    <message>
+        <source>copy the board&apos;s image</source>
+        <translation>ボードの画像をコピー</translation>
+    </message>
+    <message>
+        <source>print the board</source>
+        <translation>ボードを印刷</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>ペンの太さ 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>ペンの太さ 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>ペンの太さ 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>ペンの太さ 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>ペンの太さ 5</translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>この一覧</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新規(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>エクスポート(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation…</source>
+        <translation>アニメーションをエクスポート(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back</source>
+        <translation>ストロークを取り消す(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>ストロークを戻す(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Image</source>
+        <translation>画像をコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Board</source>
+        <translation>ボードを消去(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Repaint</source>
+        <translation>再描画(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>なめらかな線(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Pen</source>
+        <translation>ペン(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Width &amp;1</source>
+        <translation>太さ &amp;1</translation>
+    </message>
+    <message>
+        <source>Width &amp;2</source>
+        <translation>太さ &amp;2</translation>
+    </message>
+    <message>
+        <source>Width &amp;3</source>
+        <translation>太さ &amp;3</translation>
+    </message>
+    <message>
+        <source>Width &amp;4</source>
+        <translation>太さ &amp;4</translation>
+    </message>
+    <message>
+        <source>Width &amp;5</source>
+        <translation>太さ &amp;5</translation>
+    </message>
+    <message>
+        <source>&amp;Colour</source>
+        <translation>色(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;%1</source>
+        <extracomment>A colour&apos;s name (%1) as a menu item: its mnemonic (&amp;) on the name&apos;s first letter.</extracomment>
+        <translation>&amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>キーボードショートカット(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;About freehand</source>
+        <translation>freehand について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>一覧を消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Slow (1/4x)</source>
+        <translation>低速 (1/4x)(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>標準(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Fast (4x)</source>
+        <translation>高速 (4x)(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Play Back</source>
+        <translation>再生(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Playback &amp;Speed</source>
+        <translation>再生速度(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>no buffer space</source>
+        <translation>バッファーに空きがありません</translation>
+    </message>
+    <message>
+        <source>buffer full</source>
+        <translation>バッファーがいっぱいです</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2</source>
+        <translation>保存されていません: %1:
+%2</translation>
+    </message>
+    <message>
+        <source>not exported: %1: %2</source>
+        <translation>エクスポートされていません: %1:
+%2</translation>
+    </message>
+    <message>
+        <source>not exported: %1 is the drawing&apos;s own file</source>
+        <translation>エクスポートされていません: %1 は絵そのもののファイルです</translation>
+    </message>
+    <message>
+        <source>export needs a name ending in %1</source>
+        <translation>エクスポートには %1 で終わる名前が必要です</translation>
+    </message>
+    <message>
+        <source>not printed: %1</source>
+        <translation>印刷されていません: %1</translation>
+    </message>
+    <message>
+        <source>not recovered: %1</source>
+        <translation>復元されていません: %1</translation>
+    </message>
+    <message>
+        <source>unsaved work is not being protected: %1</source>
+        <translation>保存されていない作業は保護されていません: %1</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
+        <translation>%1 の保存されていない作業は使えません: %2。%3 として残してあります</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2</source>
+        <translation>%1 の保存されていない作業は使えません: %2</translation>
+    </message>
+    <message>
+        <source>the working folder cannot be found</source>
+        <translation>作業フォルダーが見つかりません</translation>
+    </message>
+    <message>
+        <source>the drawing&apos;s file name is too long</source>
+        <translation>絵のファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
+        <translation>状態フォルダーがありません（XDG_STATE_HOME も HOME も未設定）</translation>
+    </message>
+    <message>
+        <source>not a freehand drawing</source>
+        <translation>freehand の絵ではありません</translation>
+    </message>
+    <message>
+        <source>unsupported drawing file version</source>
+        <translation>対応していない絵ファイルのバージョン</translation>
+    </message>
+    <message>
+        <source>damaged drawing file</source>
+        <translation>絵ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>file too large for a drawing</source>
+        <translation>絵としては大きすぎるファイル</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>cannot read file</source>
+        <translation>ファイルを読めません</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>メモリーが足りません</translation>
+    </message>
+    <message>
+        <source>not a freehand journal</source>
+        <translation>freehand のジャーナルではありません</translation>
+    </message>
+    <message>
+        <source>journal made by a newer freehand</source>
+        <translation>新しい freehand が作ったジャーナル</translation>
+    </message>
+    <message>
+        <source>damaged journal</source>
+        <translation>ジャーナルが壊れています</translation>
+    </message>
+    <message>
+        <source>file too large for a journal</source>
+        <translation>ジャーナルとしては大きすぎるファイル</translation>
+    </message>
+    <message>
+        <source>no folder for the journal</source>
+        <translation>ジャーナル用のフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>journal no longer held</source>
+        <translation>ジャーナルはもう保持されていません</translation>
+    </message>
+    <message>
+        <source>the journal has no lock</source>
+        <translation>ジャーナルにロックがありません</translation>
+    </message>
+    <message>
+        <source>no free journal name</source>
+        <translation>空いているジャーナル名がありません</translation>
+    </message>
+    <message>
+        <source>that is a folder</source>
+        <translation>それはフォルダーです</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>それは通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot encode the image</source>
+        <translation>画像をエンコードできません</translation>
+    </message>
+    <message>
+        <source>cannot make the PDF</source>
+        <translation>PDF を作成できません</translation>
+    </message>
+    <message>
+        <source>the printer could not be started</source>
+        <translation>プリンターを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>no display found (DISPLAY is not set)</source>
@@ -942,10 +1011,6 @@ Qt に渡されます。
         <translation>%1。%2</translation>
     </message>
     <message>
-        <source>export as .png, .svg or .pdf</source>
-        <translation>.png、.svg または .pdf にエクスポート</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2.</source>
         <translation>保存されていません: %1:
 %2。</translation>
@@ -978,27 +1043,6 @@ Qt に渡されます。
     <message>
         <source>Export the drawing under another name?</source>
         <translation>別の名前で絵をエクスポートしますか？</translation>
-    </message>
-    <message>
-        <source>Documentation: the manual page (man freehand) and the folder</source>
-        <translation>ドキュメント: マニュアルページ（man freehand）と次のフォルダー:</translation>
-    </message>
-    <message>
-        <source>*freehand drawing</source>
-        <translation>*freehand の絵</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>表示(&amp;V)</translation>
-    </message>
-    <message>
-        <source>&amp;Smooth Ink</source>
-        <translation>なめらかな線(&amp;S)</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
-        <translation>%1、%2</translation>
     </message>
     <message>
         <source>cannot connect to Wayland display %1 at %2</source>

@@ -230,275 +230,7 @@ são repassadas ao Qt.
     </message>
 </context>
 <context>
-    <name>window</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Arquivo</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Novo</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Abrir…</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Abrir &amp;recente</translation>
-    </message>
-    <message>
-        <source>&amp;Clear list</source>
-        <translation>&amp;Limpar lista</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Salvar &amp;como…</translation>
-    </message>
-    <message>
-        <source>&amp;Export…</source>
-        <translation>&amp;Exportar…</translation>
-    </message>
-    <message>
-        <source>Export Ani&amp;mation…</source>
-        <translation>Exportar ani&amp;mação…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>Im&amp;primir…</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>Sa&amp;ir</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>&amp;Take Back</source>
-        <translation>&amp;Desfazer traço</translation>
-    </message>
-    <message>
-        <source>&amp;Bring Back</source>
-        <translation>&amp;Refazer traço</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Image</source>
-        <translation>&amp;Copiar imagem</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Board</source>
-        <translation>&amp;Limpar o quadro</translation>
-    </message>
-    <message>
-        <source>&amp;Repaint</source>
-        <translation>Redese&amp;nhar</translation>
-    </message>
-    <message>
-        <source>&amp;Play Back</source>
-        <translation>Re&amp;produzir</translation>
-    </message>
-    <message>
-        <source>Playback &amp;Speed</source>
-        <translation>&amp;Velocidade de reprodução</translation>
-    </message>
-    <message>
-        <source>&amp;Slow (1/4x)</source>
-        <translation>&amp;Lenta (1/4x)</translation>
-    </message>
-    <message>
-        <source>&amp;Normal</source>
-        <translation>&amp;Normal</translation>
-    </message>
-    <message>
-        <source>&amp;Fast (4x)</source>
-        <translation>&amp;Rápida (4x)</translation>
-    </message>
-    <message>
-        <source>&amp;Pen</source>
-        <translation>&amp;Caneta</translation>
-    </message>
-    <message>
-        <source>Width &amp;1</source>
-        <translation>Espessura &amp;1</translation>
-    </message>
-    <message>
-        <source>Width &amp;2</source>
-        <translation>Espessura &amp;2</translation>
-    </message>
-    <message>
-        <source>Width &amp;3</source>
-        <translation>Espessura &amp;3</translation>
-    </message>
-    <message>
-        <source>Width &amp;4</source>
-        <translation>Espessura &amp;4</translation>
-    </message>
-    <message>
-        <source>Width &amp;5</source>
-        <translation>Espessura &amp;5</translation>
-    </message>
-    <message>
-        <source>&amp;Colour</source>
-        <translation>&amp;Cor</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Aj&amp;uda</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>&amp;Atalhos de teclado</translation>
-    </message>
-    <message>
-        <source>&amp;About freehand</source>
-        <translation>&amp;Sobre o freehand</translation>
-    </message>
-    <message>
-        <source>freehand drawing</source>
-        <translation>desenho do freehand</translation>
-    </message>
-    <message>
-        <source>pencolor </source>
-        <translation>cor </translation>
-    </message>
-    <message>
-        <source>pencolor</source>
-        <translation>cor</translation>
-    </message>
-    <message>
-        <source>pen width</source>
-        <translation>espessura</translation>
-    </message>
-    <message>
-        <source>clear</source>
-        <translation>limpar</translation>
-    </message>
-    <message>
-        <source>backspace</source>
-        <translation>desfazer</translation>
-    </message>
-    <message>
-        <source>repaint</source>
-        <translation>redesenhar</translation>
-    </message>
-    <message>
-        <source>drawing board</source>
-        <translation>quadro de desenho</translation>
-    </message>
-    <message>
-        <source>no strokes</source>
-        <translation>nenhum traço</translation>
-    </message>
-    <message>
-        <source>1 stroke</source>
-        <translation>1 traço</translation>
-    </message>
-    <message>
-        <source>%1 strokes</source>
-        <translation>%1 traços</translation>
-    </message>
-    <message>
-        <source>%1, playing back</source>
-        <translation>%1, reproduzindo</translation>
-    </message>
-    <message>
-        <source>%1, played back</source>
-        <translation>%1, reproduzido</translation>
-    </message>
-    <message>
-        <source>button %1</source>
-        <translation>botão %1</translation>
-    </message>
-    <message>
-        <source>red %1, green %2, blue %3</source>
-        <translation>vermelho %1, verde %2, azul %3</translation>
-    </message>
-    <message>
-        <source>no buffer space</source>
-        <translation>sem espaço no buffer</translation>
-    </message>
-    <message>
-        <source>buffer full</source>
-        <translation>buffer cheio</translation>
-    </message>
-    <message>
-        <source>save the drawing</source>
-        <translation>salvar o desenho</translation>
-    </message>
-    <message>
-        <source>save the drawing under a new name</source>
-        <translation>salvar o desenho com outro nome</translation>
-    </message>
-    <message>
-        <source>open a drawing</source>
-        <translation>abrir um desenho</translation>
-    </message>
-    <message>
-        <source>new drawing</source>
-        <translation>novo desenho</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>sair</translation>
-    </message>
-    <message>
-        <source>take back the last stroke (&quot;backspace&quot;)</source>
-        <translation>desfazer o último traço (“desfazer”)</translation>
-    </message>
-    <message>
-        <source>bring back the stroke taken back last</source>
-        <translation>refazer o último traço desfeito</translation>
-    </message>
-    <message>
-        <source>repaint the board (&quot;repaint&quot;)</source>
-        <translation>redesenhar o quadro (“redesenhar”)</translation>
-    </message>
-    <message>
-        <source>play the drawing back stroke by stroke; again: stop</source>
-        <translation>reproduzir o desenho traço a traço; de novo: parar</translation>
-    </message>
-    <message>
-        <source>stop playing back</source>
-        <translation>parar a reprodução</translation>
-    </message>
-    <message>
-        <source>copy the board&apos;s image</source>
-        <translation>copiar a imagem do quadro</translation>
-    </message>
-    <message>
-        <source>print the board</source>
-        <translation>imprimir o quadro</translation>
-    </message>
-    <message>
-        <source>pen width 1</source>
-        <translation>espessura 1</translation>
-    </message>
-    <message>
-        <source>pen width 2</source>
-        <translation>espessura 2</translation>
-    </message>
-    <message>
-        <source>pen width 3</source>
-        <translation>espessura 3</translation>
-    </message>
-    <message>
-        <source>pen width 4</source>
-        <translation>espessura 4</translation>
-    </message>
-    <message>
-        <source>pen width 5</source>
-        <translation>espessura 5</translation>
-    </message>
-    <message>
-        <source>this list</source>
-        <translation>esta lista</translation>
-    </message>
+    <name>about</name>
     <message>
         <source>A drawing board that keeps each stroke as a chain of steps.</source>
         <translation>Um quadro de desenho que guarda cada traço como uma cadeia de passos.</translation>
@@ -508,141 +240,35 @@ são repassadas ao Qt.
         <translation>Software livre sob a licença MIT.</translation>
     </message>
     <message>
-        <source>not saved: %1: %2</source>
-        <translation>não salvo: %1: %2</translation>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>Documentação: a página de manual (man freehand) e a pasta</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>no strokes</source>
+        <translation>nenhum traço</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strokes</source>
+        <comment>%n stroke</comment>
+        <translation>
+            <numerusform>%n traço</numerusform>
+            <numerusform>%n traços</numerusform>
+        </translation>
     </message>
     <message>
-        <source>not exported: %1: %2</source>
-        <translation>não exportado: %1: %2</translation>
+        <source>%1, playing back</source>
+        <translation>%1, reproduzindo</translation>
     </message>
     <message>
-        <source>not exported: %1 is the drawing&apos;s own file</source>
-        <translation>não exportado: %1 é o próprio arquivo do desenho</translation>
+        <source>%1, played back</source>
+        <translation>%1, reproduzido</translation>
     </message>
-    <message>
-        <source>export needs a name ending in %1</source>
-        <translation>exportar precisa de um nome terminado em %1</translation>
-    </message>
-    <message>
-        <source>not printed: %1</source>
-        <translation>não impresso: %1</translation>
-    </message>
-    <message>
-        <source>not recovered: %1</source>
-        <translation>não recuperado: %1</translation>
-    </message>
-    <message>
-        <source>unsaved work is not being protected: %1</source>
-        <translation>o trabalho não salvo não está protegido: %1</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
-        <translation>o trabalho não salvo em %1 não pode ser usado: %2; ele é mantido como %3</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2</source>
-        <translation>o trabalho não salvo em %1 não pode ser usado: %2</translation>
-    </message>
-    <message>
-        <source>the working folder cannot be found</source>
-        <translation>a pasta de trabalho não foi encontrada</translation>
-    </message>
-    <message>
-        <source>the drawing&apos;s file name is too long</source>
-        <translation>o nome do arquivo do desenho é longo demais</translation>
-    </message>
-    <message>
-        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
-        <translation>nenhuma pasta de estado (nem XDG_STATE_HOME nem HOME está definida)</translation>
-    </message>
-    <message>
-        <source>not a freehand drawing</source>
-        <translation>não é um desenho do freehand</translation>
-    </message>
-    <message>
-        <source>unsupported drawing file version</source>
-        <translation>versão de arquivo de desenho não suportada</translation>
-    </message>
-    <message>
-        <source>damaged drawing file</source>
-        <translation>arquivo de desenho danificado</translation>
-    </message>
-    <message>
-        <source>file too large for a drawing</source>
-        <translation>arquivo grande demais para um desenho</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>não é um arquivo comum</translation>
-    </message>
-    <message>
-        <source>file not found</source>
-        <translation>arquivo não encontrado</translation>
-    </message>
-    <message>
-        <source>cannot read file</source>
-        <translation>não é possível ler o arquivo</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>memória insuficiente</translation>
-    </message>
-    <message>
-        <source>not a freehand journal</source>
-        <translation>não é um diário do freehand</translation>
-    </message>
-    <message>
-        <source>journal made by a newer freehand</source>
-        <translation>diário criado por um freehand mais novo</translation>
-    </message>
-    <message>
-        <source>damaged journal</source>
-        <translation>diário danificado</translation>
-    </message>
-    <message>
-        <source>file too large for a journal</source>
-        <translation>arquivo grande demais para um diário</translation>
-    </message>
-    <message>
-        <source>no folder for the journal</source>
-        <translation>nenhuma pasta para o diário</translation>
-    </message>
-    <message>
-        <source>journal no longer held</source>
-        <translation>diário não está mais retido</translation>
-    </message>
-    <message>
-        <source>the journal has no lock</source>
-        <translation>o diário não tem bloqueio</translation>
-    </message>
-    <message>
-        <source>no free journal name</source>
-        <translation>nenhum nome de diário livre</translation>
-    </message>
-    <message>
-        <source>that is a folder</source>
-        <translation>é uma pasta</translation>
-    </message>
-    <message>
-        <source>that is not a regular file</source>
-        <translation>não é um arquivo comum</translation>
-    </message>
-    <message>
-        <source>cannot encode the image</source>
-        <translation>não é possível codificar a imagem</translation>
-    </message>
-    <message>
-        <source>cannot make the PDF</source>
-        <translation>não é possível criar o PDF</translation>
-    </message>
-    <message>
-        <source>the printer could not be started</source>
-        <translation>não foi possível iniciar a impressora</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
+</context>
+<context>
+    <name>colours</name>
     <message>
         <source>black</source>
         <translation>preto</translation>
@@ -900,8 +526,452 @@ são repassadas ao Qt.
         <translation>branco</translation>
     </message>
     <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>vermelho %1, verde %2, azul %3</translation>
+    </message>
+</context>
+<context>
+    <name>controls</name>
+    <message>
+        <source>button %1</source>
+        <translation>botão %1</translation>
+    </message>
+</context>
+<context>
+    <name>form</name>
+    <message>
         <source>%1 - freehand drawing</source>
         <translation>%1 - desenho do freehand</translation>
+    </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*desenho do freehand</translation>
+    </message>
+    <message>
+        <source>freehand drawing</source>
+        <translation>desenho do freehand</translation>
+    </message>
+    <message>
+        <source>drawing board</source>
+        <translation>quadro de desenho</translation>
+    </message>
+    <message>
+        <source>pencolor </source>
+        <translation>cor </translation>
+    </message>
+    <message>
+        <source>pen width</source>
+        <translation>espessura</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>limpar</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>desfazer</translation>
+    </message>
+    <message>
+        <source>repaint</source>
+        <translation>redesenhar</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>espessura 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>espessura 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>espessura 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>espessura 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>espessura 5</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>save the drawing</source>
+        <translation>salvar o desenho</translation>
+    </message>
+    <message>
+        <source>save the drawing under a new name</source>
+        <translation>salvar o desenho com outro nome</translation>
+    </message>
+    <message>
+        <source>open a drawing</source>
+        <translation>abrir um desenho</translation>
+    </message>
+    <message>
+        <source>new drawing</source>
+        <translation>novo desenho</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>sair</translation>
+    </message>
+    <message>
+        <source>take back the last stroke (&quot;backspace&quot;)</source>
+        <translation>desfazer o último traço (“desfazer”)</translation>
+    </message>
+    <message>
+        <source>bring back the stroke taken back last</source>
+        <translation>refazer o último traço desfeito</translation>
+    </message>
+    <message>
+        <source>repaint the board (&quot;repaint&quot;)</source>
+        <translation>redesenhar o quadro (“redesenhar”)</translation>
+    </message>
+    <message>
+        <source>play the drawing back stroke by stroke; again: stop</source>
+        <translation>reproduzir o desenho traço a traço; de novo: parar</translation>
+    </message>
+    <message>
+        <source>stop playing back</source>
+        <translation>parar a reprodução</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>exportar como .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>copy the board&apos;s image</source>
+        <translation>copiar a imagem do quadro</translation>
+    </message>
+    <message>
+        <source>print the board</source>
+        <translation>imprimir o quadro</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>espessura 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>espessura 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>espessura 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>espessura 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>espessura 5</translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>esta lista</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;recente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Salvar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation…</source>
+        <translation>Exportar ani&amp;mação…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Im&amp;primir…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back</source>
+        <translation>&amp;Desfazer traço</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>&amp;Refazer traço</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Image</source>
+        <translation>&amp;Copiar imagem</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Board</source>
+        <translation>&amp;Limpar o quadro</translation>
+    </message>
+    <message>
+        <source>&amp;Repaint</source>
+        <translation>Redese&amp;nhar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>Traços &amp;suaves</translation>
+    </message>
+    <message>
+        <source>&amp;Pen</source>
+        <translation>&amp;Caneta</translation>
+    </message>
+    <message>
+        <source>Width &amp;1</source>
+        <translation>Espessura &amp;1</translation>
+    </message>
+    <message>
+        <source>Width &amp;2</source>
+        <translation>Espessura &amp;2</translation>
+    </message>
+    <message>
+        <source>Width &amp;3</source>
+        <translation>Espessura &amp;3</translation>
+    </message>
+    <message>
+        <source>Width &amp;4</source>
+        <translation>Espessura &amp;4</translation>
+    </message>
+    <message>
+        <source>Width &amp;5</source>
+        <translation>Espessura &amp;5</translation>
+    </message>
+    <message>
+        <source>&amp;Colour</source>
+        <translation>&amp;Cor</translation>
+    </message>
+    <message>
+        <source>&amp;%1</source>
+        <extracomment>A colour&apos;s name (%1) as a menu item: its mnemonic (&amp;) on the name&apos;s first letter.</extracomment>
+        <translation>&amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>&amp;About freehand</source>
+        <translation>&amp;Sobre o freehand</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Limpar lista</translation>
+    </message>
+    <message>
+        <source>&amp;Slow (1/4x)</source>
+        <translation>&amp;Lenta (1/4x)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fast (4x)</source>
+        <translation>&amp;Rápida (4x)</translation>
+    </message>
+    <message>
+        <source>&amp;Play Back</source>
+        <translation>Re&amp;produzir</translation>
+    </message>
+    <message>
+        <source>Playback &amp;Speed</source>
+        <translation>&amp;Velocidade de reprodução</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>no buffer space</source>
+        <translation>sem espaço no buffer</translation>
+    </message>
+    <message>
+        <source>buffer full</source>
+        <translation>buffer cheio</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2</source>
+        <translation>não salvo: %1: %2</translation>
+    </message>
+    <message>
+        <source>not exported: %1: %2</source>
+        <translation>não exportado: %1: %2</translation>
+    </message>
+    <message>
+        <source>not exported: %1 is the drawing&apos;s own file</source>
+        <translation>não exportado: %1 é o próprio arquivo do desenho</translation>
+    </message>
+    <message>
+        <source>export needs a name ending in %1</source>
+        <translation>exportar precisa de um nome terminado em %1</translation>
+    </message>
+    <message>
+        <source>not printed: %1</source>
+        <translation>não impresso: %1</translation>
+    </message>
+    <message>
+        <source>not recovered: %1</source>
+        <translation>não recuperado: %1</translation>
+    </message>
+    <message>
+        <source>unsaved work is not being protected: %1</source>
+        <translation>o trabalho não salvo não está protegido: %1</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
+        <translation>o trabalho não salvo em %1 não pode ser usado: %2; ele é mantido como %3</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2</source>
+        <translation>o trabalho não salvo em %1 não pode ser usado: %2</translation>
+    </message>
+    <message>
+        <source>the working folder cannot be found</source>
+        <translation>a pasta de trabalho não foi encontrada</translation>
+    </message>
+    <message>
+        <source>the drawing&apos;s file name is too long</source>
+        <translation>o nome do arquivo do desenho é longo demais</translation>
+    </message>
+    <message>
+        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
+        <translation>nenhuma pasta de estado (nem XDG_STATE_HOME nem HOME está definida)</translation>
+    </message>
+    <message>
+        <source>not a freehand drawing</source>
+        <translation>não é um desenho do freehand</translation>
+    </message>
+    <message>
+        <source>unsupported drawing file version</source>
+        <translation>versão de arquivo de desenho não suportada</translation>
+    </message>
+    <message>
+        <source>damaged drawing file</source>
+        <translation>arquivo de desenho danificado</translation>
+    </message>
+    <message>
+        <source>file too large for a drawing</source>
+        <translation>arquivo grande demais para um desenho</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>cannot read file</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>not a freehand journal</source>
+        <translation>não é um diário do freehand</translation>
+    </message>
+    <message>
+        <source>journal made by a newer freehand</source>
+        <translation>diário criado por um freehand mais novo</translation>
+    </message>
+    <message>
+        <source>damaged journal</source>
+        <translation>diário danificado</translation>
+    </message>
+    <message>
+        <source>file too large for a journal</source>
+        <translation>arquivo grande demais para um diário</translation>
+    </message>
+    <message>
+        <source>no folder for the journal</source>
+        <translation>nenhuma pasta para o diário</translation>
+    </message>
+    <message>
+        <source>journal no longer held</source>
+        <translation>diário não está mais retido</translation>
+    </message>
+    <message>
+        <source>the journal has no lock</source>
+        <translation>o diário não tem bloqueio</translation>
+    </message>
+    <message>
+        <source>no free journal name</source>
+        <translation>nenhum nome de diário livre</translation>
+    </message>
+    <message>
+        <source>that is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot encode the image</source>
+        <translation>não é possível codificar a imagem</translation>
+    </message>
+    <message>
+        <source>cannot make the PDF</source>
+        <translation>não é possível criar o PDF</translation>
+    </message>
+    <message>
+        <source>the printer could not be started</source>
+        <translation>não foi possível iniciar a impressora</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>no display found (DISPLAY is not set)</source>
@@ -940,10 +1010,6 @@ são repassadas ao Qt.
         <translation>%1; %2</translation>
     </message>
     <message>
-        <source>export as .png, .svg or .pdf</source>
-        <translation>exportar como .png, .svg ou .pdf</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2.</source>
         <translation>não salvo: %1: %2.</translation>
     </message>
@@ -974,27 +1040,6 @@ são repassadas ao Qt.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>Exportar o desenho com outro nome?</translation>
-    </message>
-    <message>
-        <source>Documentation: the manual page (man freehand) and the folder</source>
-        <translation>Documentação: a página de manual (man freehand) e a pasta</translation>
-    </message>
-    <message>
-        <source>*freehand drawing</source>
-        <translation>*desenho do freehand</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>E&amp;xibir</translation>
-    </message>
-    <message>
-        <source>&amp;Smooth Ink</source>
-        <translation>Traços &amp;suaves</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>cannot connect to Wayland display %1 at %2</source>

@@ -230,275 +230,7 @@ passed on to Qt.
     </message>
 </context>
 <context>
-    <name>window</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Файл</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Создать</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Открыть…</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Недавние &amp;файлы</translation>
-    </message>
-    <message>
-        <source>&amp;Clear list</source>
-        <translation>&amp;Очистить список</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>Со&amp;хранить</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Сохранить &amp;как…</translation>
-    </message>
-    <message>
-        <source>&amp;Export…</source>
-        <translation>&amp;Экспорт…</translation>
-    </message>
-    <message>
-        <source>Export Ani&amp;mation…</source>
-        <translation>Экспорт &amp;анимации…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Печать…</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>В&amp;ыход</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Правка</translation>
-    </message>
-    <message>
-        <source>&amp;Take Back</source>
-        <translation>&amp;Отменить штрих</translation>
-    </message>
-    <message>
-        <source>&amp;Bring Back</source>
-        <translation>&amp;Вернуть штрих</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Image</source>
-        <translation>&amp;Копировать изображение</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Board</source>
-        <translation>О&amp;чистить доску</translation>
-    </message>
-    <message>
-        <source>&amp;Repaint</source>
-        <translation>П&amp;ерерисовать</translation>
-    </message>
-    <message>
-        <source>&amp;Play Back</source>
-        <translation>Восп&amp;роизвести</translation>
-    </message>
-    <message>
-        <source>Playback &amp;Speed</source>
-        <translation>&amp;Скорость воспроизведения</translation>
-    </message>
-    <message>
-        <source>&amp;Slow (1/4x)</source>
-        <translation>&amp;Медленно (1/4x)</translation>
-    </message>
-    <message>
-        <source>&amp;Normal</source>
-        <translation>&amp;Обычно</translation>
-    </message>
-    <message>
-        <source>&amp;Fast (4x)</source>
-        <translation>&amp;Быстро (4x)</translation>
-    </message>
-    <message>
-        <source>&amp;Pen</source>
-        <translation>&amp;Карандаш</translation>
-    </message>
-    <message>
-        <source>Width &amp;1</source>
-        <translation>Толщина &amp;1</translation>
-    </message>
-    <message>
-        <source>Width &amp;2</source>
-        <translation>Толщина &amp;2</translation>
-    </message>
-    <message>
-        <source>Width &amp;3</source>
-        <translation>Толщина &amp;3</translation>
-    </message>
-    <message>
-        <source>Width &amp;4</source>
-        <translation>Толщина &amp;4</translation>
-    </message>
-    <message>
-        <source>Width &amp;5</source>
-        <translation>Толщина &amp;5</translation>
-    </message>
-    <message>
-        <source>&amp;Colour</source>
-        <translation>&amp;Цвет</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>&amp;Комбинации клавиш</translation>
-    </message>
-    <message>
-        <source>&amp;About freehand</source>
-        <translation>&amp;О программе freehand</translation>
-    </message>
-    <message>
-        <source>freehand drawing</source>
-        <translation>рисунок freehand</translation>
-    </message>
-    <message>
-        <source>pencolor </source>
-        <translation>цвет </translation>
-    </message>
-    <message>
-        <source>pencolor</source>
-        <translation>цвет</translation>
-    </message>
-    <message>
-        <source>pen width</source>
-        <translation>толщина</translation>
-    </message>
-    <message>
-        <source>clear</source>
-        <translation>очистить</translation>
-    </message>
-    <message>
-        <source>backspace</source>
-        <translation>отменить</translation>
-    </message>
-    <message>
-        <source>repaint</source>
-        <translation>перерисовать</translation>
-    </message>
-    <message>
-        <source>drawing board</source>
-        <translation>доска для рисования</translation>
-    </message>
-    <message>
-        <source>no strokes</source>
-        <translation>штрихов нет</translation>
-    </message>
-    <message>
-        <source>1 stroke</source>
-        <translation>штрихов: 1</translation>
-    </message>
-    <message>
-        <source>%1 strokes</source>
-        <translation>штрихов: %1</translation>
-    </message>
-    <message>
-        <source>%1, playing back</source>
-        <translation>%1, воспроизводится</translation>
-    </message>
-    <message>
-        <source>%1, played back</source>
-        <translation>%1, воспроизведено</translation>
-    </message>
-    <message>
-        <source>button %1</source>
-        <translation>кнопка %1</translation>
-    </message>
-    <message>
-        <source>red %1, green %2, blue %3</source>
-        <translation>красный %1, зелёный %2, синий %3</translation>
-    </message>
-    <message>
-        <source>no buffer space</source>
-        <translation>нет места в буфере</translation>
-    </message>
-    <message>
-        <source>buffer full</source>
-        <translation>буфер заполнен</translation>
-    </message>
-    <message>
-        <source>save the drawing</source>
-        <translation>сохранить рисунок</translation>
-    </message>
-    <message>
-        <source>save the drawing under a new name</source>
-        <translation>сохранить рисунок под новым именем</translation>
-    </message>
-    <message>
-        <source>open a drawing</source>
-        <translation>открыть рисунок</translation>
-    </message>
-    <message>
-        <source>new drawing</source>
-        <translation>новый рисунок</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>выйти</translation>
-    </message>
-    <message>
-        <source>take back the last stroke (&quot;backspace&quot;)</source>
-        <translation>отменить последний штрих («отменить»)</translation>
-    </message>
-    <message>
-        <source>bring back the stroke taken back last</source>
-        <translation>вернуть последний отменённый штрих</translation>
-    </message>
-    <message>
-        <source>repaint the board (&quot;repaint&quot;)</source>
-        <translation>перерисовать доску («repaint»)</translation>
-    </message>
-    <message>
-        <source>play the drawing back stroke by stroke; again: stop</source>
-        <translation>воспроизвести рисунок штрих за штрихом; повторно: остановить</translation>
-    </message>
-    <message>
-        <source>stop playing back</source>
-        <translation>остановить воспроизведение</translation>
-    </message>
-    <message>
-        <source>copy the board&apos;s image</source>
-        <translation>копировать изображение доски</translation>
-    </message>
-    <message>
-        <source>print the board</source>
-        <translation>печать доски</translation>
-    </message>
-    <message>
-        <source>pen width 1</source>
-        <translation>толщина 1</translation>
-    </message>
-    <message>
-        <source>pen width 2</source>
-        <translation>толщина 2</translation>
-    </message>
-    <message>
-        <source>pen width 3</source>
-        <translation>толщина 3</translation>
-    </message>
-    <message>
-        <source>pen width 4</source>
-        <translation>толщина 4</translation>
-    </message>
-    <message>
-        <source>pen width 5</source>
-        <translation>толщина 5</translation>
-    </message>
-    <message>
-        <source>this list</source>
-        <translation>этот список</translation>
-    </message>
+    <name>about</name>
     <message>
         <source>A drawing board that keeps each stroke as a chain of steps.</source>
         <translation>Доска для рисования, хранящая каждый штрих как цепочку шагов.</translation>
@@ -508,141 +240,36 @@ passed on to Qt.
         <translation>Свободная программа под лицензией MIT.</translation>
     </message>
     <message>
-        <source>not saved: %1: %2</source>
-        <translation>не сохранено: %1: %2</translation>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>Документация: страница руководства (man freehand) и папка</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>no strokes</source>
+        <translation>штрихов нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strokes</source>
+        <comment>%n stroke</comment>
+        <translation>
+            <numerusform>%n штрих</numerusform>
+            <numerusform>%n штриха</numerusform>
+            <numerusform>%n штрихов</numerusform>
+        </translation>
     </message>
     <message>
-        <source>not exported: %1: %2</source>
-        <translation>не экспортировано: %1: %2</translation>
+        <source>%1, playing back</source>
+        <translation>%1, воспроизводится</translation>
     </message>
     <message>
-        <source>not exported: %1 is the drawing&apos;s own file</source>
-        <translation>не экспортировано: %1 — это файл самого рисунка</translation>
+        <source>%1, played back</source>
+        <translation>%1, воспроизведено</translation>
     </message>
-    <message>
-        <source>export needs a name ending in %1</source>
-        <translation>для экспорта нужно имя с окончанием %1</translation>
-    </message>
-    <message>
-        <source>not printed: %1</source>
-        <translation>не напечатано: %1</translation>
-    </message>
-    <message>
-        <source>not recovered: %1</source>
-        <translation>не восстановлено: %1</translation>
-    </message>
-    <message>
-        <source>unsaved work is not being protected: %1</source>
-        <translation>несохранённая работа не защищена: %1</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
-        <translation>несохранённую работу в %1 нельзя использовать: %2; она сохранена как %3</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2</source>
-        <translation>несохранённую работу в %1 нельзя использовать: %2</translation>
-    </message>
-    <message>
-        <source>the working folder cannot be found</source>
-        <translation>рабочая папка не найдена</translation>
-    </message>
-    <message>
-        <source>the drawing&apos;s file name is too long</source>
-        <translation>имя файла рисунка слишком длинное</translation>
-    </message>
-    <message>
-        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
-        <translation>нет папки состояния (не заданы ни XDG_STATE_HOME, ни HOME)</translation>
-    </message>
-    <message>
-        <source>not a freehand drawing</source>
-        <translation>не рисунок freehand</translation>
-    </message>
-    <message>
-        <source>unsupported drawing file version</source>
-        <translation>неподдерживаемая версия файла рисунка</translation>
-    </message>
-    <message>
-        <source>damaged drawing file</source>
-        <translation>повреждённый файл рисунка</translation>
-    </message>
-    <message>
-        <source>file too large for a drawing</source>
-        <translation>файл слишком велик для рисунка</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>не обычный файл</translation>
-    </message>
-    <message>
-        <source>file not found</source>
-        <translation>файл не найден</translation>
-    </message>
-    <message>
-        <source>cannot read file</source>
-        <translation>не удаётся прочитать файл</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>недостаточно памяти</translation>
-    </message>
-    <message>
-        <source>not a freehand journal</source>
-        <translation>не журнал freehand</translation>
-    </message>
-    <message>
-        <source>journal made by a newer freehand</source>
-        <translation>журнал создан более новой версией freehand</translation>
-    </message>
-    <message>
-        <source>damaged journal</source>
-        <translation>повреждённый журнал</translation>
-    </message>
-    <message>
-        <source>file too large for a journal</source>
-        <translation>файл слишком велик для журнала</translation>
-    </message>
-    <message>
-        <source>no folder for the journal</source>
-        <translation>нет папки для журнала</translation>
-    </message>
-    <message>
-        <source>journal no longer held</source>
-        <translation>журнал больше не удерживается</translation>
-    </message>
-    <message>
-        <source>the journal has no lock</source>
-        <translation>у журнала нет блокировки</translation>
-    </message>
-    <message>
-        <source>no free journal name</source>
-        <translation>нет свободного имени журнала</translation>
-    </message>
-    <message>
-        <source>that is a folder</source>
-        <translation>это папка</translation>
-    </message>
-    <message>
-        <source>that is not a regular file</source>
-        <translation>это не обычный файл</translation>
-    </message>
-    <message>
-        <source>cannot encode the image</source>
-        <translation>не удаётся закодировать изображение</translation>
-    </message>
-    <message>
-        <source>cannot make the PDF</source>
-        <translation>не удаётся создать PDF</translation>
-    </message>
-    <message>
-        <source>the printer could not be started</source>
-        <translation>не удалось запустить принтер</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
+</context>
+<context>
+    <name>colours</name>
     <message>
         <source>black</source>
         <translation>чёрный</translation>
@@ -900,8 +527,452 @@ passed on to Qt.
         <translation>белый</translation>
     </message>
     <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>красный %1, зелёный %2, синий %3</translation>
+    </message>
+</context>
+<context>
+    <name>controls</name>
+    <message>
+        <source>button %1</source>
+        <translation>кнопка %1</translation>
+    </message>
+</context>
+<context>
+    <name>form</name>
+    <message>
         <source>%1 - freehand drawing</source>
         <translation>%1 - рисунок freehand</translation>
+    </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*рисунок freehand</translation>
+    </message>
+    <message>
+        <source>freehand drawing</source>
+        <translation>рисунок freehand</translation>
+    </message>
+    <message>
+        <source>drawing board</source>
+        <translation>доска для рисования</translation>
+    </message>
+    <message>
+        <source>pencolor </source>
+        <translation>цвет </translation>
+    </message>
+    <message>
+        <source>pen width</source>
+        <translation>толщина</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>очистить</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>отменить</translation>
+    </message>
+    <message>
+        <source>repaint</source>
+        <translation>перерисовать</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>толщина 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>толщина 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>толщина 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>толщина 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>толщина 5</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>save the drawing</source>
+        <translation>сохранить рисунок</translation>
+    </message>
+    <message>
+        <source>save the drawing under a new name</source>
+        <translation>сохранить рисунок под новым именем</translation>
+    </message>
+    <message>
+        <source>open a drawing</source>
+        <translation>открыть рисунок</translation>
+    </message>
+    <message>
+        <source>new drawing</source>
+        <translation>новый рисунок</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>выйти</translation>
+    </message>
+    <message>
+        <source>take back the last stroke (&quot;backspace&quot;)</source>
+        <translation>отменить последний штрих («отменить»)</translation>
+    </message>
+    <message>
+        <source>bring back the stroke taken back last</source>
+        <translation>вернуть последний отменённый штрих</translation>
+    </message>
+    <message>
+        <source>repaint the board (&quot;repaint&quot;)</source>
+        <translation>перерисовать доску («repaint»)</translation>
+    </message>
+    <message>
+        <source>play the drawing back stroke by stroke; again: stop</source>
+        <translation>воспроизвести рисунок штрих за штрихом; повторно: остановить</translation>
+    </message>
+    <message>
+        <source>stop playing back</source>
+        <translation>остановить воспроизведение</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>экспорт в .png, .svg или .pdf</translation>
+    </message>
+    <message>
+        <source>copy the board&apos;s image</source>
+        <translation>копировать изображение доски</translation>
+    </message>
+    <message>
+        <source>print the board</source>
+        <translation>печать доски</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>толщина 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>толщина 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>толщина 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>толщина 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>толщина 5</translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>этот список</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Открыть…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Недавние &amp;файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Со&amp;хранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Сохранить &amp;как…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Экспорт…</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation…</source>
+        <translation>Экспорт &amp;анимации…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Печать…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back</source>
+        <translation>&amp;Отменить штрих</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>&amp;Вернуть штрих</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Image</source>
+        <translation>&amp;Копировать изображение</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Board</source>
+        <translation>О&amp;чистить доску</translation>
+    </message>
+    <message>
+        <source>&amp;Repaint</source>
+        <translation>П&amp;ерерисовать</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>&amp;Гладкие штрихи</translation>
+    </message>
+    <message>
+        <source>&amp;Pen</source>
+        <translation>&amp;Карандаш</translation>
+    </message>
+    <message>
+        <source>Width &amp;1</source>
+        <translation>Толщина &amp;1</translation>
+    </message>
+    <message>
+        <source>Width &amp;2</source>
+        <translation>Толщина &amp;2</translation>
+    </message>
+    <message>
+        <source>Width &amp;3</source>
+        <translation>Толщина &amp;3</translation>
+    </message>
+    <message>
+        <source>Width &amp;4</source>
+        <translation>Толщина &amp;4</translation>
+    </message>
+    <message>
+        <source>Width &amp;5</source>
+        <translation>Толщина &amp;5</translation>
+    </message>
+    <message>
+        <source>&amp;Colour</source>
+        <translation>&amp;Цвет</translation>
+    </message>
+    <message>
+        <source>&amp;%1</source>
+        <extracomment>A colour&apos;s name (%1) as a menu item: its mnemonic (&amp;) on the name&apos;s first letter.</extracomment>
+        <translation>&amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Комбинации клавиш</translation>
+    </message>
+    <message>
+        <source>&amp;About freehand</source>
+        <translation>&amp;О программе freehand</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Очистить список</translation>
+    </message>
+    <message>
+        <source>&amp;Slow (1/4x)</source>
+        <translation>&amp;Медленно (1/4x)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Обычно</translation>
+    </message>
+    <message>
+        <source>&amp;Fast (4x)</source>
+        <translation>&amp;Быстро (4x)</translation>
+    </message>
+    <message>
+        <source>&amp;Play Back</source>
+        <translation>Восп&amp;роизвести</translation>
+    </message>
+    <message>
+        <source>Playback &amp;Speed</source>
+        <translation>&amp;Скорость воспроизведения</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>no buffer space</source>
+        <translation>нет места в буфере</translation>
+    </message>
+    <message>
+        <source>buffer full</source>
+        <translation>буфер заполнен</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2</source>
+        <translation>не сохранено: %1: %2</translation>
+    </message>
+    <message>
+        <source>not exported: %1: %2</source>
+        <translation>не экспортировано: %1: %2</translation>
+    </message>
+    <message>
+        <source>not exported: %1 is the drawing&apos;s own file</source>
+        <translation>не экспортировано: %1 — это файл самого рисунка</translation>
+    </message>
+    <message>
+        <source>export needs a name ending in %1</source>
+        <translation>для экспорта нужно имя с окончанием %1</translation>
+    </message>
+    <message>
+        <source>not printed: %1</source>
+        <translation>не напечатано: %1</translation>
+    </message>
+    <message>
+        <source>not recovered: %1</source>
+        <translation>не восстановлено: %1</translation>
+    </message>
+    <message>
+        <source>unsaved work is not being protected: %1</source>
+        <translation>несохранённая работа не защищена: %1</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
+        <translation>несохранённую работу в %1 нельзя использовать: %2; она сохранена как %3</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2</source>
+        <translation>несохранённую работу в %1 нельзя использовать: %2</translation>
+    </message>
+    <message>
+        <source>the working folder cannot be found</source>
+        <translation>рабочая папка не найдена</translation>
+    </message>
+    <message>
+        <source>the drawing&apos;s file name is too long</source>
+        <translation>имя файла рисунка слишком длинное</translation>
+    </message>
+    <message>
+        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
+        <translation>нет папки состояния (не заданы ни XDG_STATE_HOME, ни HOME)</translation>
+    </message>
+    <message>
+        <source>not a freehand drawing</source>
+        <translation>не рисунок freehand</translation>
+    </message>
+    <message>
+        <source>unsupported drawing file version</source>
+        <translation>неподдерживаемая версия файла рисунка</translation>
+    </message>
+    <message>
+        <source>damaged drawing file</source>
+        <translation>повреждённый файл рисунка</translation>
+    </message>
+    <message>
+        <source>file too large for a drawing</source>
+        <translation>файл слишком велик для рисунка</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>файл не найден</translation>
+    </message>
+    <message>
+        <source>cannot read file</source>
+        <translation>не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>not a freehand journal</source>
+        <translation>не журнал freehand</translation>
+    </message>
+    <message>
+        <source>journal made by a newer freehand</source>
+        <translation>журнал создан более новой версией freehand</translation>
+    </message>
+    <message>
+        <source>damaged journal</source>
+        <translation>повреждённый журнал</translation>
+    </message>
+    <message>
+        <source>file too large for a journal</source>
+        <translation>файл слишком велик для журнала</translation>
+    </message>
+    <message>
+        <source>no folder for the journal</source>
+        <translation>нет папки для журнала</translation>
+    </message>
+    <message>
+        <source>journal no longer held</source>
+        <translation>журнал больше не удерживается</translation>
+    </message>
+    <message>
+        <source>the journal has no lock</source>
+        <translation>у журнала нет блокировки</translation>
+    </message>
+    <message>
+        <source>no free journal name</source>
+        <translation>нет свободного имени журнала</translation>
+    </message>
+    <message>
+        <source>that is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>cannot encode the image</source>
+        <translation>не удаётся закодировать изображение</translation>
+    </message>
+    <message>
+        <source>cannot make the PDF</source>
+        <translation>не удаётся создать PDF</translation>
+    </message>
+    <message>
+        <source>the printer could not be started</source>
+        <translation>не удалось запустить принтер</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>no display found (DISPLAY is not set)</source>
@@ -940,10 +1011,6 @@ passed on to Qt.
         <translation>%1; %2</translation>
     </message>
     <message>
-        <source>export as .png, .svg or .pdf</source>
-        <translation>экспорт в .png, .svg или .pdf</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2.</source>
         <translation>не сохранено: %1: %2.</translation>
     </message>
@@ -974,27 +1041,6 @@ passed on to Qt.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>Экспортировать рисунок под другим именем?</translation>
-    </message>
-    <message>
-        <source>Documentation: the manual page (man freehand) and the folder</source>
-        <translation>Документация: страница руководства (man freehand) и папка</translation>
-    </message>
-    <message>
-        <source>*freehand drawing</source>
-        <translation>*рисунок freehand</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Вид</translation>
-    </message>
-    <message>
-        <source>&amp;Smooth Ink</source>
-        <translation>&amp;Гладкие штрихи</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>cannot connect to Wayland display %1 at %2</source>

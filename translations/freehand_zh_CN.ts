@@ -230,275 +230,7 @@ passed on to Qt.
     </message>
 </context>
 <context>
-    <name>window</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>文件(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>新建(&amp;N)</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>打开(&amp;O)…</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>最近打开(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Clear list</source>
-        <translation>清空列表(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>另存为(&amp;A)…</translation>
-    </message>
-    <message>
-        <source>&amp;Export…</source>
-        <translation>导出(&amp;E)…</translation>
-    </message>
-    <message>
-        <source>Export Ani&amp;mation…</source>
-        <translation>导出动画(&amp;M)…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>打印(&amp;P)…</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>退出(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>编辑(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Take Back</source>
-        <translation>撤回笔画(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Bring Back</source>
-        <translation>恢复笔画(&amp;B)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Image</source>
-        <translation>复制图像(&amp;C)</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Board</source>
-        <translation>清空画板(&amp;L)</translation>
-    </message>
-    <message>
-        <source>&amp;Repaint</source>
-        <translation>重绘(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Play Back</source>
-        <translation>回放(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Playback &amp;Speed</source>
-        <translation>回放速度(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Slow (1/4x)</source>
-        <translation>慢速 (1/4x)(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Normal</source>
-        <translation>正常(&amp;N)</translation>
-    </message>
-    <message>
-        <source>&amp;Fast (4x)</source>
-        <translation>快速 (4x)(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Pen</source>
-        <translation>画笔(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Width &amp;1</source>
-        <translation>宽度 &amp;1</translation>
-    </message>
-    <message>
-        <source>Width &amp;2</source>
-        <translation>宽度 &amp;2</translation>
-    </message>
-    <message>
-        <source>Width &amp;3</source>
-        <translation>宽度 &amp;3</translation>
-    </message>
-    <message>
-        <source>Width &amp;4</source>
-        <translation>宽度 &amp;4</translation>
-    </message>
-    <message>
-        <source>Width &amp;5</source>
-        <translation>宽度 &amp;5</translation>
-    </message>
-    <message>
-        <source>&amp;Colour</source>
-        <translation>颜色(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Keyboard Shortcuts</source>
-        <translation>键盘快捷键(&amp;K)</translation>
-    </message>
-    <message>
-        <source>&amp;About freehand</source>
-        <translation>关于 freehand(&amp;A)</translation>
-    </message>
-    <message>
-        <source>freehand drawing</source>
-        <translation>freehand 绘图</translation>
-    </message>
-    <message>
-        <source>pencolor </source>
-        <translation>颜色 </translation>
-    </message>
-    <message>
-        <source>pencolor</source>
-        <translation>颜色</translation>
-    </message>
-    <message>
-        <source>pen width</source>
-        <translation>笔宽</translation>
-    </message>
-    <message>
-        <source>clear</source>
-        <translation>清空</translation>
-    </message>
-    <message>
-        <source>backspace</source>
-        <translation>撤回</translation>
-    </message>
-    <message>
-        <source>repaint</source>
-        <translation>重绘</translation>
-    </message>
-    <message>
-        <source>drawing board</source>
-        <translation>画板</translation>
-    </message>
-    <message>
-        <source>no strokes</source>
-        <translation>没有笔画</translation>
-    </message>
-    <message>
-        <source>1 stroke</source>
-        <translation>1 个笔画</translation>
-    </message>
-    <message>
-        <source>%1 strokes</source>
-        <translation>%1 个笔画</translation>
-    </message>
-    <message>
-        <source>%1, playing back</source>
-        <translation>%1，正在回放</translation>
-    </message>
-    <message>
-        <source>%1, played back</source>
-        <translation>%1，已回放</translation>
-    </message>
-    <message>
-        <source>button %1</source>
-        <translation>按钮 %1</translation>
-    </message>
-    <message>
-        <source>red %1, green %2, blue %3</source>
-        <translation>红 %1，绿 %2，蓝 %3</translation>
-    </message>
-    <message>
-        <source>no buffer space</source>
-        <translation>缓冲区无空间</translation>
-    </message>
-    <message>
-        <source>buffer full</source>
-        <translation>缓冲区已满</translation>
-    </message>
-    <message>
-        <source>save the drawing</source>
-        <translation>保存绘图</translation>
-    </message>
-    <message>
-        <source>save the drawing under a new name</source>
-        <translation>以新名称保存绘图</translation>
-    </message>
-    <message>
-        <source>open a drawing</source>
-        <translation>打开绘图</translation>
-    </message>
-    <message>
-        <source>new drawing</source>
-        <translation>新建绘图</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>take back the last stroke (&quot;backspace&quot;)</source>
-        <translation>撤回最后一笔（“撤回”）</translation>
-    </message>
-    <message>
-        <source>bring back the stroke taken back last</source>
-        <translation>恢复最后撤回的笔画</translation>
-    </message>
-    <message>
-        <source>repaint the board (&quot;repaint&quot;)</source>
-        <translation>重绘画板（“重绘”）</translation>
-    </message>
-    <message>
-        <source>play the drawing back stroke by stroke; again: stop</source>
-        <translation>逐笔回放绘图；再按一次：停止</translation>
-    </message>
-    <message>
-        <source>stop playing back</source>
-        <translation>停止回放</translation>
-    </message>
-    <message>
-        <source>copy the board&apos;s image</source>
-        <translation>复制画板图像</translation>
-    </message>
-    <message>
-        <source>print the board</source>
-        <translation>打印画板</translation>
-    </message>
-    <message>
-        <source>pen width 1</source>
-        <translation>画笔宽度 1</translation>
-    </message>
-    <message>
-        <source>pen width 2</source>
-        <translation>画笔宽度 2</translation>
-    </message>
-    <message>
-        <source>pen width 3</source>
-        <translation>画笔宽度 3</translation>
-    </message>
-    <message>
-        <source>pen width 4</source>
-        <translation>画笔宽度 4</translation>
-    </message>
-    <message>
-        <source>pen width 5</source>
-        <translation>画笔宽度 5</translation>
-    </message>
-    <message>
-        <source>this list</source>
-        <translation>本列表</translation>
-    </message>
+    <name>about</name>
     <message>
         <source>A drawing board that keeps each stroke as a chain of steps.</source>
         <translation>一块把每一笔保存为步进链的画板。</translation>
@@ -508,143 +240,34 @@ passed on to Qt.
         <translation>以 MIT 许可证发布的自由软件。</translation>
     </message>
     <message>
-        <source>not saved: %1: %2</source>
-        <translation>未保存：%1：
-%2</translation>
+        <source>Documentation: the manual page (man freehand) and the folder</source>
+        <translation>文档：手册页（man freehand）和以下文件夹：</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>no strokes</source>
+        <translation>没有笔画</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strokes</source>
+        <comment>%n stroke</comment>
+        <translation>
+            <numerusform>%n 个笔画</numerusform>
+        </translation>
     </message>
     <message>
-        <source>not exported: %1: %2</source>
-        <translation>未导出：%1：
-%2</translation>
+        <source>%1, playing back</source>
+        <translation>%1，正在回放</translation>
     </message>
     <message>
-        <source>not exported: %1 is the drawing&apos;s own file</source>
-        <translation>未导出：%1 是绘图本身的文件</translation>
+        <source>%1, played back</source>
+        <translation>%1，已回放</translation>
     </message>
-    <message>
-        <source>export needs a name ending in %1</source>
-        <translation>导出需要以 %1 结尾的文件名</translation>
-    </message>
-    <message>
-        <source>not printed: %1</source>
-        <translation>未打印：%1</translation>
-    </message>
-    <message>
-        <source>not recovered: %1</source>
-        <translation>未恢复：%1</translation>
-    </message>
-    <message>
-        <source>unsaved work is not being protected: %1</source>
-        <translation>未保存的工作没有受到保护：%1</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
-        <translation>%1 中未保存的工作无法使用：%2；已保留为 %3</translation>
-    </message>
-    <message>
-        <source>unsaved work in %1 cannot be used: %2</source>
-        <translation>%1 中未保存的工作无法使用：%2</translation>
-    </message>
-    <message>
-        <source>the working folder cannot be found</source>
-        <translation>找不到工作文件夹</translation>
-    </message>
-    <message>
-        <source>the drawing&apos;s file name is too long</source>
-        <translation>绘图的文件名太长</translation>
-    </message>
-    <message>
-        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
-        <translation>没有状态文件夹（XDG_STATE_HOME 和 HOME 均未设置）</translation>
-    </message>
-    <message>
-        <source>not a freehand drawing</source>
-        <translation>不是 freehand 绘图</translation>
-    </message>
-    <message>
-        <source>unsupported drawing file version</source>
-        <translation>不支持的绘图文件版本</translation>
-    </message>
-    <message>
-        <source>damaged drawing file</source>
-        <translation>绘图文件已损坏</translation>
-    </message>
-    <message>
-        <source>file too large for a drawing</source>
-        <translation>文件太大，不可能是绘图</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>不是普通文件</translation>
-    </message>
-    <message>
-        <source>file not found</source>
-        <translation>找不到文件</translation>
-    </message>
-    <message>
-        <source>cannot read file</source>
-        <translation>无法读取文件</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>内存不足</translation>
-    </message>
-    <message>
-        <source>not a freehand journal</source>
-        <translation>不是 freehand 日志</translation>
-    </message>
-    <message>
-        <source>journal made by a newer freehand</source>
-        <translation>日志由更新版本的 freehand 创建</translation>
-    </message>
-    <message>
-        <source>damaged journal</source>
-        <translation>日志已损坏</translation>
-    </message>
-    <message>
-        <source>file too large for a journal</source>
-        <translation>文件太大，不可能是日志</translation>
-    </message>
-    <message>
-        <source>no folder for the journal</source>
-        <translation>没有用于日志的文件夹</translation>
-    </message>
-    <message>
-        <source>journal no longer held</source>
-        <translation>日志已不再持有</translation>
-    </message>
-    <message>
-        <source>the journal has no lock</source>
-        <translation>日志没有锁</translation>
-    </message>
-    <message>
-        <source>no free journal name</source>
-        <translation>没有可用的日志名称</translation>
-    </message>
-    <message>
-        <source>that is a folder</source>
-        <translation>这是一个文件夹</translation>
-    </message>
-    <message>
-        <source>that is not a regular file</source>
-        <translation>这不是普通文件</translation>
-    </message>
-    <message>
-        <source>cannot encode the image</source>
-        <translation>无法编码图像</translation>
-    </message>
-    <message>
-        <source>cannot make the PDF</source>
-        <translation>无法生成 PDF</translation>
-    </message>
-    <message>
-        <source>the printer could not be started</source>
-        <translation>无法启动打印机</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
-    </message>
+</context>
+<context>
+    <name>colours</name>
     <message>
         <source>black</source>
         <translation>黑色</translation>
@@ -902,8 +525,454 @@ passed on to Qt.
         <translation>白色</translation>
     </message>
     <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>红 %1，绿 %2，蓝 %3</translation>
+    </message>
+</context>
+<context>
+    <name>controls</name>
+    <message>
+        <source>button %1</source>
+        <translation>按钮 %1</translation>
+    </message>
+</context>
+<context>
+    <name>form</name>
+    <message>
         <source>%1 - freehand drawing</source>
         <translation>%1 - freehand 绘图</translation>
+    </message>
+    <message>
+        <source>*freehand drawing</source>
+        <translation>*freehand 绘图</translation>
+    </message>
+    <message>
+        <source>freehand drawing</source>
+        <translation>freehand 绘图</translation>
+    </message>
+    <message>
+        <source>drawing board</source>
+        <translation>画板</translation>
+    </message>
+    <message>
+        <source>pencolor </source>
+        <translation>颜色 </translation>
+    </message>
+    <message>
+        <source>pen width</source>
+        <translation>笔宽</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>撤回</translation>
+    </message>
+    <message>
+        <source>repaint</source>
+        <translation>重绘</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>画笔宽度 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>画笔宽度 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>画笔宽度 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>画笔宽度 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>画笔宽度 5</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>save the drawing</source>
+        <translation>保存绘图</translation>
+    </message>
+    <message>
+        <source>save the drawing under a new name</source>
+        <translation>以新名称保存绘图</translation>
+    </message>
+    <message>
+        <source>open a drawing</source>
+        <translation>打开绘图</translation>
+    </message>
+    <message>
+        <source>new drawing</source>
+        <translation>新建绘图</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>take back the last stroke (&quot;backspace&quot;)</source>
+        <translation>撤回最后一笔（“撤回”）</translation>
+    </message>
+    <message>
+        <source>bring back the stroke taken back last</source>
+        <translation>恢复最后撤回的笔画</translation>
+    </message>
+    <message>
+        <source>repaint the board (&quot;repaint&quot;)</source>
+        <translation>重绘画板（“重绘”）</translation>
+    </message>
+    <message>
+        <source>play the drawing back stroke by stroke; again: stop</source>
+        <translation>逐笔回放绘图；再按一次：停止</translation>
+    </message>
+    <message>
+        <source>stop playing back</source>
+        <translation>停止回放</translation>
+    </message>
+    <message>
+        <source>export as .png, .svg or .pdf</source>
+        <translation>导出为 .png、.svg 或 .pdf</translation>
+    </message>
+    <message>
+        <source>copy the board&apos;s image</source>
+        <translation>复制画板图像</translation>
+    </message>
+    <message>
+        <source>print the board</source>
+        <translation>打印画板</translation>
+    </message>
+    <message>
+        <source>pen width 1</source>
+        <translation>画笔宽度 1</translation>
+    </message>
+    <message>
+        <source>pen width 2</source>
+        <translation>画笔宽度 2</translation>
+    </message>
+    <message>
+        <source>pen width 3</source>
+        <translation>画笔宽度 3</translation>
+    </message>
+    <message>
+        <source>pen width 4</source>
+        <translation>画笔宽度 4</translation>
+    </message>
+    <message>
+        <source>pen width 5</source>
+        <translation>画笔宽度 5</translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>本列表</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>打开(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近打开(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>另存为(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>导出(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation…</source>
+        <translation>导出动画(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back</source>
+        <translation>撤回笔画(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>恢复笔画(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Image</source>
+        <translation>复制图像(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Board</source>
+        <translation>清空画板(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Repaint</source>
+        <translation>重绘(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Ink</source>
+        <translation>平滑笔迹(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Pen</source>
+        <translation>画笔(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Width &amp;1</source>
+        <translation>宽度 &amp;1</translation>
+    </message>
+    <message>
+        <source>Width &amp;2</source>
+        <translation>宽度 &amp;2</translation>
+    </message>
+    <message>
+        <source>Width &amp;3</source>
+        <translation>宽度 &amp;3</translation>
+    </message>
+    <message>
+        <source>Width &amp;4</source>
+        <translation>宽度 &amp;4</translation>
+    </message>
+    <message>
+        <source>Width &amp;5</source>
+        <translation>宽度 &amp;5</translation>
+    </message>
+    <message>
+        <source>&amp;Colour</source>
+        <translation>颜色(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;%1</source>
+        <extracomment>A colour&apos;s name (%1) as a menu item: its mnemonic (&amp;) on the name&apos;s first letter.</extracomment>
+        <translation>&amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>键盘快捷键(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;About freehand</source>
+        <translation>关于 freehand(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>清空列表(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Slow (1/4x)</source>
+        <translation>慢速 (1/4x)(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>正常(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Fast (4x)</source>
+        <translation>快速 (4x)(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Play Back</source>
+        <translation>回放(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Playback &amp;Speed</source>
+        <translation>回放速度(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>no buffer space</source>
+        <translation>缓冲区无空间</translation>
+    </message>
+    <message>
+        <source>buffer full</source>
+        <translation>缓冲区已满</translation>
+    </message>
+    <message>
+        <source>not saved: %1: %2</source>
+        <translation>未保存：%1：
+%2</translation>
+    </message>
+    <message>
+        <source>not exported: %1: %2</source>
+        <translation>未导出：%1：
+%2</translation>
+    </message>
+    <message>
+        <source>not exported: %1 is the drawing&apos;s own file</source>
+        <translation>未导出：%1 是绘图本身的文件</translation>
+    </message>
+    <message>
+        <source>export needs a name ending in %1</source>
+        <translation>导出需要以 %1 结尾的文件名</translation>
+    </message>
+    <message>
+        <source>not printed: %1</source>
+        <translation>未打印：%1</translation>
+    </message>
+    <message>
+        <source>not recovered: %1</source>
+        <translation>未恢复：%1</translation>
+    </message>
+    <message>
+        <source>unsaved work is not being protected: %1</source>
+        <translation>未保存的工作没有受到保护：%1</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2; it is kept as %3</source>
+        <translation>%1 中未保存的工作无法使用：%2；已保留为 %3</translation>
+    </message>
+    <message>
+        <source>unsaved work in %1 cannot be used: %2</source>
+        <translation>%1 中未保存的工作无法使用：%2</translation>
+    </message>
+    <message>
+        <source>the working folder cannot be found</source>
+        <translation>找不到工作文件夹</translation>
+    </message>
+    <message>
+        <source>the drawing&apos;s file name is too long</source>
+        <translation>绘图的文件名太长</translation>
+    </message>
+    <message>
+        <source>no state folder (neither XDG_STATE_HOME nor HOME is set)</source>
+        <translation>没有状态文件夹（XDG_STATE_HOME 和 HOME 均未设置）</translation>
+    </message>
+    <message>
+        <source>not a freehand drawing</source>
+        <translation>不是 freehand 绘图</translation>
+    </message>
+    <message>
+        <source>unsupported drawing file version</source>
+        <translation>不支持的绘图文件版本</translation>
+    </message>
+    <message>
+        <source>damaged drawing file</source>
+        <translation>绘图文件已损坏</translation>
+    </message>
+    <message>
+        <source>file too large for a drawing</source>
+        <translation>文件太大，不可能是绘图</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>cannot read file</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>not a freehand journal</source>
+        <translation>不是 freehand 日志</translation>
+    </message>
+    <message>
+        <source>journal made by a newer freehand</source>
+        <translation>日志由更新版本的 freehand 创建</translation>
+    </message>
+    <message>
+        <source>damaged journal</source>
+        <translation>日志已损坏</translation>
+    </message>
+    <message>
+        <source>file too large for a journal</source>
+        <translation>文件太大，不可能是日志</translation>
+    </message>
+    <message>
+        <source>no folder for the journal</source>
+        <translation>没有用于日志的文件夹</translation>
+    </message>
+    <message>
+        <source>journal no longer held</source>
+        <translation>日志已不再持有</translation>
+    </message>
+    <message>
+        <source>the journal has no lock</source>
+        <translation>日志没有锁</translation>
+    </message>
+    <message>
+        <source>no free journal name</source>
+        <translation>没有可用的日志名称</translation>
+    </message>
+    <message>
+        <source>that is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>这不是普通文件</translation>
+    </message>
+    <message>
+        <source>cannot encode the image</source>
+        <translation>无法编码图像</translation>
+    </message>
+    <message>
+        <source>cannot make the PDF</source>
+        <translation>无法生成 PDF</translation>
+    </message>
+    <message>
+        <source>the printer could not be started</source>
+        <translation>无法启动打印机</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>no display found (DISPLAY is not set)</source>
@@ -942,10 +1011,6 @@ passed on to Qt.
         <translation>%1；%2</translation>
     </message>
     <message>
-        <source>export as .png, .svg or .pdf</source>
-        <translation>导出为 .png、.svg 或 .pdf</translation>
-    </message>
-    <message>
         <source>not saved: %1: %2.</source>
         <translation>未保存：%1：
 %2。</translation>
@@ -978,27 +1043,6 @@ passed on to Qt.
     <message>
         <source>Export the drawing under another name?</source>
         <translation>以其他名称导出绘图吗？</translation>
-    </message>
-    <message>
-        <source>Documentation: the manual page (man freehand) and the folder</source>
-        <translation>文档：手册页（man freehand）和以下文件夹：</translation>
-    </message>
-    <message>
-        <source>*freehand drawing</source>
-        <translation>*freehand 绘图</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>视图(&amp;V)</translation>
-    </message>
-    <message>
-        <source>&amp;Smooth Ink</source>
-        <translation>平滑笔迹(&amp;S)</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>Two keys that do the same in the key list: &quot;Ctrl+Z, Backspace&quot;.</extracomment>
-        <translation>%1、%2</translation>
     </message>
     <message>
         <source>cannot connect to Wayland display %1 at %2</source>

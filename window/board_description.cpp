@@ -2,11 +2,13 @@
 
 namespace window {
 
-std::string BoardDescription(int strokeCount, PlaybackState playback) {
-  std::string text = strokeCount == 0 ? "no strokes"
-                                      : std::to_string(strokeCount) + (strokeCount == 1 ? " stroke" : " strokes");
-  if (playback == PlaybackState::kPlaying) text += ", playing back";
-  if (playback == PlaybackState::kPlayed) text += ", played back";
+// Context "board": what is said of the drawing board.
+text::Message BoardDescription(int strokeCount, PlaybackState playback) {
+  using text::Message;
+  Message text = strokeCount == 0 ? Message(FH_TR("board", "no strokes"))
+                                  : Message(FH_TR_N("board", "%n strokes", "%n stroke")).SetCount(strokeCount);
+  if (playback == PlaybackState::kPlaying) return Message(FH_TR("board", "%1, playing back")).Arg(std::move(text));
+  if (playback == PlaybackState::kPlayed) return Message(FH_TR("board", "%1, played back")).Arg(std::move(text));
   return text;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include "text/message.h"
 
 namespace window {
 
@@ -8,6 +8,6 @@ enum class PlaybackState { kNone, kPlaying, kPlayed };
 
 // What a screen reader says of the board: "no strokes", "1 stroke",
 // "9 strokes", followed by ", playing back" or ", played back".
-std::string BoardDescription(int strokeCount, PlaybackState playback = PlaybackState::kNone);
+text::Message BoardDescription(int strokeCount, PlaybackState playback = PlaybackState::kNone);
 
 }  // namespace window

@@ -27,9 +27,11 @@ void DrawingDocument::Recovered(std::string path, std::optional<DiskCopy> disk) 
   disk_ = std::move(disk);
 }
 
-std::string DrawingDocument::Caption(bool changed) const {
+// Context "form": the window's title, as its first caption.
+text::Message DrawingDocument::Caption(bool changed) const {
   const std::string mark = changed ? "*" : "";
-  return Named() ? mark + DisplayName(Name()) + " - " + kProgramCaption : mark + kProgramCaption;
+  if (Named()) return text::Message(FH_TR("form", "%1 - freehand drawing")).Arg(mark + DisplayName(Name()));
+  return changed ? FH_TR("form", "*freehand drawing") : FH_TR("form", "freehand drawing");
 }
 
 }  // namespace window

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fs/file_stamp.h"
+#include "text/message.h"
 
 namespace window {
 
@@ -46,8 +47,8 @@ class DrawingDocument {
   }
 
   // "freehand drawing" while unnamed; else "name - freehand drawing"; either
-  // with a leading "*" when `changed`; the name as DisplayName shows it.
-  std::string Caption(bool changed) const;
+  // with a leading "*" when `changed`; the name as DisplayName shows it, verbatim.
+  text::Message Caption(bool changed) const;
 
  private:
   std::string path_;

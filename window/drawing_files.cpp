@@ -217,7 +217,7 @@ Message DrawingFiles::Adopt(const std::string& path, std::span<const stroke::Sto
                             std::optional<DiskCopy> disk) {
   DrawingDocument next({});
   std::vector<std::uint8_t> bytes;
-  std::string caption;
+  text::Message caption;
   try {
     bytes = stroke::EncodeDrawing(strokes);  // canonical: the very bytes of the file read
     if (recovered)

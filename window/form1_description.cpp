@@ -1,5 +1,6 @@
 // The main window as stored: its own properties, then each control with its
-// properties in stored order.
+// properties in stored order. Its texts are in context "form": the title,
+// the labels and buttons, and what a screen reader calls its controls.
 #include <string>
 
 #include "toolkit/bind.h"
@@ -18,7 +19,7 @@ TForm1::TForm1(stroke::BlockAllocator& allocator) : TForm(828, 617), allocator_(
   SetPosition(278, 125);
   SetBorderIcons(tk::biSystemMenu | tk::biMinimize);
   SetBorderStyle(tk::bsSingle);
-  SetCaption("freehand drawing");
+  SetCaption(FH_TR("form", "freehand drawing"));
   SetColor(gfx::clBtnFace);
   Font() = {"MS Sans Serif", -11, gfx::clWindowText, 0, tk::DEFAULT_CHARSET};
   OnCreate = tk::Bind(this, &TForm1::FormCreate);
@@ -40,7 +41,7 @@ void TForm1::CreateControls() {
   PaintBox1->OnMouseMove = tk::Bind(this, &TForm1::PaintBox1MouseMove);
   PaintBox1->OnMouseUp = tk::Bind(this, &TForm1::PaintBox1MouseUp);
   PaintBox1->OnPaint = tk::Bind(this, &TForm1::PaintBox1Paint);
-  PaintBox1->SetAccessibleName("drawing board");
+  PaintBox1->SetAccessibleName(FH_TR("form", "drawing board"));
   board_ = std::make_unique<DrawingBoard>(*PaintBox1, tk::Bind(this, &TForm1::ShowMessage), allocator_);
   files_ = std::make_unique<DrawingFiles>(*board_, *this);
   board_->OnRecordChange = tk::Bind(this, &TForm1::BoardRecordChange);
@@ -49,23 +50,23 @@ void TForm1::CreateControls() {
 
   Label1 = &Add<tk::TLabel>("Label1");
   Label1->SetBounds(400, 8, 44, 13);
-  Label1->SetCaption("pencolor ");
+  Label1->SetCaption(FH_TR("form", "pencolor "));
 
   Label2 = &Add<tk::TLabel>("Label2");
   Label2->SetBounds(136, 16, 46, 13);
-  Label2->SetCaption("pen width");
+  Label2->SetCaption(FH_TR("form", "pen width"));
 
   const struct {
     tk::TBitBtn** field;
     const char* name;
     int top;
-    const char* caption;
+    text::Marked caption;
     gfx::TColor color;
     void (TForm1::*click)(TObject*);
   } buttons[] = {
-      {&BitBtn1, "BitBtn1", 8, "clear", gfx::clRed, &TForm1::BitBtn1Click},
-      {&BitBtn2, "BitBtn2", 40, "backspace", gfx::clWindowText, &TForm1::BitBtn2Click},
-      {&BitBtn3, "BitBtn3", 72, "repaint", gfx::clGreen, &TForm1::BitBtn3Click},
+      {&BitBtn1, "BitBtn1", 8, FH_TR("form", "clear"), gfx::clRed, &TForm1::BitBtn1Click},
+      {&BitBtn2, "BitBtn2", 40, FH_TR("form", "backspace"), gfx::clWindowText, &TForm1::BitBtn2Click},
+      {&BitBtn3, "BitBtn3", 72, FH_TR("form", "repaint"), gfx::clGreen, &TForm1::BitBtn3Click},
   };
   int tabOrder = 0;
   for (const auto& b : buttons) {
@@ -104,7 +105,10 @@ void TForm1::CreateControls() {
   QelArrayBtn1->SetRows(1);
   QelArrayBtn1->SetTabStop(true);
   QelArrayBtn1->SetTabOrder(3);
-  for (std::uint8_t i = 0; i < 5; ++i) QelArrayBtn1->SetBtnName(i, "pen width " + std::to_string(i + 1));
+  constexpr text::Marked kWidthNames[] = {FH_TR("form", "pen width 1"), FH_TR("form", "pen width 2"),
+                                          FH_TR("form", "pen width 3"), FH_TR("form", "pen width 4"),
+                                          FH_TR("form", "pen width 5")};
+  for (std::uint8_t i = 0; i < 5; ++i) QelArrayBtn1->SetBtnName(i, kWidthNames[i]);
 }
 
 }  // namespace window

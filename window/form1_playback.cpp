@@ -9,17 +9,18 @@ namespace window {
 
 namespace {
 constexpr struct {
-  const char* caption;
+  text::Marked caption;
   PlaybackSpeed speed;
-} kSpeedItems[] = {{"&Slow (1/4x)", PlaybackSpeed::kSlow},
-                   {"&Normal", PlaybackSpeed::kNormal},
-                   {"&Fast (4x)", PlaybackSpeed::kFast}};
+} kSpeedItems[] = {{FH_TR("menu", "&Slow (1/4x)"), PlaybackSpeed::kSlow},
+                   {FH_TR("menu", "&Normal"), PlaybackSpeed::kNormal},
+                   {FH_TR("menu", "&Fast (4x)"), PlaybackSpeed::kFast}};
 }  // namespace
 
 void TForm1::AddPlaybackItems(tk::TMenuItem& edit) {
   edit.AddLine();
-  PlayBack1 = &edit.Add("&Play Back", ShortCutOf(KeyAction::kPlayBack), [this](TObject*) { Do(KeyAction::kPlayBack); });
-  PlaybackSpeed1 = &edit.Add("Playback &Speed", "", tk::Bind(this, &TForm1::PlaybackSpeed1Click));
+  PlayBack1 = &edit.Add(FH_TR("menu", "&Play Back"), ShortCutOf(KeyAction::kPlayBack),
+                        [this](TObject*) { Do(KeyAction::kPlayBack); });
+  PlaybackSpeed1 = &edit.Add(FH_TR("menu", "Playback &Speed"), "", tk::Bind(this, &TForm1::PlaybackSpeed1Click));
   for (const auto& item : kSpeedItems) {
     const PlaybackSpeed speed = item.speed;
     PlaybackSpeed1->Add(item.caption, "", [this, speed](TObject*) { RememberPlaybackSpeed(files_->Services(), speed); })

@@ -1,7 +1,6 @@
 #include "window/key_actions.h"
 
 #include <iterator>
-#include <utility>
 #include <vector>
 
 namespace window {
@@ -41,27 +40,27 @@ constexpr Binding kBindings[] = {
     {tk::VK_F1, 0, KeyAction::kKeys, "F1"},
 };
 
-// Indexed by KeyAction.
+// Indexed by KeyAction. Context "keys": the key list.
 constexpr text::Marked kDoes[] = {
-    FH_TR("window", "save the drawing"),
-    FH_TR("window", "save the drawing under a new name"),
-    FH_TR("window", "open a drawing"),
-    FH_TR("window", "new drawing"),
-    FH_TR("window", "quit"),
-    FH_TR("window", "take back the last stroke (\"backspace\")"),
-    FH_TR("window", "bring back the stroke taken back last"),
-    FH_TR("window", "repaint the board (\"repaint\")"),
-    FH_TR("window", "play the drawing back stroke by stroke; again: stop"),
-    FH_TR("window", "stop playing back"),
-    FH_TR("window", "export as .png, .svg or .pdf"),
-    FH_TR("window", "copy the board's image"),
-    FH_TR("window", "print the board"),
-    FH_TR("window", "pen width 1"),
-    FH_TR("window", "pen width 2"),
-    FH_TR("window", "pen width 3"),
-    FH_TR("window", "pen width 4"),
-    FH_TR("window", "pen width 5"),
-    FH_TR("window", "this list"),
+    FH_TR("keys", "save the drawing"),
+    FH_TR("keys", "save the drawing under a new name"),
+    FH_TR("keys", "open a drawing"),
+    FH_TR("keys", "new drawing"),
+    FH_TR("keys", "quit"),
+    FH_TR("keys", "take back the last stroke (\"backspace\")"),
+    FH_TR("keys", "bring back the stroke taken back last"),
+    FH_TR("keys", "repaint the board (\"repaint\")"),
+    FH_TR("keys", "play the drawing back stroke by stroke; again: stop"),
+    FH_TR("keys", "stop playing back"),
+    FH_TR("keys", "export as .png, .svg or .pdf"),
+    FH_TR("keys", "copy the board's image"),
+    FH_TR("keys", "print the board"),
+    FH_TR("keys", "pen width 1"),
+    FH_TR("keys", "pen width 2"),
+    FH_TR("keys", "pen width 3"),
+    FH_TR("keys", "pen width 4"),
+    FH_TR("keys", "pen width 5"),
+    FH_TR("keys", "this list"),
 };
 static_assert(std::size(kDoes) == static_cast<std::size_t>(KeyAction::kKeys) + 1);
 
@@ -81,20 +80,20 @@ std::string ShortCutOf(KeyAction action) {
 }
 
 text::Message KeyList() {
-  std::vector<text::Message> lines;
+  using text::Message;
+  std::vector<Message> lines;
   for (std::size_t a = 0; a < std::size(kDoes); ++a) {
-    text::Message keys;
+    Message keys;
     for (const Binding& b : kBindings) {
       if (static_cast<std::size_t>(b.action) != a) continue;
-      //: Two keys that do the same in the key list: "Ctrl+Z, Backspace".
-      const text::Marked both = FH_TR("window", "%1, %2");
-      keys = keys.Empty() ? text::Message::Key(b.name)
-                          : text::Message(both).Arg(std::move(keys)).Arg(text::Message::Key(b.name));
+      // A second key joins the first: "Ctrl+Z, Backspace".
+      keys = keys.Empty() ? Message::Key(b.name)
+                          : Message(FH_TR("keys", "%1, %2")).Arg(std::move(keys)).Arg(Message::Key(b.name));
     }
-    lines.push_back(text::Message(FH_TR("window", "%1: %2")).Arg(std::move(keys)).Arg(kDoes[a]));
+    lines.push_back(Message(FH_TR("keys", "%1: %2")).Arg(std::move(keys)).Arg(kDoes[a]));
   }
   lines.emplace_back();  // each line ends in a line break
-  return text::Message::Lines(std::move(lines));
+  return Message::Lines(std::move(lines));
 }
 
 }  // namespace window

@@ -37,8 +37,7 @@ std::optional<KeyAction> ActionOfKey(tk::TKey key, tk::TShiftState shift);
 // The first key of `action` as shown in a menu ("Ctrl+Z"); every action has one.
 std::string ShortCutOf(KeyAction action);
 
-// One line per action, in the order above, each ending in a line break: its
-// keys (as the menus name them), then what it does.
+// One line per action, in the order above: its keys, then what it does; each line ends in a line break.
 text::Message KeyList();
 
 }  // namespace window

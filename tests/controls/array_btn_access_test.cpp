@@ -59,7 +59,7 @@ TEST_F(ArrayBtnAccess, OneItemPerButtonWithItsRoleNameStatesAndFace) {
   btn.SetBtnStateByte(1, 0x60);  // flat, toggling
   btn.PressBtn(2);               // latching, down
   btn.SetBtnStatus(3, stHidden);
-  btn.SetBtnName(4, " pen width 5 ");
+  btn.SetBtnName(4, text::Message::Verbatim(" pen width 5 "));
   constexpr unsigned F = tk::asFocusable, C = tk::asCheckable;
   const struct {
     tk::TAccessibleRole role;
@@ -79,8 +79,8 @@ TEST_F(ArrayBtnAccess, OneItemPerButtonWithItsRoleNameStatesAndFace) {
     SCOPED_TRACE("button " + std::to_string(i));
     const tk::TAccessibleItem item = btn.AccessibleItem(i);
     EXPECT_EQ(item.role, table[i].role);
-    EXPECT_EQ(item.name, table[i].name);
-    EXPECT_EQ(item.description, "");
+    EXPECT_EQ(tk::ReadableText(item.name.English()), table[i].name);  // as the host reads it out
+    EXPECT_TRUE(item.description.Empty());
     EXPECT_EQ(item.states, table[i].states);
     EXPECT_EQ(item.bounds, table[i].bounds);
   }
@@ -96,11 +96,11 @@ TEST_F(ArrayBtnAccess, StatusAndNameChangesAreHeardOnce) {
   btn.SetBtnStatus(4, stHidden);
   btn.SetBtnStateByte(5, 0x40);  // momentary now
   btn.SetBtnStateByte(5, 0x40);
-  btn.SetBtnName(0, "pen width 1");
-  btn.SetBtnName(0, "pen width 1");
+  btn.SetBtnName(0, text::Message::Verbatim("pen width 1"));
+  btn.SetBtnName(0, text::Message::Verbatim("pen width 1"));
   EXPECT_EQ(host.heard, (std::vector<std::string>{"widths 1 state", "widths 4 state", "widths 5 state",
                                                    "widths 0 name"}));
-  EXPECT_THROW(btn.SetBtnName(49, "x"), std::out_of_range);
+  EXPECT_THROW(btn.SetBtnName(49, text::Message::Verbatim("x")), std::out_of_range);
 }
 
 // Focused button F after each key; what fired and what the host heard.

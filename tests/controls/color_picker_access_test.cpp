@@ -98,7 +98,7 @@ TEST_F(PickerAccess, OneCheckableButtonPerCellNamedForItsColourOverItsCell) {
     SCOPED_TRACE("cell " + std::to_string(t.k));
     const tk::TAccessibleItem item = picker.AccessibleItem(t.k);
     EXPECT_EQ(item.role, tk::arPushButton);
-    EXPECT_EQ(item.name, t.name);
+    EXPECT_EQ(item.name.English(), t.name);
     EXPECT_EQ(item.states, t.states);
     EXPECT_EQ(item.bounds, t.bounds);
   }
@@ -173,7 +173,7 @@ TEST(ColorNames, ReadableNamesForThe64ColoursChannelsOtherwise) {
       {0x50A0C0, "red 192, green 160, blue 80"},  // a 512-colour level
       {0x01000000, "red 0, green 0, blue 0"},      // not a plain colour value
   };
-  for (const auto& t : table) EXPECT_EQ(controls::ColorName(t.color), t.name) << std::hex << t.color;
+  for (const auto& t : table) EXPECT_EQ(controls::ColorName(t.color).English(), t.name) << std::hex << t.color;
 }
 
 TEST(ColorNames, TheSixtyFourAreDifferentAndReadable) {
@@ -182,7 +182,7 @@ TEST(ColorNames, TheSixtyFourAreDifferentAndReadable) {
   for (int b : kLevels)
     for (int g : kLevels)
       for (int r : kLevels) {
-        const std::string name = controls::ColorName(b << 16 | g << 8 | r);
+        const std::string name = controls::ColorName(b << 16 | g << 8 | r).English();
         EXPECT_FALSE(name.empty());
         EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz "), std::string::npos) << name;
         EXPECT_NE(name.front(), ' ');

@@ -89,6 +89,33 @@ Pixels Zigzag() {
   return shapes::Polyline(corners);
 }
 
+// A row of scallops: kScallops arcs of 120 degrees and radius 12 px, each
+// bulging 6 px up, joined where the path turns by 120 degrees. Many short
+// curved stretches: the fit has some 70 pieces or more before its last
+// stretch, so its path data is weighed against the exact runs' on the way,
+// and it still writes far less than they do.
+constexpr int kScallops = 70;
+constexpr double kScallopRadius = 12, kScallopChord = kScallopRadius * 1.7320508075688772;  // r sqrt 3
+constexpr gfx::TPoint kScallopsFrom{20, 200};
+Pixels Scallops() {
+  return shapes::Trace(
+      [](double t) {
+        const int i = std::min(kScallops - 1, static_cast<int>(t * kScallops));
+        const double a = shapes::kPi * (5.0 / 6 - 2.0 / 3 * (t * kScallops - i));  // 150 down to 30 degrees
+        const double cx = kScallopsFrom.x + kScallopChord * (i + 0.5), cy = kScallopsFrom.y + kScallopRadius / 2;
+        return shapes::Point{cx + kScallopRadius * std::cos(a), cy - kScallopRadius * std::sin(a)};
+      },
+      300 * kScallops);
+}
+
+// Where the scallops meet, rounded to pixels as the trace rounds them.
+std::vector<gfx::TPoint> ScallopJoins() {
+  std::vector<gfx::TPoint> joins;
+  for (int i = 1; i < kScallops; ++i)
+    joins.push_back(shapes::Nearest(kScallopsFrom.x + kScallopChord * i, kScallopsFrom.y));
+  return joins;
+}
+
 // A circle of radius r about (cx, cy), traced pixel by pixel from its
 // rightmost point round and back to it (the last pixel is the first).
 Case Loop(const char* name, double cx, double cy, double r, double maxBytes) {
@@ -149,6 +176,9 @@ std::vector<Case> Cases() {
       // Noise and a zigzag: no curve saves anything, so the path data is
       // the exact runs' (never more than 5 % over the exact path data).
       {"random walk", RandomWalk(stroke::MaxCodes, 99, {400, 250}), false, {}, 1.05},
+      // The fit, one or two cubics an arc, writes well under 0.8 of the exact
+      // path data; the exact runs (about 10 an arc) would write over 0.9.
+      {"scallops", Scallops(), false, ScallopJoins(), 0.8, {}, kScallops - 1},
       {"zigzag", Zigzag(), false, {}, 1.05},
   };
 }

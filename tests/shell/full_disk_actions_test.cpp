@@ -95,13 +95,13 @@ TEST_F(FullDiskActions, NothingReportsSuccessAndNoOldFileChanges) {
     EXPECT_EQ(English(host.messages), std::vector<std::string>{c.message + target + ": no space left on device"});
     EXPECT_EQ(files::Read(target), old);
     EXPECT_EQ(files::Entries(disk.Path()), entries);
-    EXPECT_EQ(form.Caption(), "*a.freehand - freehand drawing");
+    EXPECT_EQ(form.Caption().English(), "*a.freehand - freehand drawing");
   }
   // With room again the same save goes through: it was the space that failed.
   ASSERT_EQ(unlink(Path("filler").c_str()), 0);
   target = Path("a.freehand");
   EXPECT_TRUE(form.Files().Save());
-  EXPECT_EQ(form.Caption(), "a.freehand - freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "a.freehand - freehand drawing");
 }
 
 }  // namespace

@@ -89,7 +89,9 @@ TEST_F(KeysOnAShownForm, DuringPlaybackEveryKeyAndAMenuBarPressOnlyStopIt) {
   };
   form.Files().SetServices(services);
   const std::string title = Window().window()->windowTitle().toStdString();
-  const auto playing = [&] { return form.PaintBox1->AccessibleDescription().find("playing") != std::string::npos; };
+  const auto playing = [&] {
+    return form.PaintBox1->AccessibleDescription().English().find("playing") != std::string::npos;
+  };
   const struct {
     const char* what;
     std::function<void()> act;
@@ -149,7 +151,7 @@ TEST_F(KeysOnAShownForm, CloseAsksTheFormAndTheTitleFollowsTheCaption) {
   Key(Qt::Key_Q, Qt::ControlModifier);  // the same question
   EXPECT_EQ(asked, 2);
   EXPECT_TRUE(Window().isVisible());
-  form.SetCaption("x - freehand drawing");
+  form.SetCaption(text::Message(FH_TR("form", "%1 - freehand drawing")).Arg("x"));
   EXPECT_EQ(Window().window()->windowTitle(), "x - freehand drawing");
 }
 

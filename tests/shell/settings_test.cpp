@@ -168,7 +168,7 @@ TEST(Settings, AFullConfigurationFolderLosesNoDrawing) {
   EXPECT_EQ(suggested, stdfs::current_path().string() + "/drawing.freehand");
   EXPECT_EQ(files::Read(drawings / "a.freehand"), stroke::EncodeDrawing(form.Strokes()));
   EXPECT_EQ(form.Strokes().StrokeCount(), 1);
-  EXPECT_EQ(form.Caption(), "a.freehand - freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "a.freehand - freehand drawing");
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(form.Files().RecentDrawings(), Strings{});
   EXPECT_EQ(Lines(told), 1) << told;

@@ -22,19 +22,22 @@
 #include <iostream>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include <freehand_identity.h>
 
 #include "shell/display_check.h"
 #include "shell/file_dialogs.h"
-#include "shell/translated_text.h"
 #include "shell/translation.h"
-#include "shell/window_texts.h"
+#include "shell/translated_text.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/label.h"
 #include "tests/shell/file_helpers.h"
 #include "tests/shell/shown_form.h"
 #include "text/message.h"
 #include "toolkit/headless_host.h"
+#include "window/board_description.h"
 #include "window/key_actions.h"
 #include "window/unit1.h"
 
@@ -51,6 +54,7 @@ struct Language {
   QString question;     // the save-changes box for an unnamed drawing
   const char* usage;    // the first line of --help
   const char* missing;  // why a drawing that is not there cannot be opened
+  const char* strokes[2];  // what is said of a board of one stroke, and of two
   const char* readOnly;     // why a read-only file is not replaced
   const char* notADrawing;  // why a file that is no drawing cannot be opened
   const char* clear;        // the clear button's name
@@ -59,28 +63,28 @@ struct Language {
 const Language kLanguages[] = {
     {"de", "de_DE.UTF-8", {"&Datei", "&Bearbeiten", "&Ansicht", "&Stift", "&Hilfe"}, "&Speichern\tStrg+S",
      "Änderungen an der Zeichnung speichern?", "Aufruf: freehand [Optionen] [FILE]", "Datei nicht gefunden",
-     "die Datei ist schreibgeschützt", "keine freehand-Zeichnung", "leeren"},
+     {"1 Strich", "2 Striche"}, "die Datei ist schreibgeschützt", "keine freehand-Zeichnung", "leeren"},
     {"fr", "fr_FR.UTF-8", {"&Fichier", "&Édition", "Aff&ichage", "&Crayon", "&Aide"}, "&Enregistrer\tCtrl+S",
      "enregistrer les modifications du dessin ?", "Utilisation : freehand [options] [FILE]", "fichier introuvable",
-     "le fichier est en lecture seule", "pas un dessin freehand", "effacer"},
+     {"1 trait", "2 traits"}, "le fichier est en lecture seule", "pas un dessin freehand", "effacer"},
     {"es", "es_ES.UTF-8", {"&Archivo", "&Editar", "&Ver", "&Lápiz", "A&yuda"}, "&Guardar\tControl+S",
      "¿guardar los cambios del dibujo?", "Uso: freehand [opciones] [FILE]", "archivo no encontrado",
-     "el archivo es de solo lectura", "no es un dibujo de freehand", "limpiar"},
+     {"1 trazo", "2 trazos"}, "el archivo es de solo lectura", "no es un dibujo de freehand", "limpiar"},
     {"it", "it_IT.UTF-8", {"&File", "&Modifica", "&Visualizza", "&Penna", "&Aiuto"}, "&Salva\tCtrl+S",
      "salvare le modifiche al disegno?", "Uso: freehand [opzioni] [FILE]", "file non trovato",
-     "il file è di sola lettura", "non è un disegno di freehand", "pulisci"},
+     {"1 tratto", "2 tratti"}, "il file è di sola lettura", "non è un disegno di freehand", "pulisci"},
     {"pt_BR", "pt_BR.UTF-8", {"&Arquivo", "&Editar", "E&xibir", "&Caneta", "Aj&uda"}, "&Salvar\tCtrl+S",
      "salvar as alterações no desenho?", "Uso: freehand [opções] [FILE]", "arquivo não encontrado",
-     "o arquivo é somente leitura", "não é um desenho do freehand", "limpar"},
+     {"1 traço", "2 traços"}, "o arquivo é somente leitura", "não é um desenho do freehand", "limpar"},
     {"ru", "ru_RU.UTF-8", {"&Файл", "&Правка", "&Вид", "&Карандаш", "&Справка"}, "Со&хранить\tCtrl+S",
      "сохранить изменения рисунка?", "Использование: freehand [параметры] [FILE]", "файл не найден",
-     "файл доступен только для чтения", "не рисунок freehand", "очистить"},
+     {"1 штрих", "2 штриха"}, "файл доступен только для чтения", "не рисунок freehand", "очистить"},
     {"zh_CN", "zh_CN.UTF-8", {"文件(&F)", "编辑(&E)", "视图(&V)", "画笔(&P)", "帮助(&H)"}, "保存(&S)\tCtrl+S",
      "保存对绘图的更改吗？", "用法：freehand [选项] [FILE]", "找不到文件",
-     "文件为只读", "不是 freehand 绘图", "清空"},
+     {"1 个笔画", "2 个笔画"}, "文件为只读", "不是 freehand 绘图", "清空"},
     {"ja", "ja_JP.UTF-8", {"ファイル(&F)", "編集(&E)", "表示(&V)", "ペン(&P)", "ヘルプ(&H)"}, "保存(&S)\tCtrl+S",
      "絵の変更を保存しますか？", "使い方: freehand [オプション] [FILE]", "ファイルが見つかりません",
-     "ファイルは読み取り専用です", "freehand の絵ではありません", "消去"},
+     {"ストローク 1 本", "ストローク 2 本"}, "ファイルは読み取り専用です", "freehand の絵ではありません", "消去"},
 };
 
 void PrintTo(const Language& lang, std::ostream* out) { *out << lang.name; }
@@ -167,6 +171,13 @@ class Translated : public ::testing::TestWithParam<Language> {
   }
 
   QWidget& Frame() { return *Host().WindowOf(form)->window(); }
+  // The caption of the form's control that `shown` shows.
+  template <typename Control>
+  const text::Message& CaptionOf(const QWidget& shown) {
+    for (const auto& c : form.Controls())
+      if (c->Name() == shown.objectName().toStdString()) return dynamic_cast<const Control&>(*c).Caption();
+    throw std::runtime_error("no control " + shown.objectName().toStdString());
+  }
 
   // Opens `menu` as a click does (Qt fills it then), then checks each item and
   // the submenus: glyphs, room on the screen, and no two items of one menu on
@@ -212,8 +223,12 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
   for (const QAction* a : bar->actions().front()->menu()->actions()) file << a->text();
   EXPECT_TRUE(file.contains(lang.save)) << file.join(" | ").toStdString();
   EXPECT_NE(Frame().windowTitle(), "freehand drawing");
+  // The board's stroke count, in the language's form for the count.
+  for (int n : {1, 2})
+    EXPECT_EQ(shell::Translated(window::BoardDescription(n)), QString::fromUtf8(lang.strokes[n - 1])) << n;
   // A file name in the title stays as it is, even one that looks like a key line.
-  const QString titled = shell::WindowMessage("*a: quit - freehand drawing");
+  form.SetCaption(text::Message(FH_TR("form", "%1 - freehand drawing")).Arg("*a: quit"));
+  const QString titled = Frame().windowTitle();
   EXPECT_TRUE(titled.startsWith("*a: quit - ") && !titled.endsWith("freehand drawing")) << titled.toStdString();
 
   // The form's own buttons and labels: translated only where the words fit
@@ -225,14 +240,14 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
     const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
     EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), room) << b->text().toStdString();
     EXPECT_EQ(MissingGlyphs(b->text(), b->font()), 0) << b->text().toStdString();
-    if (shell::WindowCaption(b->text().toStdString()) != b->text())
+    if (b->text() != shell::Translated(CaptionOf<tk::TBitBtn>(*b)))
       std::cout << lang.name << ": button kept in English: " << b->text().toStdString() << "\n";
   }
   for (QLabel* l : Frame().findChildren<QLabel*>()) {
     if (l->text().isEmpty()) continue;
     EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << l->text().toStdString();
     EXPECT_EQ(MissingGlyphs(l->text(), l->font()), 0) << l->text().toStdString();
-    if (shell::WindowCaption(l->text().toStdString()) != l->text())
+    if (l->text() != shell::Translated(CaptionOf<tk::TLabel>(*l)))
       std::cout << lang.name << ": label kept in English: " << l->text().toStdString() << "\n";
   }
 
@@ -241,15 +256,13 @@ TEST_P(Translated, MenusFormBoxAndHelpAreTranslatedWhole) {
   const QStringList english = QString::fromStdString(window::KeyList().English()).split('\n', Qt::SkipEmptyParts);
   const QStringList keys = shell::Translated(window::KeyList()).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(keys.size(), english.size());
-  const QString keyLine = QCoreApplication::translate("window", "%1: %2");
+  const QString keyLine = QCoreApplication::translate("keys", "%1: %2");
   const QString separator = keyLine.mid(2, keyLine.indexOf(QLatin1String("%2")) - 2);
-  const QString keyPair = QCoreApplication::translate("window", "%1, %2");
-  const QString between = keyPair.mid(2, keyPair.indexOf(QLatin1String("%2")) - 2);
   QStringList listed;  // every key of the list, as shown
   for (int i = 0; i < keys.size(); ++i) {
     EXPECT_NE(keys[i], english[i]);
     EXPECT_EQ(MissingGlyphs(keys[i], Frame().font()), 0) << keys[i].toStdString();
-    listed << keys[i].section(separator, 0, 0).split(between);
+    listed << keys[i].section(separator, 0, 0).split(QStringLiteral(", "));
   }
   std::function<void(QMenu&)> collect = [&](QMenu& menu) {
     emit menu.aboutToShow();
@@ -444,6 +457,29 @@ TEST_P(Translated, FileNamesStayAsTheyAreAndOnlyReasonsAreTranslated) {
       EXPECT_FALSE(shown.contains(QString::fromStdString(wrong))) << wrong << " in " << shown.toStdString();
     }
   }
+}
+
+// The board's stroke count in each language's own plural forms, through the
+// real translation: Russian has three (1 and 21; 2 to 4 and 22; 5 to 20),
+// German two; no strokes at all is a text of its own.
+TEST(PluralForms, TheBoardCountsItsStrokesInTheLanguagesForms) {
+  const struct {
+    const char* language;
+    std::vector<std::pair<int, const char*>> counts;
+  } cases[] = {
+      {"ru", {{0, "штрихов нет"}, {1, "1 штрих"}, {2, "2 штриха"}, {5, "5 штрихов"}, {11, "11 штрихов"},
+              {21, "21 штрих"}, {22, "22 штриха"}}},
+      {"de", {{0, "keine Striche"}, {1, "1 Strich"}, {2, "2 Striche"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ASSERT_EQ(shell::InstallTranslations({QString::fromLatin1(c.language)}), QString::fromLatin1(c.language));
+    for (const auto& [count, expected] : c.counts)
+      EXPECT_EQ(shell::Translated(window::BoardDescription(count)), QString::fromUtf8(expected)) << count;
+    for (QTranslator* t : qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly)) delete t;
+  }
+  EXPECT_EQ(shell::Translated(window::BoardDescription(1)), "1 stroke") << "English again once none is installed";
+  EXPECT_EQ(shell::Translated(window::BoardDescription(2)), "2 strokes");
 }
 
 // The language chosen for the variables a desktop sets, by gettext's rule:

@@ -16,6 +16,8 @@
 
 namespace {
 
+const auto Verbatim = text::Message::Verbatim;
+
 // A graphic control that takes the keys in `takes` and logs every key and focus change.
 class KeyControl : public tk::TGraphicControl {
  public:
@@ -124,18 +126,18 @@ TEST_F(FocusAndAccess, FocusedIsTheFormsFocusedControlAndTakingItIsAnnounced) {
 TEST_F(FocusAndAccess, EachKindOfControlDescribesItself) {
   tk::TLabel& label = form.Add<tk::TLabel>("label");
   label.SetBounds(1, 2, 30, 10);
-  label.SetCaption("  pencolor ");
+  label.SetCaption(Verbatim("  pencolor "));
   tk::TBitBtn& button = form.Add<tk::TBitBtn>("button");
   button.SetBounds(5, 20, 40, 25);
-  button.SetCaption("clear");
+  button.SetCaption(Verbatim("clear"));
   button.SetEnabled(false);
   tk::TPaintBox& box = form.Add<tk::TPaintBox>("box");
   box.SetBounds(50, 50, 100, 40);
-  box.SetAccessibleName("drawing board ");
-  box.SetAccessibleDescription("no strokes");
+  box.SetAccessibleName(Verbatim("drawing board "));
+  box.SetAccessibleDescription(Verbatim("no strokes"));
   tk::TLabel& named = form.Add<tk::TLabel>("named");
-  named.SetCaption("x");
-  named.SetAccessibleName("what x means");
+  named.SetCaption(Verbatim("x"));
+  named.SetAccessibleName(Verbatim("what x means"));
   named.SetVisible(false);
 
   const struct {
@@ -156,8 +158,8 @@ TEST_F(FocusAndAccess, EachKindOfControlDescribesItself) {
     ASSERT_EQ(t.control->AccessibleCount(), 1);
     const tk::TAccessibleItem item = t.control->AccessibleItem(0);
     EXPECT_EQ(item.role, t.role);
-    EXPECT_EQ(item.name, t.name);
-    EXPECT_EQ(item.description, t.description);
+    EXPECT_EQ(tk::ReadableText(item.name.English()), t.name);  // as the host reads it out
+    EXPECT_EQ(item.description.English(), t.description);
     EXPECT_EQ(item.states, t.states);
     EXPECT_EQ(item.bounds, t.bounds);
   }
@@ -165,15 +167,15 @@ TEST_F(FocusAndAccess, EachKindOfControlDescribesItself) {
 
 TEST_F(FocusAndAccess, ANameOrDescriptionChangeIsHeardOnceWithoutAFormNothingIs) {
   tk::TPaintBox& box = form.Add<tk::TPaintBox>("box");
-  box.SetAccessibleDescription("no strokes");
-  box.SetAccessibleDescription("no strokes");
-  box.SetAccessibleDescription("1 stroke");
-  box.SetAccessibleName("drawing board");
-  box.SetAccessibleName("drawing board");
+  box.SetAccessibleDescription(Verbatim("no strokes"));
+  box.SetAccessibleDescription(Verbatim("no strokes"));
+  box.SetAccessibleDescription(Verbatim("1 stroke"));
+  box.SetAccessibleName(Verbatim("drawing board"));
+  box.SetAccessibleName(Verbatim("drawing board"));
   EXPECT_EQ(host.heard, (std::vector<std::string>{"box 0 description", "box 0 description", "box 0 name"}));
   tk::TPaintBox alone;
-  alone.SetAccessibleName("on no form");
-  EXPECT_EQ(alone.AccessibleItem(0).name, "on no form");
+  alone.SetAccessibleName(Verbatim("on no form"));
+  EXPECT_EQ(alone.AccessibleItem(0).name, Verbatim("on no form"));
 }
 
 TEST_F(FocusAndAccess, ClickItemWorksAButtonUnderTheFormsGuard) {

@@ -10,31 +10,31 @@ namespace {
 using window::SaveAnswer;
 
 TEST_F(FilesTest, CaptionFollowsNameAndChanges) {
-  EXPECT_EQ(form.Caption(), "freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "freehand drawing");
   Drag(10, 10, 60, 10);
-  EXPECT_EQ(form.Caption(), "*freehand drawing");  // unnamed and changed: marked as a named one is
+  EXPECT_EQ(form.Caption().English(), "*freehand drawing");  // unnamed and changed: marked as a named one is
   form.BitBtn2->Click();  // "backspace": as empty as a new drawing
-  EXPECT_EQ(form.Caption(), "freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "freehand drawing");
   Drag(10, 10, 60, 10);
   SaveAs("a.freehand");
-  EXPECT_EQ(form.Caption(), "a.freehand - freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "a.freehand - freehand drawing");
   Drag(10, 30, 60, 30);
-  EXPECT_EQ(form.Caption(), "*a.freehand - freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "*a.freehand - freehand drawing");
   form.BitBtn2->Click();  // "backspace": the record is as saved again
-  EXPECT_EQ(form.Caption(), "a.freehand - freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "a.freehand - freehand drawing");
   form.BitBtn2->Click();
-  EXPECT_EQ(form.Caption(), "*a.freehand - freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "*a.freehand - freehand drawing");
   ASSERT_TRUE(form.Files().Save());  // named: no dialog
   EXPECT_EQ(asked, (std::vector<std::string>{"save as"}));
-  EXPECT_EQ(form.Caption(), "a.freehand - freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "a.freehand - freehand drawing");
   EXPECT_EQ(Read(Path("a.freehand")), stroke::EncodeDrawing(Store()));
   form.Files().New();  // nothing changed: no question
-  EXPECT_EQ(form.Caption(), "freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "freehand drawing");
   EXPECT_EQ(Store().StrokeCount(), 0);
   std::vector<stroke::StoredStroke> strokes;
   ASSERT_EQ(window::DrawingFiles::Read(Path("a.freehand"), strokes), text::Message());
   ASSERT_EQ(form.Files().Recover("", strokes), text::Message());
-  EXPECT_EQ(form.Caption(), "*freehand drawing") << "a recovered unnamed drawing is unsaved";
+  EXPECT_EQ(form.Caption().English(), "*freehand drawing") << "a recovered unnamed drawing is unsaved";
 }
 
 // Close, new and open ask only about a changed drawing, and each answer does
@@ -149,7 +149,7 @@ TEST_F(FilesTest, SavedAndOpenedInAnotherWindowTheBoardIsTheSame) {
   for (int y = 0; y < window::BoardHeight; ++y)
     for (int x = 0; x < window::BoardWidth; ++x) otherPixels.push_back(other.Surface().PixelAt(16 + x, 104 + y));
   EXPECT_TRUE(otherPixels == pixels);
-  EXPECT_EQ(other.Caption(), "a.freehand - freehand drawing");
+  EXPECT_EQ(other.Caption().English(), "a.freehand - freehand drawing");
   other.DoDestroy();
 }
 
@@ -186,7 +186,7 @@ TEST_F(FilesTest, ABadFileLeavesEverythingAsItWas) {
     EXPECT_EQ(English(host.messages), (std::vector<std::string>{Path(c.name) + ": " + c.message}));
     EXPECT_EQ(stroke::EncodeDrawing(Store()), record);
     EXPECT_TRUE(BoardPixels() == pixels);
-    EXPECT_EQ(form.Caption(), "*good.freehand - freehand drawing");
+    EXPECT_EQ(form.Caption().English(), "*good.freehand - freehand drawing");
   }
   alloc.failAllocate = true;  // the file is fine, the memory is not
   host.messages.clear();
@@ -212,7 +212,7 @@ TEST_F(FilesTest, ADroppedFileOpensAfterTheQuestion) {
   answers = {SaveAnswer::kDiscard};
   form.DropFiles({Path("a.freehand")});
   EXPECT_EQ(Store().StrokeCount(), 1);
-  EXPECT_EQ(form.Caption(), "a.freehand - freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "a.freehand - freehand drawing");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class ExportAnimationTest : public FilesTest {
   }
   void ClickExportAnimation() {
     for (const auto& item : form.Menu()->Items().Items()[0]->Items())
-      if (item->Caption() == "Export Ani&mation…") return form.MenuClick(*item);
+      if (item->Caption().English() == "Export Ani&mation…") return form.MenuClick(*item);
     FAIL() << "no Export Animation item";
   }
 
@@ -58,7 +58,7 @@ class ExportAnimationTest : public FilesTest {
 TEST_F(ExportAnimationTest, EachKindIsItsAnimationAndTheDrawingStaysAsItWas) {
   form.Files().Save();
   Drag(100, 100, 150, 120);  // unsaved now
-  const std::string caption = form.Caption();
+  const std::string caption = form.Caption().English();
   const auto revision = form.Board().Revision();
   const int journal = journalWrites;
   const bool changed = form.Files().Changed();
@@ -91,7 +91,7 @@ TEST_F(ExportAnimationTest, EachKindIsItsAnimationAndTheDrawingStaysAsItWas) {
       }()) << "both choices give the same file";
     }
   }
-  EXPECT_EQ(form.Caption(), caption);
+  EXPECT_EQ(form.Caption().English(), caption);
   EXPECT_EQ(form.Board().Revision(), revision);
   EXPECT_EQ(journalWrites, journal);
   EXPECT_EQ(form.Files().Changed(), changed);

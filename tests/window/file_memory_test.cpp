@@ -247,11 +247,11 @@ TEST_F(MemoryTest, OpenRecentAsksAboutChangesFirst) {
   Files().SetServices(services);
   Files().OpenRecent(one);
   EXPECT_EQ(Store().StrokeCount(), 1) << "the unsaved stroke is still there";
-  EXPECT_EQ(form.Caption(), "*freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "*freehand drawing");
   services.askSaveChanges = [](const std::string&) { return window::SaveAnswer::kDiscard; };
   Files().SetServices(services);
   Files().OpenRecent(one);
-  EXPECT_EQ(form.Caption(), "one.freehand - freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "one.freehand - freehand drawing");
 }
 
 // Settings that are missing, unreadable or hold nonsense are as good as none:
@@ -297,7 +297,7 @@ TEST_F(MemoryTest, WithoutUsableSettingsEverythingElseWorks) {
                                 "open " + file}));
     EXPECT_EQ(Read(file), stroke::EncodeDrawing(Store()));
     EXPECT_TRUE(stdfs::exists(Path("b/one.png")));
-    EXPECT_EQ(form.Caption(), "one.freehand - freehand drawing");
+    EXPECT_EQ(form.Caption().English(), "one.freehand - freehand drawing");
     EXPECT_EQ(Files().RecentDrawings(), Strings{});
     EXPECT_TRUE(host.messages.empty());
     stdfs::remove(Path("b/one.png"));

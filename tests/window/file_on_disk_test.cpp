@@ -274,7 +274,7 @@ TEST_F(FileOnDiskTest, RelativeNamesAreMadeAbsoluteWhereTheyEnter) {
   std::vector<stroke::StoredStroke> strokes;
   ASSERT_EQ(window::DrawingFiles::Read(Path("a/pic.freehand"), strokes), text::Message());
   ASSERT_EQ(form.Files().Recover("pic.freehand", strokes), text::Message());
-  EXPECT_EQ(form.Caption(), "*freehand drawing") << "recovered under a name of the working folder";
+  EXPECT_EQ(form.Caption().English(), "*freehand drawing") << "recovered under a name of the working folder";
   asked.clear();
   names = {""};  // the first save of an unnamed drawing asks for a name
   EXPECT_FALSE(form.Files().Save());
@@ -312,9 +312,9 @@ TEST_F(FileOnDiskTest, NamesShowEscapedEverywhere) {
   const std::string name = "a\nb\xff.freehand", shown = "a\\nb\\xff.freehand";
   Drag(10, 10, 60, 10);
   SaveAs(name);
-  EXPECT_EQ(form.Caption(), shown + " - freehand drawing");
+  EXPECT_EQ(form.Caption().English(), shown + " - freehand drawing");
   Drag(10, 30, 60, 30);
-  EXPECT_EQ(form.Caption(), "*" + shown + " - freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "*" + shown + " - freehand drawing");
   ApplyChange(Change::kReplacedByRename, Path(name), folder);
   asked.clear();
   answers = {SaveAnswer::kSave};

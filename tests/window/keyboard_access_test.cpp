@@ -26,16 +26,16 @@ class KeyboardAccess : public ::testing::Test {
     form.MouseMove(tk::ssLeft, 16 + 40, 104 + y);
     form.MouseUp(tk::mbLeft, 0, 16 + 40, 104 + y);
   }
-  std::string BoardDescription() const { return form.PaintBox1->AccessibleItem(0).description; }
+  std::string BoardDescription() const { return form.PaintBox1->AccessibleItem(0).description.English(); }
   std::vector<std::string> Checked(const tk::TControl& c) const {
     std::vector<std::string> names;
     for (int i = 0; i < c.AccessibleCount(); ++i)
-      if (c.AccessibleItem(i).states & tk::asChecked) names.push_back(c.AccessibleItem(i).name);
+      if (c.AccessibleItem(i).states & tk::asChecked) names.push_back(c.AccessibleItem(i).name.English());
     return names;
   }
   std::string Focused(const tk::TControl& c) const {
     for (int i = 0; i < c.AccessibleCount(); ++i)
-      if (c.AccessibleItem(i).states & tk::asFocused) return c.AccessibleItem(i).name;
+      if (c.AccessibleItem(i).states & tk::asFocused) return c.AccessibleItem(i).name.English();
     return "";
   }
 
@@ -54,13 +54,13 @@ TEST_F(KeyboardAccess, TabVisitsTheButtonsThenTheWidthsThenTheColours) {
 TEST_F(KeyboardAccess, WhatAScreenReaderIsToldAtStart) {
   const tk::TAccessibleItem board = form.PaintBox1->AccessibleItem(0);
   EXPECT_EQ(board.role, tk::arGraphic);
-  EXPECT_EQ(board.name, "drawing board");
-  EXPECT_EQ(board.description, "no strokes");
+  EXPECT_EQ(board.name.English(), "drawing board");
+  EXPECT_EQ(board.description.English(), "no strokes");
   EXPECT_EQ(board.bounds, (tk::TRect{16, 104, 816, 604}));
-  EXPECT_EQ(form.Label1->AccessibleItem(0).name, "pencolor");
+  EXPECT_EQ(tk::ReadableText(form.Label1->AccessibleItem(0).name.English()), "pencolor");  // as the host reads it out
   ASSERT_EQ(form.QelArrayBtn1->AccessibleCount(), 5);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(form.QelArrayBtn1->AccessibleItem(i).name, "pen width " + std::to_string(i + 1));
+    EXPECT_EQ(form.QelArrayBtn1->AccessibleItem(i).name.English(), "pen width " + std::to_string(i + 1));
     EXPECT_EQ(form.QelArrayBtn1->AccessibleItem(i).role, tk::arRadioButton);
   }
   EXPECT_EQ(Checked(*form.QelArrayBtn1), std::vector<std::string>{"pen width 2"});

@@ -19,8 +19,8 @@ class MainMenu : public BoardTest {
   tk::TMenuItem& Item(tk::TMenuItem& menu, const std::string& caption) {
     form.MenuOpening(menu);
     for (const auto& item : menu.Items())
-      if (item->Caption() == caption) return *item;
-    throw std::runtime_error("no item " + caption + " in " + menu.Caption());
+      if (item->Caption().English() == caption) return *item;
+    throw std::runtime_error("no item " + caption + " in " + menu.Caption().English());
   }
 };
 
@@ -48,10 +48,10 @@ TEST_F(MainMenu, ItemsMnemonicsAndKeys) {
   for (int m = 0; m < static_cast<int>(std::size(expected)); ++m) {
     SCOPED_TRACE(expected[m].menu);
     tk::TMenuItem& menu = Menu(m);
-    EXPECT_EQ(menu.Caption(), expected[m].menu);
+    EXPECT_EQ(menu.Caption().English(), expected[m].menu);
     std::vector<std::pair<std::string, std::string>> got;
     for (const auto& item : menu.Items())
-      got.emplace_back(item->Caption(), item->Items().empty() ? item->ShortCut() : "...");
+      got.emplace_back(item->Caption().English(), item->Items().empty() ? item->ShortCut() : "...");
     EXPECT_EQ(got, expected[m].items);
   }
 }
@@ -69,7 +69,7 @@ TEST_F(MainMenu, ColoursAreTheGridsCellsWithTheirNames) {
   } cells[] = {{0, "&black", 0x000000}, {3, "&bright red", 0x0000FF}, {57, "&light sky blue", 0xFFD070},
                {63, "&white", 0xFFFFFF}};
   for (const auto& c : cells) {
-    EXPECT_EQ(colour.Items()[c.cell]->Caption(), c.caption);
+    EXPECT_EQ(colour.Items()[c.cell]->Caption().English(), c.caption);
     EXPECT_EQ(colour.Items()[c.cell]->Swatch(), c.swatch);
   }
   int checked = -1;
@@ -207,16 +207,16 @@ TEST_F(MainMenu, OpenRecentListsOpensAndClears) {
   EXPECT_TRUE(form.OpenRecent1->Enabled());
   form.MenuOpening(*form.OpenRecent1);
   std::vector<std::string> captions;
-  for (const auto& item : form.OpenRecent1->Items()) captions.push_back(item->Caption());
+  for (const auto& item : form.OpenRecent1->Items()) captions.push_back(item->Caption().English());
   EXPECT_EQ(captions, (std::vector<std::string>{"&1  " + (dir / "b&&c.freehand").string(),
                                                 "&2  " + a, "-", "&Clear list"}));
 
   form.MenuClick(*form.OpenRecent1->Items()[1]);
   EXPECT_EQ(form.Strokes().StrokeCount(), 1) << "a.freehand holds the first stroke only";
-  EXPECT_NE(form.Caption().find("a.freehand"), std::string::npos) << form.Caption();
+  EXPECT_NE(form.Caption().English().find("a.freehand"), std::string::npos) << form.Caption().English();
 
   form.MenuOpening(*form.OpenRecent1);
-  EXPECT_EQ(form.OpenRecent1->Items()[0]->Caption(), "&1  " + a) << "opened last, now first";
+  EXPECT_EQ(form.OpenRecent1->Items()[0]->Caption().English(), "&1  " + a) << "opened last, now first";
   form.MenuClick(*form.OpenRecent1->Items().back());
   form.MenuOpening(file);
   EXPECT_FALSE(form.OpenRecent1->Enabled());

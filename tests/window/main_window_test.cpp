@@ -8,7 +8,7 @@ namespace {
 TEST_F(BoardTest, ControlsSitWhereTheWindowPutsThem) {
   EXPECT_EQ(form.ClientWidth(), 828);
   EXPECT_EQ(form.ClientHeight(), 617);
-  EXPECT_EQ(form.Caption(), "freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "freehand drawing");
   struct Expect {
     tk::TControl* control;
     gfx::TRect bounds;
@@ -18,11 +18,11 @@ TEST_F(BoardTest, ControlsSitWhereTheWindowPutsThem) {
       {form.BitBtn2, {24, 40, 105, 65}},     {form.BitBtn3, {24, 72, 105, 97}},
   };
   for (const auto& e : table) EXPECT_EQ(e.control->BoundsRect(), e.bounds) << e.control->Name();
-  EXPECT_EQ(form.Label1->Caption(), "pencolor ");
-  EXPECT_EQ(form.Label2->Caption(), "pen width");
-  EXPECT_EQ(form.BitBtn1->Caption(), "clear");
-  EXPECT_EQ(form.BitBtn2->Caption(), "backspace");
-  EXPECT_EQ(form.BitBtn3->Caption(), "repaint");
+  EXPECT_EQ(form.Label1->Caption().English(), "pencolor ");
+  EXPECT_EQ(form.Label2->Caption().English(), "pen width");
+  EXPECT_EQ(form.BitBtn1->Caption().English(), "clear");
+  EXPECT_EQ(form.BitBtn2->Caption().English(), "backspace");
+  EXPECT_EQ(form.BitBtn3->Caption().English(), "repaint");
   EXPECT_EQ(form.BitBtn1->Font().Color, gfx::clRed);
   EXPECT_EQ(form.BitBtn3->Font().Color, gfx::clGreen);
   EXPECT_EQ(form.BitBtn2->TabOrder(), 1);

@@ -66,7 +66,7 @@ class Playback : public FilesTest {
     return r.Image();
   }
   bool Playing() { return Description().find("playing back") != std::string::npos; }
-  std::string Description() { return form.PaintBox1->AccessibleDescription(); }
+  std::string Description() { return form.PaintBox1->AccessibleDescription().English(); }
   void Play() {
     ASSERT_TRUE(form.KeyDown(tk::VK_F6, 0));
     ASSERT_TRUE(Playing());
@@ -82,7 +82,7 @@ class Playback : public FilesTest {
     bool canBringBack;
   };
   Untouched Now() {
-    return {stroke::EncodeDrawing(Store()), form.Board().Revision(), form.Caption(), journalWrites,
+    return {stroke::EncodeDrawing(Store()), form.Board().Revision(), form.Caption().English(), journalWrites,
             form.Board().CanBringBack()};
   }
   void ExpectUntouched(const Untouched& before) {
@@ -339,7 +339,7 @@ TEST_F(Playback, TheSpeedIsRememberedThroughTheSettings) {
   };
   std::vector<std::string> captions;
   for (const auto& item : speed.Items()) {
-    captions.push_back(item->Caption());
+    captions.push_back(item->Caption().English());
     EXPECT_TRUE(item->RadioItem());
   }
   EXPECT_EQ(captions, (std::vector<std::string>{"&Slow (1/4x)", "&Normal", "&Fast (4x)"}));

@@ -19,7 +19,7 @@ class RecordChangeTest : public FilesTest {
   void SavedDrawing() {
     Drag(10, 10, 60, 10);
     SaveAs("a.freehand");
-    ASSERT_EQ(form.Caption(), kSaved);
+    ASSERT_EQ(form.Caption().English(), kSaved);
     ASSERT_FALSE(journal);
   }
   std::vector<std::uint8_t> Record() { return stroke::EncodeDrawing(Store()); }
@@ -38,7 +38,7 @@ TEST_F(RecordChangeTest, BufferFullMarksTheDrawingThoughNoReleaseComes) {
   WalkOctagon(4990, p);
   Move(p.x + 20, p.y);  // the box of "buffer full" takes the release: no Up follows
   EXPECT_EQ(English(host.messages), Messages{"buffer full"});
-  EXPECT_EQ(form.Caption(), kMarked);
+  EXPECT_EQ(form.Caption().English(), kMarked);
   EXPECT_EQ(Store().BlockBytes(2), 2502u);  // finished as a release finishes it
   ExpectJournalOfTheRecord(Path("a.freehand"));
   answers = {window::SaveAnswer::kCancel};
@@ -79,7 +79,7 @@ TEST_F(RecordChangeTest, ABoxShownDuringADragEndsTheStroke) {
     EXPECT_EQ(Store().Count(slot), 10);
     EXPECT_EQ(Store().BlockBytes(slot), 2u + 2u * 3u);  // finished
     ExpectJournalOfTheRecord(Path("a.freehand"));
-    EXPECT_EQ(form.Caption(), kMarked);
+    EXPECT_EQ(form.Caption().English(), kMarked);
     Up(150, 150, c.button);
   }
 }
@@ -108,11 +108,11 @@ TEST_F(RecordChangeTest, OpeningIsAllOrNothingWhateverAllocationFails) {
     if (!testing_support::NewFailed()) break;
     ++failures;
     if (Record() == b) {  // the failure hit after the open was complete
-      EXPECT_EQ(form.Caption(), "b.freehand - freehand drawing");
+      EXPECT_EQ(form.Caption().English(), "b.freehand - freehand drawing");
       break;
     }
     EXPECT_EQ(Record(), a);
-    EXPECT_EQ(form.Caption(), kMarked);
+    EXPECT_EQ(form.Caption().English(), kMarked);
     ExpectJournalOfTheRecord(Path("a.freehand"));
     EXPECT_FALSE(host.messages.empty());
   }
@@ -126,7 +126,7 @@ TEST_F(RecordChangeTest, OpeningIsAllOrNothingWhateverAllocationFails) {
     form.KeyDown('O', tk::ssCtrl);
   }
   EXPECT_EQ(Record(), b);
-  EXPECT_EQ(form.Caption(), "b.freehand - freehand drawing");
+  EXPECT_EQ(form.Caption().English(), "b.freehand - freehand drawing");
   EXPECT_FALSE(journal);
 }
 
@@ -151,7 +151,7 @@ TEST_F(RecordChangeTest, TheJournalFollowsEveryChange) {
   writeError = "no space left on device";
   EXPECT_FALSE(form.Files().Save());  // a failed save keeps the mark and the journal
   EXPECT_EQ(English(host.messages), Messages{"not saved: " + Path("a.freehand") + ": no space left on device"});
-  EXPECT_EQ(form.Caption(), kMarked);
+  EXPECT_EQ(form.Caption().English(), kMarked);
   ExpectJournalOfTheRecord(Path("a.freehand"));
   writeError.clear();
   answers = {window::SaveAnswer::kDiscard};
@@ -214,13 +214,13 @@ TEST_F(RecordChangeTest, RecoveredWorkCountsAsChanged) {
   form.Files().New();
   EXPECT_EQ(form.Files().Recover(Path("a.freehand"), strokes), text::Message());
   EXPECT_EQ(Store().StrokeCount(), 2);
-  EXPECT_EQ(form.Caption(), kMarked);
+  EXPECT_EQ(form.Caption().English(), kMarked);
   ExpectJournalOfTheRecord(Path("a.freehand"));
   asked.clear();
   ASSERT_TRUE(form.Files().Save());  // straight back to its file
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(Read(Path("a.freehand")), Record());
-  EXPECT_EQ(form.Caption(), kSaved);
+  EXPECT_EQ(form.Caption().English(), kSaved);
   EXPECT_FALSE(journal);
 
   EXPECT_EQ(form.Files().Recover("", strokes), text::Message());  // unnamed work
