@@ -19,9 +19,11 @@ QString KeyText(const std::string& keys) {
   return sequence.toString(QKeySequence::NativeText);
 }
 
-QString Translated(const text::Message& message) {
+namespace {
+
+// `message` with a translation installed: each part in turn.
+QString TranslatedParts(const text::Message& message) {
   using text::MessageKind;
-  if (!Translating()) return QString::fromStdString(message.English());
   switch (message.Kind()) {
     case MessageKind::kEmpty:
       return {};
@@ -31,7 +33,7 @@ QString Translated(const text::Message& message) {
       return KeyText(message.Text());
     case MessageKind::kLines: {
       QStringList lines;
-      for (const text::Message& line : message.Parts()) lines << Translated(line);
+      for (const text::Message& line : message.Parts()) lines << TranslatedParts(line);
       return lines.join(QLatin1Char('\n'));
     }
     case MessageKind::kMarked:
@@ -44,9 +46,16 @@ QString Translated(const text::Message& message) {
           ? QCoreApplication::translate(marked.context, marked.source)
           : QCoreApplication::translate(marked.context, marked.source, marked.singular, static_cast<int>(message.Count()));
   std::vector<std::string> args;
-  for (const text::Message& part : message.Parts()) args.push_back(Translated(part).toStdString());
+  for (const text::Message& part : message.Parts()) args.push_back(TranslatedParts(part).toStdString());
   // One pass over the translation, so an argument holding "%2" is not filled in again.
   return QString::fromStdString(text::FillPlaceholders(pattern.toStdString(), args, message.Count()));
+}
+
+}  // namespace
+
+QString Translated(const text::Message& message) {
+  if (!Translating()) return QString::fromStdString(message.English());
+  return TranslatedParts(message);
 }
 
 std::string TranslatedError(const text::Message& message) {
@@ -59,7 +68,7 @@ std::string TranslatedError(const text::Message& message) {
     InstallTranslations();
   }
   if (!Translating()) return message.English();
-  return Translated(message).toStdString();
+  return TranslatedParts(message).toStdString();
 }
 
 }  // namespace shell
